@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qb {
+
+class Json;
+
+// Writes compact JSON straight into a text and places the commas. Whatever it is given, the result can be read
+// again: bytes that are not UTF-8 become U+FFFD, and numbers that are not finite become the texts "NaN",
+// "Infinity" and "-Infinity".
+class JsonWriter {
+public:
+    void Null();
+    void Bool(bool flag);
+    void Int(int64_t number);
+    void Float(float number);
+    void Double(double number);
+    void String(std::string_view value);
+    void Value(const Json& value);
+
+    void BeginArray();
+    void EndArray();
+    void BeginObject();
+    void Key(std::string_view name);
+    void EndObject();
+
+    std::string Take() { return std::move(text); }
+
+private:
+    void Separate();
+    template <class Real>
+    void Number(Real number);
+
+    std::string text;
+};
+
+} // namespace qb

@@ -1,0 +1,95 @@
+#include "engine/json/JsonMapper.h"
+#include "engine/json/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace qb {
+namespace {
+
+enum class Size { Small, Large };
+
+struct Parcel {
+    int id = 0;
+    int64_t stamp = 0;
+    float weight = 0;
+    double price = 0;
+    bool default_ = false;
+    Size size = Size::Small;
+    std::string label;
+    std::optional<std::string> note;
+    OrderedMap<int, std::vector<int>> stops;
+    std::unique_ptr<Parcel> inner;
+    JSON_FIELDS(id, stamp, weight, price, default_, size, label, note, stops, inner)
+};
+
+std::string ErrorOf(std::string_view text)
+{
+    try {
+        FromJson<Parcel>(text);
+    } catch (const JsonError& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+TEST(Json, ARecordSurvivesExactly)
+{
+    const std::string text = R"({"id":-7,"stamp":638712864000000001,"weight":0.1,"price":0.30000000000000004,)"
+                             R"("default":true,"size":1,"label":"a\"\\\n\u0001é{","note":null,)"
+                             R"("stops":{"9":[1,2],"-2":[]},"inner":null})";
+    EXPECT_EQ(ToJson(FromJson<Parcel>(text)), text);
+    EXPECT_EQ(Json::Parse(text).Dump(), text);
+}
+
+TEST(Json, UnknownMembersAreIgnoredAndAbsentOnesAreEmpty)
+{
+    const auto parcel = FromJson<Parcel>(R"({"extra":[{}],"label":null,"stops":null,"inner":{"id":3.0}})");
+    EXPECT_EQ(parcel.id, 0);
+    EXPECT_TRUE(parcel.label.empty() && parcel.stops.empty());
+    EXPECT_EQ(parcel.inner->id, 3);
+}
+
+TEST(Json, ErrorsNameTheField)
+{
+    const std::pair<std::string, std::string_view> cases[] = {
+        {R"({"inner":{"stops":{"4":[1,"x"]}}})", "inner.stops.4[1]: expected a whole number, found a text"},
+        {R"({"id":1.5})", "id: expected a whole number, found a number"},
+        {R"({"id":2147483648})", "id: 2147483648 is out of range"},
+        {R"({"stops":{"1a":[]}})", "stops: the key \"1a\" is not a whole number"},
+        {"[]", "expected an object, found an array"},
+        {"null", "expected a value, found null"},
+        {"{} x", "not valid JSON at byte 4"},
+        {"", "not valid JSON at byte 1"},
+        {std::string(100000, '['), "JSON nested too deeply"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_EQ(ErrorOf(text), message);
+}
+
+TEST(Json, WhateverIsWrittenCanBeReadAgain)
+{
+    Parcel parcel;
+    parcel.weight = -INFINITY;
+    parcel.price = NAN;
+    parcel.label = "cut \xE2\x82 \xED\xA0\x80";
+    const auto copy = FromJson<Parcel>(ToJson(parcel));
+    EXPECT_EQ(copy.weight, -INFINITY);
+    EXPECT_TRUE(std::isnan(copy.price));
+    EXPECT_EQ(copy.label, "cut \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD");
+}
+
+TEST(Json, FreeFormValuesKeepTheirOrder)
+{
+    Json reply = Json::Object{{"z", 0.1f}, {"a", Json::Array{1, "two"}}, {"gone", true}};
+    reply.Set("m", nullptr).Set("deep", 2);
+    reply.Set("z", reply["a"]);
+    reply.Erase("gone");
+    EXPECT_EQ(reply.Dump(), R"({"z":[1,"two"],"a":[1,"two"],"m":{"deep":2}})");
+    EXPECT_EQ(reply["no"]["such"].IntOr(5), 5);
+    EXPECT_EQ(Json(0.1f).Dump(), "0.1");
+}
+
+} // namespace
+} // namespace qb
