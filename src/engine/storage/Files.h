@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Whole files, read and written at once. Failures throw std::filesystem::filesystem_error, which names the file.
+// Writing makes the folders that are missing.
+namespace qb::Files {
+
+std::string Read(const std::filesystem::path& file);
+// Nothing when the file is missing or cannot be read.
+std::optional<std::string> TryRead(const std::filesystem::path& file);
+
+// Writes a temporary file and renames it, so that a kill leaves the old content or the new, never a mix.
+// It does not wait for the disk: what must outlast a power cut belongs in a database.
+void Replace(const std::filesystem::path& file, std::string_view bytes);
+void Append(const std::filesystem::path& file, std::string_view bytes);
+
+// Whether a name from outside, put after a folder's path, names a file directly in that folder.
+bool IsPlainName(std::string_view name);
+
+} // namespace qb::Files
