@@ -69,7 +69,7 @@ void Database::Open(const fs::path& file, const std::string& schema)
     connection.reset(opened);
     Check(result);
     sqlite3_busy_timeout(opened, lockWaitMilliseconds);
-    if (Query("PRAGMA quick_check(1)") != std::vector{Row{"ok"}})
+    if (Query("PRAGMA quick_check(1)") != std::vector<Row>{{"ok"}})
         throw DatabaseError("the database is damaged", true);
     // A commit then waits for no disk. It outlasts a kill; a power cut may take the last ones, each as a whole.
     Execute("PRAGMA synchronous = NORMAL");

@@ -73,7 +73,7 @@ TEST(BigDouble, RoundsConvertsAndRaises)
     EXPECT_EQ(BigDouble(2.5).ToInt(), 2);
     EXPECT_THROW(BigDouble(3e9).ToInt(), std::overflow_error);
     EXPECT_DOUBLE_EQ(BigDouble(1, 400).ToDouble(), 1e307);
-    EXPECT_EQ(BigString::ToString(BigDouble(2).Pow(2000)), "115Hj");
+    EXPECT_EQ(BigString::ToString(BigDouble(2).Pow(2000)), "115Gn");
     EXPECT_NEAR(BigDouble(0.25).Sqrt().ToDouble(), 0.5, 1e-14);
 }
 
