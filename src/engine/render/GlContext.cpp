@@ -1,0 +1,103 @@
+#include "engine/render/GlContext.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+namespace qb {
+namespace {
+
+constexpr double desktopShare = 0.9;
+
+// With no display SDL falls back to a driver that shows nothing, which serves only one who asked for it.
+bool FellBackToNoDisplay()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr;
+}
+
+GlContext::Size FitDesktop(int width, int height)
+{
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+        return {width, height};
+    const double scale = std::min({1.0, desktopShare * desktop.w / width, desktopShare * desktop.h / height});
+    return {static_cast<int>(width * scale), static_cast<int>(height * scale)};
+}
+
+} // namespace
+
+GlContext::GlContext()
+{
+    // A program with no event loop would never see the quit event that SDL turns these signals into.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started)
+        throw std::runtime_error(std::string("Cannot draw without a display: ") + SDL_GetError());
+    Open("", {1, 1}, SDL_WINDOW_HIDDEN);
+}
+
+GlContext::GlContext(const std::string& title, int width, int height)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
+    if (FellBackToNoDisplay()) {
+        Close();
+        throw std::runtime_error("There is no display to open a window on.");
+    }
+    Open(title, FitDesktop(width, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_GL_SetSwapInterval(1);
+}
+
+GlContext::~GlContext()
+{
+    Close();
+}
+
+GlContext::Size GlContext::DrawableSize() const
+{
+    Size size{};
+    SDL_GL_GetDrawableSize(window, &size.width, &size.height);
+    return size;
+}
+
+void GlContext::Swap() const
+{
+    SDL_GL_SwapWindow(window);
+}
+
+void GlContext::Open(const std::string& title, Size size, unsigned windowFlags)
+{
+    // The programs link the system's OpenGL ES library, which goes with EGL rather than GLX.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                              SDL_WINDOW_OPENGL | windowFlags);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
+    if (!context) {
+        const std::string reason = SDL_GetError();
+        Close();
+        throw std::runtime_error("OpenGL ES 3.0 is not available: " + reason);
+    }
+}
+
+void GlContext::Close()
+{
+    if (context)
+        SDL_GL_DeleteContext(context);
+    if (window)
+        SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+} // namespace qb
