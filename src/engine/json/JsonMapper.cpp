@@ -1,5 +1,7 @@
 #include "engine/json/JsonMapper.h"
 
+#include "engine/core/DateTime.h"
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -89,6 +91,19 @@ Json NumberFromKey(const std::string& key)
     if (error != std::errc() || end != key.data() + key.size())
         throw JsonError(fmt::format("the key \"{}\" is not a whole number", key));
     return number;
+}
+
+void Read(const Json& json, DateTime& value)
+{
+    const std::optional<DateTime> date = DateTime::TryParse(json.AsString());
+    if (!date)
+        throw JsonError("expected a date");
+    value = *date;
+}
+
+void Write(JsonWriter& writer, const DateTime& value)
+{
+    writer.String(value.ToString());
 }
 
 } // namespace qb::mapping

@@ -1,3 +1,4 @@
+#include "engine/core/DateTime.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/json/OrderedMap.h"
 
@@ -20,8 +21,9 @@ struct Parcel {
     std::string label;
     std::optional<std::string> note;
     OrderedMap<int, std::vector<int>> stops;
+    DateTime sent;
     std::unique_ptr<Parcel> inner;
-    JSON_FIELDS(id, stamp, weight, price, default_, size, label, note, stops, inner)
+    JSON_FIELDS(id, stamp, weight, price, default_, size, label, note, stops, sent, inner)
 };
 
 std::string ErrorOf(std::string_view text)
@@ -38,7 +40,7 @@ TEST(Json, ARecordSurvivesExactly)
 {
     const std::string text = R"({"id":-7,"stamp":638712864000000001,"weight":0.1,"price":0.30000000000000004,)"
                              R"("default":true,"size":1,"label":"a\"\\\n\u0001é{","note":null,)"
-                             R"("stops":{"9":[1,2],"-2":[]},"inner":null})";
+                             R"("stops":{"9":[1,2],"-2":[]},"sent":"2024-03-07T09:05:00.0000001Z","inner":null})";
     EXPECT_EQ(ToJson(FromJson<Parcel>(text)), text);
     EXPECT_EQ(Json::Parse(text).Dump(), text);
 }
@@ -58,6 +60,7 @@ TEST(Json, ErrorsNameTheField)
         {R"({"id":1.5})", "id: expected a whole number, found a number"},
         {R"({"id":2147483648})", "id: 2147483648 is out of range"},
         {R"({"stops":{"1a":[]}})", "stops: the key \"1a\" is not a whole number"},
+        {R"({"sent":"soon"})", "sent: expected a date"},
         {"[]", "expected an object, found an array"},
         {"null", "expected a value, found null"},
         {"{} x", "not valid JSON at byte 4"},
