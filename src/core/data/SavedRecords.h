@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/json/JsonFields.h"
+
+#include <cstdint>
+#include <string>
+
+// The small records that the save record holds in its lists and maps. Their field names are keys of stored files.
+namespace qb {
+
+// One sorting line.
+struct GeneratorData {
+    int id = 0;
+    int countLevel = 0;
+    int timeLevel = 0;
+    double toBeSortedCount = 0; // packages waiting at the line
+    float roundTime = 0; // seconds that one crew member needs for a work cycle
+    float loadingQueueTime = 0; // seconds for which a work cycle keeps the loading station busy
+    JSON_FIELDS(id, countLevel, timeLevel, toBeSortedCount, roundTime, loadingQueueTime)
+};
+
+// The machine card of one line.
+struct CardData {
+    int id = 0;
+    int level = 0;
+    int count = 0; // cards held towards the next levels
+    JSON_FIELDS(id, level, count)
+};
+
+// One tech upgrade.
+struct TechData {
+    int type_id = 0;
+    int level = 0; // 0 until bought
+    int max = 0;
+    JSON_FIELDS(type_id, level, max)
+};
+
+// The two independent profit terms of a line's price.
+enum class ProfitType { TypeA = 0, TypeB = 1 };
+
+// One time-limited profit boost.
+struct TimeProfit {
+    int id = 0; // 0 is anonymous; of any other id there is at most one
+    bool active = false;
+    ProfitType type = ProfitType::TypeA;
+    int generator = 0; // 0 is every line
+    float ratio = 0;
+    int duration = 0; // seconds
+    int64_t beginTime = 0; // device seconds
+    JSON_FIELDS(id, active, type, generator, ratio, duration, beginTime)
+};
+
+// One timed buff.
+struct BuffData {
+    std::string buffName;
+    int64_t beginTime = 0; // server seconds
+    std::string buffParams;
+    JSON_FIELDS(buffName, beginTime, buffParams)
+};
+
+} // namespace qb
