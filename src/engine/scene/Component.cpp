@@ -1,0 +1,50 @@
+#include "engine/scene/Component.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/Scene.h"
+
+namespace qb {
+
+Component::Component(const Component& original)
+    : Object(original), enabled(original.enabled), updates(original.updates), lateUpdates(original.lateUpdates)
+{
+}
+
+void Component::SetEnabled(bool value)
+{
+    enabled = value;
+    SyncRunning();
+}
+
+std::unique_ptr<Component> Component::Copy() const
+{
+    throw std::logic_error(TypeName(typeid(*this)) + " cannot be copied");
+}
+
+void Component::Create()
+{
+    if (!std::exchange(created, true))
+        Run(&Component::OnCreate);
+}
+
+void Component::SyncRunning()
+{
+    const bool shouldRun = created && enabled && !destroyed && object->IsActiveInHierarchy();
+    if (shouldRun == std::exchange(running, shouldRun))
+        return;
+    if (running && !started)
+        Scene::Get().QueueStart(*this);
+    Run(running ? &Component::OnEnable : &Component::OnDisable);
+}
+
+void Component::Run(void (Component::*hook)())
+{
+    try {
+        (this->*hook)();
+    } catch (...) {
+        Log::CurrentException(TypeName(typeid(*this)) + " on " + object->Path());
+    }
+}
+
+} // namespace qb

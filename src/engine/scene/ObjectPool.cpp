@@ -1,0 +1,105 @@
+#include "engine/scene/ObjectPool.h"
+
+#include "engine/core/Global.h"
+
+#include <algorithm>
+
+namespace qb {
+namespace {
+
+// The objects of one template that are at rest.
+struct Shelf : Object {
+    Prefab prefab;
+    std::vector<Ref<GameObject>> resting;
+};
+
+// Marks an object as the pool's, and remembers how its template placed it.
+struct Pooled : Copyable<Pooled> {
+    Ref<Shelf> shelf;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+};
+
+struct Pool {
+    GameObject& Root()
+    {
+        if (!root)
+            root = Instantiate(Node("Pool").Hidden());
+        return *root;
+    }
+
+    Shelf& ShelfFor(const Prefab& prefab)
+    {
+        const auto found = std::ranges::find(
+            shelves, prefab, [](const auto& shelf) -> auto& { return shelf->prefab; });
+        if (found != shelves.end())
+            return **found;
+        shelves.push_back(std::make_unique<Shelf>());
+        shelves.back()->prefab = prefab;
+        return *shelves.back();
+    }
+
+    Ref<GameObject> root;
+    std::vector<std::unique_ptr<Shelf>> shelves;
+};
+
+GameObject& Make(Shelf& shelf, GameObject* parent)
+{
+    Node node = shelf.prefab.Build();
+    auto& pooled = node->AddComponent<Pooled>();
+    pooled.shelf = shelf;
+    pooled.position = node->LocalPosition();
+    pooled.rotation = node->LocalRotation();
+    pooled.scale = node->LocalScale();
+    return Instantiate(std::move(node), parent);
+}
+
+GameObject& Reuse(GameObject& object, GameObject* parent)
+{
+    const auto& pooled = object.Get<Pooled>();
+    object.SetLocalPosition(pooled.position);
+    object.SetLocalRotation(pooled.rotation);
+    object.SetLocalScale(pooled.scale);
+    object.SetActive(true);
+    object.SetParent(parent, Keep::Local);
+    return object;
+}
+
+} // namespace
+
+GameObject& ObjectPool::Spawn(const Prefab& prefab, GameObject* parent)
+{
+    Shelf& shelf = Global<Pool>().ShelfFor(prefab);
+    while (!shelf.resting.empty()) {
+        GameObject* object = shelf.resting.back().Get();
+        shelf.resting.pop_back();
+        if (object && !object->IsDestroyed())
+            return Reuse(*object, parent);
+    }
+    return Make(shelf, parent);
+}
+
+void ObjectPool::Release(GameObject& object)
+{
+    const auto* pooled = object.GetComponent<Pooled>();
+    if (!pooled || !pooled->shelf || object.IsDestroyed()) {
+        object.Destroy();
+        return;
+    }
+    GameObject& root = Global<Pool>().Root();
+    if (object.Parent() != &root) {
+        object.SetParent(&root, Keep::Local);
+        pooled->shelf->resting.emplace_back(object);
+    }
+}
+
+void ObjectPool::Reset()
+{
+    Pool& pool = Global<Pool>();
+    for (GameObject* object : pool.Root().Children())
+        object->Destroy();
+    pool.shelves.clear();
+}
+
+} // namespace qb

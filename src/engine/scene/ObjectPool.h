@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Prefab.h"
+
+namespace qb {
+
+// Reuses objects that come and go often. Those at rest wait, hidden, under the scene object "Pool". A reused object
+// has its template's placement again, but is otherwise as it was left: OnCreate and OnStart do not run a second time.
+class ObjectPool {
+public:
+    static GameObject& Spawn(const Prefab& prefab, GameObject* parent = nullptr);
+    // An object that did not come from the pool is destroyed instead. Releasing twice does no harm.
+    static void Release(GameObject& object);
+    // Destroys the objects at rest, as before a new view. Those still out are destroyed when they are released.
+    static void Reset();
+};
+
+} // namespace qb

@@ -1,0 +1,90 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/core/Engine.h"
+
+namespace qb {
+
+Scene::Scene()
+{
+    root.isRoot = root.inScene = root.activeInHierarchy = true;
+
+    Engine& engine = Engine::Get();
+    engine.On(Phase::Start).Subscribe(scope, [this] { StartComponents(); });
+    engine.On(Phase::Update).Subscribe(scope, [this] { RunEach(updating, &Component::Update); });
+    engine.On(Phase::LateUpdate).Subscribe(scope, [this] {
+        // What this frame has made is started before it is first drawn.
+        StartComponents();
+        RunEach(lateUpdating, &Component::LateUpdate);
+    });
+    engine.On(Phase::Destroy).Subscribe(scope, [this] { DestroyObjects(); });
+    engine.closing.Subscribe(scope, [this] { DestroyAll(); });
+}
+
+Scene::~Scene()
+{
+    DestroyAll();
+}
+
+int Scene::CountObjects() const
+{
+    int count = -1;
+    root.Visit([&](const GameObject&) { ++count; });
+    return count;
+}
+
+void Scene::StartComponents()
+{
+    for (std::size_t index = 0; index < toStart.size(); ++index) {
+        Component* component = toStart[index].Get();
+        if (!component || !component->running || std::exchange(component->started, true))
+            continue;
+        if (component->updates)
+            updating.emplace_back(component);
+        if (component->lateUpdates)
+            lateUpdating.emplace_back(component);
+        component->Run(&Component::OnStart);
+    }
+    toStart.clear();
+}
+
+void Scene::RunEach(std::vector<Ref<Component>>& components, void (Component::*hook)())
+{
+    bool anyGone = false;
+    for (const Ref<Component>& entry : components) {
+        Component* component = entry.Get();
+        if (!component)
+            anyGone = true;
+        else if (component->running)
+            component->Run(hook);
+    }
+    if (anyGone)
+        std::erase(components, nullptr);
+}
+
+void Scene::DestroyObjects()
+{
+    for (std::size_t index = 0; index < toDestroy.size(); ++index) {
+        GameObject* object = toDestroy[index].Get();
+        if (!object || !object->inScene)
+            continue;
+        // The second pass reaches whatever the hooks of the first have added.
+        object->DestroyComponents();
+        object->DestroyComponents();
+        GameObject& parent = *object->parent;
+        object->Unlink();
+        delete object;
+        parent.Notify(&Component::OnChildrenChanged);
+    }
+    toDestroy.clear();
+}
+
+void Scene::DestroyAll()
+{
+    while (root.ChildCount() > 0) {
+        for (GameObject* object : root.Children())
+            QueueDestroy(*object);
+        DestroyObjects();
+    }
+}
+
+} // namespace qb

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Global.h"
+#include "engine/scene/GameObject.h"
+
+namespace qb {
+
+// The engine's one tree of objects. It starts, updates and destroys them in their phases of the frame.
+class Scene {
+public:
+    Scene();
+    ~Scene();
+
+    static Scene& Get() { return Global<Scene>(); }
+
+    // The nameless object above all others.
+    GameObject& Root() { return root; }
+    int CountObjects() const;
+
+private:
+    friend Component;
+    friend GameObject;
+
+    void QueueStart(Component& component) { toStart.emplace_back(component); }
+    void QueueDestroy(GameObject& object) { toDestroy.emplace_back(object); }
+
+    void StartComponents();
+    void DestroyObjects();
+    void DestroyAll();
+    static void RunEach(std::vector<Ref<Component>>& components, void (Component::*hook)());
+
+    Scope scope;
+    GameObject root{""};
+    std::vector<Ref<Component>> toStart;
+    std::vector<Ref<Component>> updating;
+    std::vector<Ref<Component>> lateUpdating;
+    std::vector<Ref<GameObject>> toDestroy;
+};
+
+} // namespace qb
