@@ -1,0 +1,95 @@
+#include "engine/canvas/TextLayout.h"
+
+#include "engine/canvas/DrawList.h"
+#include "engine/canvas/Fonts.h"
+#include "support/EngineTest.h"
+
+namespace qb {
+namespace {
+
+class TextLayoutTest : public EngineTest {
+protected:
+    TextLayout layout;
+};
+
+TEST_F(TextLayoutTest, HasAGlyphForEveryLetterOfEveryScript)
+{
+    for (const char* word : {"Parçığıł", "Посылка", "包裹中心", "にもつ配送", "택배센터", "ขนของ", "طرود"}) {
+        layout.Set(word, {}, {600, 100});
+        EXPECT_EQ(std::ssize(layout.Glyphs()), TextLayout::CountCharacters(word)) << word;
+    }
+}
+
+TEST_F(TextLayoutTest, ArabicRunsFromRightToLeft)
+{
+    layout.Set("طرود", {}, {600, 100});
+    const auto [leftmost, rightmost] =
+        std::ranges::minmax(layout.Glyphs(), {}, [](const PlacedGlyph& glyph) { return glyph.position.x; });
+    EXPECT_EQ(rightmost.character, 0);
+    EXPECT_EQ(leftmost.character, 3);
+}
+
+TEST_F(TextLayoutTest, WrapsAndAlignsInItsBox)
+{
+    const TextFormat format{.size = 40, .align = TextAlign::Right, .anchor = TextAnchor::Top};
+    layout.Set("Every parcel finds its van", format, {300, 400});
+    ASSERT_EQ(layout.Lines().size(), 2u);
+    EXPECT_FLOAT_EQ(layout.Lines()[0].Max().y, 400);
+    for (const Rect& line : layout.Lines()) {
+        EXPECT_FLOAT_EQ(line.Max().x, 300);
+        EXPECT_GE(line.x, 0);
+    }
+    EXPECT_EQ(TextLayout::Measure("Every parcel finds its van", format, 300), layout.Size());
+}
+
+TEST_F(TextLayoutTest, TextStaysOnOneLineInABoxOfItsMeasuredSize)
+{
+    for (float size : {28.f, 37.f, 64.f}) {
+        layout.Set("Next milestone", {.size = size}, TextLayout::Measure("Next milestone", {.size = size}));
+        EXPECT_EQ(layout.Lines().size(), 1u);
+        EXPECT_TRUE(layout.Fits());
+    }
+}
+
+TEST_F(TextLayoutTest, ShrinksRatherThanBreakAWordAndSaysWhenThatIsNotEnough)
+{
+    const TextFormat format{.size = 60, .minSize = 20};
+    layout.Set("Paketzentrum", format, {240, 200});
+    EXPECT_EQ(layout.Lines().size(), 1u);
+    EXPECT_THAT(layout.Size().x, testing::AllOf(testing::Gt(230), testing::Le(241)));
+
+    layout.Set("Paketzentrum", format, {60, 30});
+    EXPECT_EQ(layout.FontSize(), 20);
+    EXPECT_FALSE(layout.Fits());
+}
+
+TEST_F(TextLayoutTest, ColourTagsNestAndAreNotCountedByTheTypewriter)
+{
+    layout.Set("a<color=#ff0000>я<color=#00ff00>c</color>d</color></color><", {}, {600, 100});
+    const std::optional<Color> expected[] = {{}, Color::Hex(0xff0000), Color::Hex(0x00ff00), Color::Hex(0xff0000), {}};
+    ASSERT_EQ(layout.Glyphs().size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ(layout.Glyphs()[i].color, expected[i]) << i;
+
+    DrawList list;
+    list.AddText(layout, {}, {.visibleCharacters = 3});
+    EXPECT_EQ(list.Runs().size(), 3u);
+
+    layout.Set("<color=red>\xff", {.richText = false}, {600, 100});
+    EXPECT_EQ(layout.CharacterCount(), 12);
+}
+
+TEST_F(TextLayoutTest, IsLaidOutAgainOnlyForAChangeAndTheLanguagePicksTheFace)
+{
+    TextLayout::SetLanguage("zh-CN");
+    EXPECT_TRUE(layout.Set("直", {}, {100, 100}));
+    EXPECT_FALSE(layout.Set("直", {}, {100, 100}));
+    const std::uint64_t chinese = layout.Glyphs()[0].glyph->key;
+
+    TextLayout::SetLanguage("ja");
+    EXPECT_TRUE(layout.Set("直", {}, {100, 100}));
+    EXPECT_NE(layout.Glyphs()[0].glyph->key, chinese);
+}
+
+} // namespace
+} // namespace qb
