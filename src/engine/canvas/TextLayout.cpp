@@ -115,6 +115,13 @@ public:
         return {widest, LineOffset(LineCount() - 1) + lineHeight * fontSize};
     }
 
+    // The same, cutting words only if one is too long for a line of its own.
+    Vec2 BreakToWidth(float newFontSize, float width)
+    {
+        const Vec2 room = Break(newFontSize, width, PANGO_WRAP_WORD);
+        return room.x <= width + 2 * fitTolerance ? room : Break(newFontSize, width, PANGO_WRAP_WORD_CHAR);
+    }
+
     int LineCount() const { return pango_layout_get_line_count(layout.get()); }
     float LineOffset(int line) const { return static_cast<float>(line) * lineAdvance * fontSize; }
     int CharacterCount() const { return pango_layout_get_character_count(layout.get()); }
@@ -197,7 +204,7 @@ bool TextLayout::Set(std::string_view newText, const TextFormat& newFormat, Vec2
 
     Paragraph paragraph(text, format);
     fontSize = LargestFittingSize(paragraph, format, box);
-    size = paragraph.Break(fontSize, box.x, PANGO_WRAP_WORD_CHAR);
+    size = paragraph.BreakToWidth(fontSize, box.x);
     characterCount = paragraph.CharacterCount();
     fits = characterCount == 0 || FitsIn(size, box);
 
@@ -215,7 +222,7 @@ bool TextLayout::Set(std::string_view newText, const TextFormat& newFormat, Vec2
 
 Vec2 TextLayout::Measure(std::string_view text, const TextFormat& format, float width)
 {
-    return Paragraph(text, format).Break(format.size, width, PANGO_WRAP_WORD_CHAR);
+    return Paragraph(text, format).BreakToWidth(format.size, width);
 }
 
 std::string TextLayout::StripTags(std::string_view text)
