@@ -1,0 +1,181 @@
+#include "Mixdown.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <ostream>
+
+namespace qb::synth {
+namespace {
+
+constexpr double effectDecibels = -20;
+constexpr size_t effectWindow = sampleRate / 10;
+constexpr double musicDecibels = -28;
+// Leaves room for a few sounds at once over the music.
+constexpr double highestPeak = 0.5;
+constexpr size_t reverberationTail = 2 * sampleRate;
+
+// An echo that comes back duller each time, as from a soft wall.
+void AddEchoes(const std::vector<float>& dry, std::vector<float>& wet, size_t delay)
+{
+    constexpr float feedback = 0.76f;
+    constexpr float brightness = 0.6f;
+    std::vector<float> line(delay);
+    float dulled = 0;
+    for (size_t i = 0, at = 0; i < dry.size(); ++i, at = at + 1 == delay ? 0 : at + 1) {
+        wet[i] += line[at];
+        dulled += (line[at] - dulled) * brightness;
+        line[at] = dry[i] + dulled * feedback;
+    }
+}
+
+// An all-pass filter, which smears single echoes into a wash.
+void Diffuse(std::vector<float>& samples, size_t delay)
+{
+    constexpr float feedback = 0.5f;
+    std::vector<float> line(delay);
+    for (size_t i = 0, at = 0; i < samples.size(); ++i, at = at + 1 == delay ? 0 : at + 1) {
+        const float fed = samples[i] + line[at] * feedback;
+        samples[i] = line[at] - fed * feedback;
+        line[at] = fed;
+    }
+}
+
+float Peak(const std::array<std::vector<float>, 2>& channels)
+{
+    float peak = 0;
+    for (const auto& channel : channels)
+        for (float sample : channel)
+            peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+void AppendLittleEndian(std::string& bytes, uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes += char(value >> 8 * i);
+}
+
+} // namespace
+
+Mixdown::Mixdown(const Score& score)
+{
+    unsigned seed = 0;
+    for (const Score::Note& note : score.notes)
+        Add(note, ++seed);
+    Reverberate(score.room);
+    if (score.Loops()) {
+        WrapAround(size_t(std::lround(score.loopSeconds * sampleRate)));
+        Level(musicDecibels, Length());
+    } else {
+        TrimSilence();
+        Level(effectDecibels, effectWindow);
+    }
+}
+
+void Mixdown::Resize(size_t length)
+{
+    for (auto& channel : channels)
+        channel.resize(length);
+}
+
+void Mixdown::Add(const Score::Note& note, unsigned seed)
+{
+    const std::vector<float> samples = note.instrument->Play(note.tone, seed);
+    const size_t start = size_t(std::lround(note.start * sampleRate));
+    Resize(std::max(Length(), start + samples.size()));
+    const double angle = (note.pan + 1) * std::numbers::pi / 4;
+    const float left = float(note.volume * std::cos(angle));
+    const float right = float(note.volume * std::sin(angle));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        channels[0][start + i] += samples[i] * left;
+        channels[1][start + i] += samples[i] * right;
+    }
+}
+
+void Mixdown::Reverberate(double amount)
+{
+    // Primes, so that no two echoes fall together; each ear has its own.
+    constexpr size_t echoDelays[2][6] = {{1123, 1289, 1427, 1559, 1693, 1831}, {1171, 1307, 1459, 1601, 1721, 1867}};
+    constexpr size_t diffusionDelays[] = {211, 347, 563};
+    Resize(Length() + reverberationTail);
+    for (size_t side = 0; side < channels.size(); ++side) {
+        std::vector<float> wet(Length());
+        for (size_t delay : echoDelays[side])
+            AddEchoes(channels[side], wet, delay);
+        for (size_t delay : diffusionDelays)
+            Diffuse(wet, delay);
+        for (size_t i = 0; i < wet.size(); ++i)
+            channels[side][i] += wet[i] * float(amount / std::size(echoDelays[side]));
+    }
+}
+
+void Mixdown::WrapAround(size_t length)
+{
+    for (auto& channel : channels)
+        for (size_t i = length; i < channel.size(); ++i)
+            channel[i % length] += channel[i];
+    Resize(length);
+}
+
+// A sound holds one of few voices for as long as it lasts, so a tail too faint to hear is faded and cut off.
+void Mixdown::TrimSilence()
+{
+    constexpr size_t longestFade = sampleRate / 50;
+    const float faint = Peak(channels) / 100;
+    size_t length = Length();
+    while (length > 0 && std::abs(channels[0][length - 1]) < faint && std::abs(channels[1][length - 1]) < faint)
+        --length;
+    Resize(length);
+    const size_t fade = std::min(longestFade, length / 2);
+    for (auto& channel : channels)
+        for (size_t i = 0; i < fade; ++i)
+            channel[length - 1 - i] *= float(i) / fade;
+}
+
+// Brings the loudest stretch of `window` samples to the given level.
+void Mixdown::Level(double decibels, size_t window)
+{
+    const auto power = [&](size_t i) { return (std::pow(channels[0][i], 2) + std::pow(channels[1][i], 2)) / 2; };
+    double energy = 0;
+    double mostEnergy = 0;
+    for (size_t i = 0; i < Length(); ++i) {
+        energy += power(i) - (i >= window ? power(i - window) : 0);
+        mostEnergy = std::max(mostEnergy, energy);
+    }
+    const double wanted = std::pow(10, decibels / 20) / std::sqrt(mostEnergy / window);
+    const float gain = float(std::min(wanted, highestPeak / Peak(channels)));
+    for (auto& channel : channels)
+        for (float& sample : channel)
+            sample *= gain;
+}
+
+void Mixdown::WriteWave(std::ostream& file) const
+{
+    constexpr uint32_t uncompressed = 1;
+    constexpr uint32_t sampleBytes = 2;
+    constexpr uint32_t frameBytes = 2 * sampleBytes;
+    constexpr uint32_t formatBytes = 16;
+    constexpr uint32_t headerBytes = 36;
+    const auto dataBytes = uint32_t(Length() * frameBytes);
+
+    std::string bytes = "RIFF";
+    AppendLittleEndian(bytes, headerBytes + dataBytes, 4);
+    bytes += "WAVEfmt ";
+    AppendLittleEndian(bytes, formatBytes, 4);
+    AppendLittleEndian(bytes, uncompressed, 2);
+    AppendLittleEndian(bytes, uint32_t(channels.size()), 2);
+    AppendLittleEndian(bytes, sampleRate, 4);
+    AppendLittleEndian(bytes, sampleRate * frameBytes, 4);
+    AppendLittleEndian(bytes, frameBytes, 2);
+    AppendLittleEndian(bytes, 8 * sampleBytes, 2);
+    bytes += "data";
+    AppendLittleEndian(bytes, dataBytes, 4);
+    for (size_t i = 0; i < Length(); ++i)
+        for (const auto& channel : channels)
+            AppendLittleEndian(bytes, uint32_t(std::lround(channel[i] * INT16_MAX)), sampleBytes);
+    file << bytes;
+}
+
+} // namespace qb::synth

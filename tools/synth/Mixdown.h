@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Score.h"
+
+#include <array>
+#include <iosfwd>
+#include <vector>
+
+namespace qb::synth {
+
+// A score played into two channels and brought to the game's level: all effects equally loud, the music well
+// below them. What rings on past the end of a loop is mixed into its beginning, so that the two ends join.
+class Mixdown {
+public:
+    explicit Mixdown(const Score& score);
+
+    void WriteWave(std::ostream& file) const;
+
+private:
+    void Add(const Score::Note& note, unsigned seed);
+    void Reverberate(double amount);
+    void WrapAround(size_t length);
+    void TrimSilence();
+    void Level(double decibels, size_t window);
+    size_t Length() const { return channels[0].size(); }
+    void Resize(size_t length);
+
+    std::array<std::vector<float>, 2> channels;
+};
+
+} // namespace qb::synth
