@@ -48,27 +48,45 @@ float Eased(Ease ease, float t)
         return 1;
     const float left = 1 - t;
     switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1 - std::cos(t * halfTurn / 2);
-    case Ease::OutSine: return std::sin(t * halfTurn / 2);
-    case Ease::InOutSine: return (1 - std::cos(t * halfTurn)) / 2;
+    case Ease::Linear:
+        return t;
+    case Ease::InSine:
+        return 1 - std::cos(t * halfTurn / 2);
+    case Ease::OutSine:
+        return std::sin(t * halfTurn / 2);
+    case Ease::InOutSine:
+        return (1 - std::cos(t * halfTurn)) / 2;
     case Ease::InFlash:
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - left * left;
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - left * left * left;
-    case Ease::InQuart: return t * t * t * t;
-    case Ease::OutQuint: return 1 - left * left * left * left * left;
-    case Ease::OutExpo: return 1 - std::exp2(-10 * t);
-    case Ease::OutCirc: return std::sqrt(1 - left * left);
-    case Ease::InBack: return Back(t, overshoot);
-    case Ease::OutBack: return 1 - Back(left, overshoot);
+    case Ease::InQuad:
+        return t * t;
+    case Ease::OutQuad:
+        return 1 - left * left;
+    case Ease::InOutQuad:
+        return t < 0.5f ? 2 * t * t : 1 - 2 * left * left;
+    case Ease::InCubic:
+        return t * t * t;
+    case Ease::OutCubic:
+        return 1 - left * left * left;
+    case Ease::InQuart:
+        return t * t * t * t;
+    case Ease::OutQuint:
+        return 1 - left * left * left * left * left;
+    case Ease::OutExpo:
+        return 1 - std::exp2(-10 * t);
+    case Ease::OutCirc:
+        return std::sqrt(1 - left * left);
+    case Ease::InBack:
+        return Back(t, overshoot);
+    case Ease::OutBack:
+        return 1 - Back(left, overshoot);
     case Ease::InOutBack:
         return t < 0.5f ? Back(2 * t, twoSidedOvershoot) / 2 : 1 - Back(2 * left, twoSidedOvershoot) / 2;
-    case Ease::OutElastic: return Elastic(t);
-    case Ease::InBounce: return 1 - Bounce(left);
-    case Ease::OutBounce: return Bounce(t);
+    case Ease::OutElastic:
+        return Elastic(t);
+    case Ease::InBounce:
+        return 1 - Bounce(left);
+    case Ease::OutBounce:
+        return Bounce(t);
     }
     return t;
 }

@@ -11,7 +11,7 @@ TweenRunner& Runner()
     return Global<TweenRunner>();
 }
 
-template<class Handle, class Change>
+template <class Handle, class Change>
 Handle Changed(Handle tween, Change change)
 {
     if (TweenNode* node = Runner().Find(tween))
@@ -92,9 +92,7 @@ void Tween::Complete() const
         Runner().Find(*this)->Complete();
 }
 
-Sequence::Sequence(const Scope& owner) : Tween(TweenRunner::HandleOf(Runner().Start(owner.GetToken())))
-{
-}
+Sequence::Sequence(const Scope& owner) : Tween(TweenRunner::HandleOf(Runner().Start(owner.GetToken()))) {}
 
 Sequence Sequence::Append(Tween tween) const
 {

@@ -44,7 +44,8 @@ Tween TweenRunner::HandleOf(const TweenNode& node)
 void TweenRunner::KillAllOf(Token owner)
 {
     for (size_t i = 0, count = nodes.size(), newest = lastSerial; i < count; ++i)
-        if (nodes[i].serial <= newest && nodes[i].IsAlive() && (nodes[i].owner == owner || nodes[i].secondOwner == owner))
+        if (nodes[i].serial <= newest && nodes[i].IsAlive() &&
+            (nodes[i].owner == owner || nodes[i].secondOwner == owner))
             nodes[i].Kill();
 }
 

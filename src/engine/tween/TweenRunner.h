@@ -20,7 +20,7 @@ public:
     void KillAllOf(Token owner);
 
     // Visits the running tweens that are in no sequence, except for those started during the visit.
-    template<class Visit>
+    template <class Visit>
     void ForEachRoot(Visit visit)
     {
         for (size_t i = 0, count = running.size(); i < count; ++i)

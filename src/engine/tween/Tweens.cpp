@@ -47,7 +47,8 @@ Tween Swinging(Tween tween, TweenNode::Path path, int vibrato, float elasticity)
 
 } // namespace
 
-Tween detail::Start(const Scope& owner, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to, float seconds)
+Tween detail::Start(const Scope& owner, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to,
+                    float seconds)
 {
     TweenNode& node = Global<TweenRunner>().Start(owner.GetToken());
     node.get = std::move(get);

@@ -49,10 +49,22 @@ Tween ShakeScale(Ref<GameObject> object, float strength, float seconds, int vibr
 namespace detail {
 
 // Every property is tweened as four numbers.
-inline Vec4 Widen(float value) { return {value, 0, 0, 0}; }
-inline Vec4 Widen(Vec2 value) { return {value, 0, 0}; }
-inline Vec4 Widen(Vec3 value) { return {value, 0}; }
-inline Vec4 Widen(Color value) { return {value.r, value.g, value.b, value.a}; }
+inline Vec4 Widen(float value)
+{
+    return {value, 0, 0, 0};
+}
+inline Vec4 Widen(Vec2 value)
+{
+    return {value, 0, 0};
+}
+inline Vec4 Widen(Vec3 value)
+{
+    return {value, 0};
+}
+inline Vec4 Widen(Color value)
+{
+    return {value.r, value.g, value.b, value.a};
+}
 
 template <class T>
 T Narrow(Vec4 value)
