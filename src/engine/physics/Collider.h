@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/physics/Ray.h"
+#include "engine/scene/Component.h"
+
+namespace qb {
+
+// A shape that rays can hit while it is running. Its layer and tag are those of its object.
+class Collider : public Component {
+public:
+    // How far along the ray enters the shape; nothing if it misses, or starts inside.
+    virtual std::optional<float> Intersect(const Ray& ray) const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+// A box in its object's own space, which moves, turns and scales with it.
+class BoxCollider : public Copyable<BoxCollider, Collider> {
+public:
+    explicit BoxCollider(Vec3 size = Vec3(1), Vec3 centre = Vec3(0)) : size(size), centre(centre) {}
+
+    std::optional<float> Intersect(const Ray& ray) const override;
+
+    Vec3 size;
+    Vec3 centre;
+};
+
+// Everything below its object's height, without end on any side.
+class GroundCollider : public Copyable<GroundCollider, Collider> {
+public:
+    std::optional<float> Intersect(const Ray& ray) const override;
+};
+
+} // namespace qb

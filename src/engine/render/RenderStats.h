@@ -1,0 +1,18 @@
+#pragma once
+
+namespace qb {
+
+// What a frame, or one pass of it, handed to the graphics card.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+
+    RenderStats& operator+=(RenderStats other)
+    {
+        drawCalls += other.drawCalls;
+        triangles += other.triangles;
+        return *this;
+    }
+};
+
+} // namespace qb
