@@ -29,7 +29,7 @@ Vec3 Lift(Vec2 point, float y)
 Loop Lift(const std::vector<Vec2>& outline, float y)
 {
     Loop loop;
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         loop.push_back(Lift(point, y));
     return loop;
 }
@@ -51,7 +51,7 @@ Loop Rectangle(Vec2 size, float y, float radius = 0, int steps = 0, Vec2 centre 
     const Vec2 inner = size * 0.5f - radius;
     Loop loop;
     float degrees = 0;
-    for (const Vec2 side : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
+    for (const Vec2& side : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
         for (int step = 0; step <= steps; ++step)
             loop.push_back(
                 Lift(centre + inner * side + Heading(degrees + 90.0f * step / std::max(steps, 1)) * radius, y));
@@ -220,7 +220,7 @@ Shape MeshBuilder::Torus(float radius, float tubeRadius, Pigment paint, int side
 {
     constexpr int tubeSides = 6;
     std::vector<Loop> loops;
-    for (const Vec2 point : Arc({radius, tubeRadius}, tubeRadius, -90, 270, tubeSides))
+    for (const Vec2& point : Arc({radius, tubeRadius}, tubeRadius, -90, 270, tubeSides))
         loops.push_back(Circle(point.x, point.y, sides));
     return Skin(loops, paint);
 }
@@ -228,7 +228,7 @@ Shape MeshBuilder::Torus(float radius, float tubeRadius, Pigment paint, int side
 Shape MeshBuilder::Lathe(const std::vector<Vec2>& profile, Pigment paint, int sides)
 {
     std::vector<Loop> loops;
-    for (const Vec2 point : profile)
+    for (const Vec2& point : profile)
         loops.push_back(Circle(point.x, point.y, sides));
     return Solid(loops, paint);
 }

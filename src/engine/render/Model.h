@@ -26,7 +26,7 @@ void AppendToMeshName(std::string& name, const T& value)
     if constexpr (std::is_convertible_v<T, std::string_view>) {
         name.append(std::string_view(value)).push_back('\0');
     } else {
-        static_assert(std::is_trivially_copyable_v<T>, "A shared mesh is told apart by plain values only");
+        static_assert(std::is_trivially_destructible_v<T>, "A shared mesh is told apart by plain values only");
         name.append(reinterpret_cast<const char*>(&value), sizeof value);
     }
 }

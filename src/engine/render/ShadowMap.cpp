@@ -36,7 +36,7 @@ Bounds ReceiversInView(const ViewVolume& camera, const Mat4& worldToSun)
     const Mat4 clipToWorld = glm::inverse(camera.worldToClip);
     const float descent = std::max(-camera.forward.y, leastDescent);
     Bounds bounds;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec3 origin = clipToWorld * Vec4(corner, -1, 1);
         for (const float height : {lowestReceiver, highestReceiver})
             bounds.Include(worldToSun * Vec4(origin + camera.forward * ((origin.y - height) / descent), 1));
