@@ -16,7 +16,7 @@ constexpr int samples = 4;
 constexpr GLuint vertexAttributes = 5;
 constexpr GLuint instanceAttributes = sizeof(Instance) / sizeof(Vec4);
 // How far off a face its shadow is looked up, in texels of the shadow map, and the least such distance in the world.
-constexpr float shadowOffsetTexels = 1.2f;
+constexpr float shadowOffsetTexels = 1.6f;
 constexpr float leastShadowOffset = 0.02f;
 
 const void* Offset(std::size_t bytes)

@@ -81,7 +81,7 @@ out vec4 fragment;
 float Sunshine()
 {
     vec3 point = shadowPointAndHeight.xyz;
-    vec3 step = vec3(shadowTexel * 0.5, 0.0);
+    vec3 step = vec3(shadowTexel, 0.0);
     vec3 across = vec3(step.x, -step.y, 0.0);
     return 0.25 * (texture(shadowMap, point + step) + texture(shadowMap, point - step) +
                    texture(shadowMap, point + across) + texture(shadowMap, point - across));
