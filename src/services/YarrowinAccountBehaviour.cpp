@@ -1,0 +1,88 @@
+#include "services/YarrowinAccountBehaviour.h"
+
+#include "services/analytics/DataAnalysis.h"
+#include "services/analytics/StartupEvents.h"
+
+namespace qb {
+
+using enum VLAccountType;
+
+YarrowinAccountBehaviour::YarrowinAccountBehaviour()
+{
+    VLAccount::Instance().SetDelegate(this);
+}
+
+void YarrowinAccountBehaviour::Login(const Scope& owner, LoginSuccessDelegate success, LoginFailedDelegate fail)
+{
+    loginListeners.Add(owner, std::move(success), std::move(fail));
+    VLAccount& account = VLAccount::Instance().SetDelegate(this);
+    account.Login(account.IsUserLoggedIn() ? YWAccountTypeCache : YWAccountTypeExpress);
+}
+
+void YarrowinAccountBehaviour::LoginExpress(const Scope& owner, LoginSuccessDelegate success, LoginFailedDelegate fail)
+{
+    loginListeners.Add(owner, std::move(success), std::move(fail));
+    VLAccount::Instance().Login(YWAccountTypeExpress);
+}
+
+void YarrowinAccountBehaviour::LoginAgain(const Scope& owner, LoginSuccessDelegate success, LoginFailedDelegate fail)
+{
+    LoginExpress(owner, std::move(success), std::move(fail));
+}
+
+void YarrowinAccountBehaviour::BindOrLogin(const Scope& owner, VLAccountType type, BindOrLoginSuccessDelegate success,
+                                           BindOrLoginFailedDelegate failed)
+{
+    bindListeners.Add(owner, std::move(success), std::move(failed));
+    VLAccount::Instance().BindOrLogin(type);
+}
+
+void YarrowinAccountBehaviour::Logout(const Scope& owner, LogoutDelegate success)
+{
+    logoutListeners.Subscribe(owner, std::move(success));
+    VLAccount::Instance().Logout();
+}
+
+VLAccountType YarrowinAccountBehaviour::ParseAccountType(std::string_view typestr)
+{
+    constexpr std::pair<std::string_view, VLAccountType> types[] = {
+        {"fb", YWAccountTypeFacebook}, {"google", YWAccountTypeGoogle}, {"gc", YWAccountTypeGameCenter},
+        {"apple", YWAccountTypeApple}, {"naver", YWAccountTypeNaver},   {"twitter", YWAccountTypeTwitter}};
+    for (const auto& [name, type] : types) {
+        if (name == typestr)
+            return type;
+    }
+    return YWAccountTypeUnknown;
+}
+
+void YarrowinAccountBehaviour::OnLoginSuccess(const VLSession& session)
+{
+    loginListeners.Succeed(session);
+    DataAnalysis::SdkInitialized().Emit();
+    DataAnalysis::TraceEvent(analytics::Login{.sucess = true});
+}
+
+void YarrowinAccountBehaviour::OnLoginError(const VLError& error)
+{
+    loginListeners.Fail(error.ToJsonString());
+    DataAnalysis::TraceEvent(analytics::Login{.sucess = false});
+}
+
+void YarrowinAccountBehaviour::OnLogout()
+{
+    AppleDeleteStatus = noRemoval;
+    const Event<> answered = std::move(logoutListeners);
+    answered.Raise();
+}
+
+void YarrowinAccountBehaviour::OnBindOrLoginSuccess(bool isBind, const VLSession& session)
+{
+    bindListeners.Succeed(isBind, session);
+}
+
+void YarrowinAccountBehaviour::OnBindOrLoginError(const VLError& error)
+{
+    bindListeners.Fail(error.ToJsonString());
+}
+
+} // namespace qb

@@ -1,0 +1,81 @@
+#include "services/analytics/DataAnalysis.h"
+
+#include "services/sdk/VLAnalytics.h"
+#include "services/sdk/VLSdk.h"
+
+#include <vector>
+
+namespace qb {
+
+namespace {
+
+constexpr int channels = VLDataChannelType::FACEBOOK | VLDataChannelType::THINKINGGAME | VLDataChannelType::BI |
+                         VLDataChannelType::GOOGLE_ANALYTICS;
+
+// Keeps events until the first login, though never more than one group of them.
+class HoldBack {
+public:
+    struct Content {
+        std::string eventName;
+        std::string paramsJson;
+    };
+
+    HoldBack()
+    {
+        sdkInitialized.Subscribe(scope, [this] {
+            isHolding = false;
+            Release();
+        });
+    }
+
+    void Add(Content event)
+    {
+        waiting.push_back(std::move(event));
+        if (!isHolding || waiting.size() == groupSize)
+            Release();
+    }
+
+    Subject<> sdkInitialized;
+
+private:
+    static constexpr std::size_t groupSize = 100;
+
+    void Release()
+    {
+        for (const Content& event : std::exchange(waiting, {}))
+            DataAnalysis::TraceEvent(event.eventName, event.paramsJson);
+    }
+
+    std::vector<Content> waiting;
+    bool isHolding = true;
+    Scope scope;
+};
+
+} // namespace
+
+void DataAnalysis::Initialize()
+{
+    Global<HoldBack>();
+}
+
+void DataAnalysis::TraceEvent(std::string_view eventName, std::string_view paramsJson)
+{
+    VLSdk::Instance().TraceData(eventName, paramsJson, channels);
+}
+
+void DataAnalysis::UserSet(UserTraceType type, std::string_view paramsJson)
+{
+    VLThinkingGame::Instance().UserSet(static_cast<VLUserTraceType>(type), paramsJson);
+}
+
+Subject<>& DataAnalysis::SdkInitialized()
+{
+    return Global<HoldBack>().sdkInitialized;
+}
+
+void DataAnalysis::Submit(std::string_view eventName, std::string paramsJson)
+{
+    Global<HoldBack>().Add({std::string(eventName), std::move(paramsJson)});
+}
+
+} // namespace qb
