@@ -1,5 +1,6 @@
 #include "core/foundation/Crypto.h"
 
+#include "core/foundation/Settings.h"
 #include "engine/storage/Files.h"
 
 #include <fmt/format.h>
@@ -131,6 +132,16 @@ std::string EncryptStringToBytes_Aes_ToBase64(std::string_view plainText, std::s
 std::string DecryptStringFromBytes_Aes_FromBase64(std::string_view base64String, std::string_view secret)
 {
     return DecryptStringFromBytes_Aes(FromBase64String(base64String), secret, secret);
+}
+
+std::string EncryptStringToBytes_Aes_ToBase64(std::string_view plainText)
+{
+    return EncryptStringToBytes_Aes_ToBase64(plainText, Settings::Get().aesSecret);
+}
+
+std::string DecryptStringFromBytes_Aes_FromBase64(std::string_view base64String)
+{
+    return DecryptStringFromBytes_Aes_FromBase64(base64String, Settings::Get().aesSecret);
 }
 
 std::string ToBase64String(std::string_view inArray)

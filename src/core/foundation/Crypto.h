@@ -17,6 +17,9 @@ std::string DecryptStringFromBytes_Aes(std::string_view cipherText, std::string_
 // The form that the server and the config files use: one secret of 16 characters is both key and IV.
 std::string EncryptStringToBytes_Aes_ToBase64(std::string_view plainText, std::string_view secret);
 std::string DecryptStringFromBytes_Aes_FromBase64(std::string_view base64String, std::string_view secret);
+// The same with the running game's setting `aesSecret`.
+std::string EncryptStringToBytes_Aes_ToBase64(std::string_view plainText);
+std::string DecryptStringFromBytes_Aes_FromBase64(std::string_view base64String);
 
 std::string ToBase64String(std::string_view inArray);
 // White space is skipped.

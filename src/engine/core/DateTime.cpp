@@ -1,11 +1,12 @@
 #include "engine/core/DateTime.h"
 
+#include "engine/core/Time.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -40,9 +41,7 @@ DateTime Clamped(std::int64_t ticks, DateTimeKind kind)
 
 std::int64_t ZoneOffsetTicks(std::int64_t utcTicks)
 {
-    const std::time_t seconds = (utcTicks - DateTime::unixEpochTicks) / TimeSpan::ticksPerSecond;
-    std::tm local{};
-    return localtime_r(&seconds, &local) ? local.tm_gmtoff * TimeSpan::ticksPerSecond : 0;
+    return Time::UtcOffsetSeconds(utcTicks) * TimeSpan::ticksPerSecond;
 }
 
 struct PatternPart {

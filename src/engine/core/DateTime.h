@@ -101,7 +101,7 @@ public:
     // Midnight of the same day. Being a calendar date, it has no zone.
     DateTime Date() const { return FromTicks(ticks - TimeOfDay().Ticks()); }
 
-    // Conversions by the device's time zone. A date of no kind is taken to be of the other kind.
+    // Conversions by the running engine's time zone. A date of no kind is taken to be of the other kind.
     DateTime ToLocalTime() const;
     DateTime ToUniversalTime() const;
 

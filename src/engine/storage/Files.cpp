@@ -1,5 +1,7 @@
 #include "engine/storage/Files.h"
 
+#include "engine/core/Engine.h"
+
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -77,6 +79,16 @@ void Replace(const fs::path& file, std::string_view bytes)
 void Append(const fs::path& file, std::string_view bytes)
 {
     Write(file, "abe", bytes);
+}
+
+fs::path DataPath(std::string_view name)
+{
+    return Engine::Get().Options().dataFolder / name;
+}
+
+fs::path AssetPath(std::string_view name)
+{
+    return Engine::Get().Options().assetFolder / name;
 }
 
 bool IsPlainName(std::string_view name)

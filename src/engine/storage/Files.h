@@ -18,6 +18,10 @@ std::optional<std::string> TryRead(const std::filesystem::path& file);
 void Replace(const std::filesystem::path& file, std::string_view bytes);
 void Append(const std::filesystem::path& file, std::string_view bytes);
 
+// Places in the running engine's writable data folder, and in its read-only asset folder.
+std::filesystem::path DataPath(std::string_view name);
+std::filesystem::path AssetPath(std::string_view name);
+
 // Whether a name from outside, put after a folder's path, names a file directly in that folder.
 bool IsPlainName(std::string_view name);
 

@@ -1,0 +1,168 @@
+#include "engine/net/Http.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/CurlTransport.h"
+
+#include <algorithm>
+
+namespace qb::Http {
+namespace {
+
+constexpr double quitWaitSeconds = 1;
+// An answer may bring on another request, as when a queue was waiting for it.
+constexpr int drainRounds = 3;
+
+bool IsReservedHost(std::string_view url)
+{
+    url.remove_prefix(url.find("//") + 2);
+    return url.substr(0, url.find_first_of(":/?#")).ends_with(".invalid");
+}
+
+HttpResponse Refusal(std::string why)
+{
+    return {HttpResponse::noAnswer, std::move(why)};
+}
+
+// Routes each request to a mounted handler or to the network, and hands out the answers once a frame.
+class Client {
+public:
+    Client()
+    {
+        Engine::Get().On(Phase::Network).Subscribe(scope, [this] { Poll(); });
+        Engine::Get().quitting.Subscribe(scope, [this] { Drain(quitWaitSeconds); });
+    }
+
+    void Mount(const Scope& owner, std::string baseAddress, Handler handler)
+    {
+        std::erase_if(mounts, [](const Mounted& mount) { return !mount.owner.IsAlive(); });
+        mounts.push_back({owner.GetToken(), std::move(baseAddress), std::move(handler)});
+    }
+
+    Pending<HttpResponse> Send(HttpRequest request)
+    {
+        const Pending<HttpResponse> answer;
+        const auto isValid = [](const auto& header) { return IsValidHeader(header.first, header.second); };
+        if (!IsWebAddress(request.url))
+            arrived.push_back({answer, Refusal("Not an http(s) address")});
+        else if (!std::ranges::all_of(request.headers, isValid))
+            arrived.push_back({answer, Refusal("Invalid request header")});
+        else if (FindMount(request.url) || IsReservedHost(request.url))
+            inProcess.push_back({answer, std::move(request)});
+        else
+            Network().Start(request, [this, answer](HttpResponse got) { arrived.push_back({answer, std::move(got)}); });
+        return answer;
+    }
+
+    bool IsRequestOpen() const { return network && !network->IsIdle(); }
+
+    bool Wait(double maxSeconds)
+    {
+        if (network)
+            network->Wait(maxSeconds);
+        return !IsRequestOpen();
+    }
+
+    void Drain(double maxSeconds)
+    {
+        for (int round = 0; round < drainRounds; ++round) {
+            Wait(maxSeconds / drainRounds);
+            Poll();
+        }
+    }
+
+private:
+    struct Mounted {
+        Token owner;
+        std::string baseAddress;
+        Handler handler;
+    };
+
+    template <class Message>
+    using Queue = std::vector<std::pair<Pending<HttpResponse>, Message>>;
+
+    CurlTransport& Network() { return network ? *network : network.emplace(CurlTransport::Limits()); }
+
+    // A copy, because a handler may mount another.
+    std::optional<Mounted> FindMount(std::string_view url) const
+    {
+        for (auto mount = mounts.rbegin(); mount != mounts.rend(); ++mount)
+            if (mount->owner.IsAlive() && url.starts_with(mount->baseAddress))
+                return *mount;
+        return std::nullopt;
+    }
+
+    HttpResponse Serve(const HttpRequest& request) const
+    {
+        const std::optional<Mounted> mount = FindMount(request.url);
+        if (!mount)
+            return Refusal("No such host");
+        HttpResponse response{500};
+        Guard("request handler", [&] {
+            response = mount->handler(request, std::string_view(request.url).substr(mount->baseAddress.size()));
+        });
+        return response;
+    }
+
+    void Poll()
+    {
+        if (network)
+            network->Advance();
+        for (const auto& [answer, request] : std::exchange(inProcess, {}))
+            arrived.push_back({answer, Serve(request)});
+        for (auto& [answer, response] : std::exchange(arrived, {}))
+            answer.Resolve(std::move(response));
+    }
+
+    Scope scope;
+    std::vector<Mounted> mounts;
+    Queue<HttpRequest> inProcess;
+    Queue<HttpResponse> arrived;
+    std::optional<CurlTransport> network;
+};
+
+} // namespace
+
+Step<std::string> Send(HttpRequest request)
+{
+    const std::string address = WithoutQuery(request.url);
+    const Pending<HttpResponse> answer = Global<Client>().Send(std::move(request));
+    HttpResponse response = co_await answer;
+    if (response.status == HttpResponse::noAnswer)
+        throw StepError(fmt::format("{}: {}", address, response.body));
+    if (response.status / 100 != 2)
+        throw StepError(fmt::format("{}: HTTP status {}", address, response.status));
+    co_return std::move(response.body);
+}
+
+Step<std::string> Get(std::string url, HttpHeaders headers)
+{
+    return Send({HttpMethod::Get, std::move(url), std::move(headers)});
+}
+
+Step<std::string> Post(std::string url, std::string body, HttpHeaders headers)
+{
+    return Send({HttpMethod::Post, std::move(url), std::move(headers), std::move(body)});
+}
+
+void Mount(const Scope& owner, std::string baseAddress, Handler handler)
+{
+    Global<Client>().Mount(owner, std::move(baseAddress), std::move(handler));
+}
+
+bool IsRequestOpen()
+{
+    return Global<Client>().IsRequestOpen();
+}
+
+bool WaitForRequests(double maxSeconds)
+{
+    return Global<Client>().Wait(maxSeconds);
+}
+
+void Drain(double maxSeconds)
+{
+    Global<Client>().Drain(maxSeconds);
+}
+
+} // namespace qb::Http

@@ -1,0 +1,122 @@
+#include "engine/storage/PreferenceFile.h"
+
+#include "engine/storage/Database.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+namespace qb {
+
+PreferenceFile::PreferenceFile(std::filesystem::path path) : path(std::move(path)) {}
+
+PreferenceFile::~PreferenceFile()
+{
+    Flush();
+}
+
+PreferenceFile::Values PreferenceFile::Open()
+{
+    Values values;
+    try {
+        Connect();
+        for (const Database::Row& row : database->Query("SELECT key, value FROM preferences"))
+            everything[row[0]] = values[row[0]] = row[1];
+        writer = std::jthread([this](std::stop_token stop) { WriteUntilStopped(stop); });
+    } catch (const DatabaseError& error) {
+        NoteProblem(fmt::format("cannot be opened, so nothing will be stored: {}", error.what()));
+    }
+    return values;
+}
+
+void PreferenceFile::Connect()
+{
+    database = std::make_unique<Database>(
+        path, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+    if (!database->SetAsideAs().empty()) {
+        NoteProblem("was damaged and is set aside as " + database->SetAsideAs().filename().string());
+        unwritten = everything;
+    }
+}
+
+void PreferenceFile::Write(Changes changes)
+{
+    const std::lock_guard lock(mutex);
+    // A merge keeps what its target has, so the older changes are merged into the newer.
+    changes.merge(queued);
+    queued = std::move(changes);
+    wanted = true;
+    changed.notify_all();
+}
+
+bool PreferenceFile::Flush()
+{
+    if (!writer.joinable())
+        return false;
+    std::unique_lock lock(mutex);
+    wanted |= failing;
+    changed.notify_all();
+    changed.wait(lock, [this] { return !wanted && !writing; });
+    return !failing;
+}
+
+std::vector<std::string> PreferenceFile::TakeProblems()
+{
+    const std::lock_guard lock(mutex);
+    return std::exchange(problems, {});
+}
+
+void PreferenceFile::WriteUntilStopped(std::stop_token stop)
+{
+    std::unique_lock lock(mutex);
+    while (changed.wait(lock, stop, [this] { return wanted; })) {
+        for (const auto& [key, value] : std::exchange(queued, {}))
+            everything[key] = unwritten[key] = value;
+        wanted = false;
+        writing = true;
+        lock.unlock();
+        const bool written = TryCommit();
+        lock.lock();
+        failing = !written;
+        writing = false;
+        changed.notify_all();
+    }
+}
+
+bool PreferenceFile::TryCommit()
+{
+    try {
+        if (!database)
+            Connect();
+        Commit();
+        return true;
+    } catch (const DatabaseError& error) {
+        if (!failing)
+            NoteProblem(fmt::format("cannot be written: {}", error.what()));
+        // The next connection sets the file aside, and fills a new one from memory.
+        if (error.IsDamage())
+            database.reset();
+        return false;
+    }
+}
+
+void PreferenceFile::Commit()
+{
+    database->Transaction([this] {
+        for (const auto& [key, value] : unwritten) {
+            if (value)
+                database->Execute("INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)", {key, *value});
+            else
+                database->Execute("DELETE FROM preferences WHERE key = ?", {key});
+        }
+    });
+    unwritten.clear();
+}
+
+void PreferenceFile::NoteProblem(std::string_view problem)
+{
+    const std::lock_guard lock(mutex);
+    problems.push_back(fmt::format("{} {}", path.string(), problem));
+}
+
+} // namespace qb

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace qb {
+
+class Database;
+
+// The disk side of Preferences. It reads the whole table once, and from then on writes on a thread of its own, so
+// that no frame waits for the disk. Changes that could not be written are tried again along with the next ones.
+class PreferenceFile {
+public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+    // A key without a value is deleted.
+    using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
+
+    explicit PreferenceFile(std::filesystem::path path);
+    ~PreferenceFile();
+
+    // Reads the table and starts the writer. A file that could not be read is never written, since what the game
+    // makes up in its absence must not replace what it holds.
+    Values Open();
+    // The changes of one call always share a transaction.
+    void Write(Changes changes);
+    // Waits for the writer, and answers whether all changes are in the file.
+    bool Flush();
+    // What went wrong since the last call, for the main thread to report.
+    std::vector<std::string> TakeProblems();
+
+private:
+    void Connect();
+    void WriteUntilStopped(std::stop_token stop);
+    bool TryCommit();
+    void Commit();
+    void NoteProblem(std::string_view problem);
+
+    const std::filesystem::path path;
+
+    // The writer's own.
+    std::unique_ptr<Database> database;
+    Changes everything;
+    Changes unwritten;
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+    Changes queued;
+    bool wanted = false;
+    bool writing = false;
+    bool failing = false;
+    std::vector<std::string> problems;
+
+    std::jthread writer;
+};
+
+} // namespace qb
