@@ -42,7 +42,8 @@ void RequireSound(const LogFiles::TempFile& file)
 } // namespace
 
 LogFiles::LogFiles()
-    : m_LogStorePath(Files::DataPath("log")), m_LogZipStorePath(Files::DataPath("logzip")), temporaryFolder(Files::DataPath("temp"))
+    : m_LogStorePath(Files::DataPath("log")), m_LogZipStorePath(Files::DataPath("logzip")),
+      temporaryFolder(Files::DataPath("temp"))
 {
     for (std::size_t file = 0; file < names.size(); ++file)
         m_LogFilePath[file] = m_LogStorePath / fmt::format("{}.log", names[file]);

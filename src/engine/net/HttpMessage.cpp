@@ -1,7 +1,8 @@
 #include "engine/net/HttpMessage.h"
 
-#include <algorithm>
 #include <strings.h>
+
+#include <algorithm>
 
 namespace qb {
 namespace {

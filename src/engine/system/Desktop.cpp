@@ -4,12 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/net/HttpMessage.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
 
 namespace qb {
 namespace {
