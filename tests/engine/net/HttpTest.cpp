@@ -1,0 +1,117 @@
+#include "engine/net/Http.h"
+
+#include "engine/net/CurlTransport.h"
+#include "support/EngineTest.h"
+
+#include <httplib.h>
+
+namespace qb {
+namespace {
+
+using testing::HasSubstr;
+
+class HttpTest : public EngineTest {
+protected:
+    // The body, or "failed: " and the message.
+    std::string Outcome(Step<std::string> request)
+    {
+        std::string outcome;
+        Start(
+            scope, std::move(request), [&](std::string body) { outcome = std::move(body); },
+            [&](const StepError& error) { outcome = "failed: " + error.Message(); });
+        EXPECT_TRUE(Http::WaitForRequests(30));
+        EXPECT_EQ(outcome, "") << "answered outside a frame";
+        RunFrames();
+        return outcome;
+    }
+};
+
+class LoopbackHttpTest : public HttpTest {
+protected:
+    LoopbackHttpTest()
+    {
+        server.Post("/echo", [](const auto& request, auto& response) {
+            response.set_content(request.get_header_value("X-Line") + request.body, "text/plain");
+        });
+        server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
+        server.Get("/large", [](const auto&, auto& response) { response.body.assign(100'000, 'x'); });
+        server.set_keep_alive_max_count(1);
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+
+    ~LoopbackHttpTest() override
+    {
+        server.stop();
+        thread.join();
+    }
+
+    httplib::Server server;
+    const std::string host = fmt::format("127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+    const std::string base = "http://" + host;
+    std::thread thread;
+};
+
+TEST_F(LoopbackHttpTest, CarriesBodiesAndHeaders)
+{
+    const std::string body("s=a+b\0c", 7);
+    EXPECT_EQ(Outcome(Http::Post(base + "/echo", body, {{"X-Line", "7:"}})), "7:" + body);
+}
+
+TEST_F(LoopbackHttpTest, FailsOnAllButSuccessAndHidesTheQuery)
+{
+    EXPECT_EQ(Outcome(Http::Get(base + "/none?key=secret")), "failed: " + base + "/none: HTTP status 404");
+    EXPECT_THAT(Outcome(Http::Get(base + "/moved")), HasSubstr("HTTP status 302"));
+    EXPECT_THAT(Outcome(Http::Get("http://127.0.0.1:1/")), HasSubstr("connect"));
+    EXPECT_THAT(Outcome(Http::Get("file:///etc/passwd")), HasSubstr("Not an http(s) address"));
+    EXPECT_THAT(Outcome(Http::Post(base + "/echo", "", {{"X-Line", "a\r\nHost: b"}})), HasSubstr("Invalid request"));
+}
+
+TEST_F(LoopbackHttpTest, BoundsRepliesInSizeAndTime)
+{
+    const auto failure = [](CurlTransport::Limits limits, std::string url) {
+        CurlTransport transport(limits);
+        HttpResponse response;
+        transport.Start({.url = std::move(url)}, [&](HttpResponse got) { response = std::move(got); });
+        transport.Wait(30);
+        return response.status == HttpResponse::noAnswer ? response.body : "answered";
+    };
+    EXPECT_EQ(failure({.replyBytes = 1000}, base + "/large"), "Reply too large");
+
+    httplib::Server deaf;
+    const int port = deaf.bind_to_any_port("127.0.0.1");
+    EXPECT_THAT(failure({.totalMilliseconds = 50}, fmt::format("http://127.0.0.1:{}/", port)), HasSubstr("Timeout"));
+}
+
+TEST_F(HttpTest, TheLastLivingMountAnswers)
+{
+    const std::string base = "http://game.invalid/";
+    Scope server, fault;
+    Http::Mount(server, base, [](const HttpRequest& request, std::string_view path) {
+        return HttpResponse{200, std::string(path) + request.body};
+    });
+    Http::Mount(fault, base, [](auto&, auto) -> HttpResponse { throw std::runtime_error("broken handler"); });
+    EXPECT_THAT(Outcome(Http::Get(base)), HasSubstr("HTTP status 500"));
+    ExpectError("broken handler");
+    fault.Clear();
+    EXPECT_EQ(Outcome(Http::Post(base + "queue?a=1", "!")), "queue?a=1!");
+    server.Clear();
+    EXPECT_THAT(Outcome(Http::Get(base)), HasSubstr("No such host"));
+}
+
+TEST_F(HttpTest, ARequestStillLeavesWhenTheAppQuits)
+{
+    std::string received;
+    Http::Mount(scope, "http://game.invalid/", [&](const HttpRequest& request, auto) {
+        received = request.body;
+        return HttpResponse();
+    });
+    Start(
+        scope, Http::Post("http://game.invalid/queue", "last batch"), [] {}, [](auto&&) {});
+    engine->Quit();
+    EXPECT_EQ(received, "last batch");
+}
+
+} // namespace
+} // namespace qb

@@ -1,0 +1,126 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/storage/Database.h"
+#include "engine/storage/Files.h"
+#include "support/EngineTest.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace qb {
+namespace {
+
+using namespace Preferences;
+
+class PreferencesTest : public EngineTest {
+protected:
+    const std::filesystem::path file = folder.Path() / "preferences.db";
+};
+
+TEST_F(PreferencesTest, OutlastTheEngine)
+{
+    const std::string awkward("'); DROP TABLE preferences;\0é", 30);
+    SetString(awkward, awkward);
+    SetString("empty", "");
+    SetInt("count", -7);
+    SetInt("gone", 1);
+    DeleteKey("gone");
+    RestartEngine();
+
+    EXPECT_EQ(GetString(awkward), awkward);
+    EXPECT_TRUE(HasKey("empty"));
+    EXPECT_EQ(GetInt("empty", 3), 3);
+    EXPECT_EQ(GetInt("count"), -7);
+    EXPECT_FALSE(HasKey("gone"));
+}
+
+TEST_F(PreferencesTest, AGroupThatThrowsLeavesNothing)
+{
+    SetInt("gems", 1);
+    const auto purchase = [] {
+        SetInt("gems", 2);
+        EXPECT_EQ(GetInt("gems"), 2);
+        throw std::runtime_error("declined");
+    };
+    EXPECT_THROW(Together(purchase), std::runtime_error);
+    SetInt("other", 1);
+    RestartEngine();
+    EXPECT_EQ(GetInt("gems"), 1);
+}
+
+TEST_F(PreferencesTest, AFailedWriteKeepsTheOldStateAndIsTriedAgain)
+{
+    SetInt("gems", 1);
+    ASSERT_TRUE(Save());
+    Database outside(file, "CREATE TRIGGER full BEFORE INSERT ON preferences WHEN new.key = 'receipt' "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const auto stored = [&] { return outside.Query("SELECT value FROM preferences ORDER BY key"); };
+    Together([] {
+        SetInt("gems", 2);
+        SetString("receipt", "paid");
+    });
+    EXPECT_FALSE(Save());
+    ExpectError("disk full");
+    EXPECT_EQ(stored(), (std::vector<Database::Row>{{"1"}}));
+
+    outside.Execute("DROP TRIGGER full");
+    EXPECT_TRUE(Save());
+    EXPECT_EQ(stored(), (std::vector<Database::Row>{{"2"}, {"paid"}}));
+}
+
+TEST_F(PreferencesTest, AKillLeavesAWholeState)
+{
+    for (int saves = 1; saves <= 5; ++saves) {
+        RestartEngine();
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int round = 1; round <= 50 * saves + 40; ++round) {
+                Together([round] {
+                    SetString("record", std::string(20'000, 'x') + std::to_string(round));
+                    SetInt("round", round);
+                });
+                if (round == 50 * saves)
+                    Save();
+            }
+            raise(SIGKILL);
+        }
+        waitpid(child, nullptr, 0);
+        EXPECT_GE(GetInt("round"), 50 * saves);
+        EXPECT_EQ(GetString("record").substr(20'000), GetString("round"));
+    }
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAside)
+{
+    SetString("record", std::string(50'000, 'x'));
+    RestartEngine();
+    const std::string cutShort = Files::Read(file).substr(0, 10'000);
+
+    int number = 0;
+    for (const std::string& damaged : {cutShort, std::string(5000, '?')}) {
+        Files::Replace(file, damaged);
+        EXPECT_FALSE(HasKey("record"));
+        SetInt("fresh", 1);
+        EXPECT_TRUE(Save());
+        ExpectError("set aside");
+        EXPECT_TRUE(Files::Read(file.string() + ".damaged-" + std::to_string(++number)) == damaged);
+        RestartEngine();
+    }
+}
+
+TEST_F(PreferencesTest, AnUnwritableFolderIsReportedAndSurvived)
+{
+    Files::Replace(folder.Path() / "blocked", "a file where the folder should be");
+    options.dataFolder = folder.Path() / "blocked";
+    RestartEngine();
+    SetInt("gems", 5);
+    RunFrames();
+    ExpectError("nothing will be stored");
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(GetInt("gems"), 5);
+}
+
+} // namespace
+} // namespace qb
