@@ -6,6 +6,14 @@
 #include <stdexcept>
 #include <string_view>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded, or the leak checker would take all that its globals hold for lost.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
+
 namespace qb {
 namespace {
 
@@ -43,6 +51,9 @@ GlContext::GlContext()
 
 GlContext::GlContext(const std::string& title, int width, int height)
 {
+    // Wayland cannot work without this folder, and would print a complaint of its own when tried.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
     if (FellBackToNoDisplay()) {
@@ -72,7 +83,7 @@ void GlContext::Swap() const
 
 void GlContext::Open(const std::string& title, Size size, unsigned windowFlags)
 {
-    // The programs link the system's OpenGL ES library, which goes with EGL rather than GLX.
+    // The programs link the system's OpenGL ES library, so SDL must load that one too.
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
