@@ -26,6 +26,7 @@ public:
         bool operator==(const Notice&) const = default;
     };
 
+    static constexpr std::string_view fileName = "server.db";
     static constexpr int firstIq = 1;
 
     explicit ServerStore(const std::filesystem::path& file);
