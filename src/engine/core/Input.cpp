@@ -99,13 +99,13 @@ void Input::QueueText(std::string_view text)
     Global<InputState>().queue.emplace_back(std::string(text));
 }
 
-void Input::QueuePinch(Vec2 centre, float fromDistance, float toDistance)
+void Input::QueuePinch(Vec2 anchor, float fromDistance, float toDistance)
 {
     constexpr int leftFinger = -1;
     constexpr int rightFinger = -2;
     const auto frame = [&](TouchPhase phase, float distance) {
-        QueueTouch(leftFinger, phase, centre - Vec2(distance / 2, 0));
-        QueueTouch(rightFinger, phase, centre + Vec2(distance / 2, 0));
+        QueueTouch(leftFinger, phase, anchor);
+        QueueTouch(rightFinger, phase, anchor + Vec2(distance, 0));
         Global<InputState>().queue.emplace_back(FrameBreak{});
     };
     frame(TouchPhase::Began, fromDistance);

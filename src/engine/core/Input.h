@@ -33,8 +33,8 @@ public:
     static void QueueTouch(int finger, TouchPhase phase, Vec2 position);
     static void QueueBack();
     static void QueueText(std::string_view text);
-    // Two fingers either side of `centre` that go from one distance apart to another. They tap nothing.
-    static void QueuePinch(Vec2 centre, float fromDistance, float toDistance);
+    // A finger that rests on `anchor` and a second that goes from one distance from it to another. They tap nothing.
+    static void QueuePinch(Vec2 anchor, float fromDistance, float toDistance);
     // Takes every finger off the screen without a release, as when the app is paused.
     static void CancelTouches();
     static bool HasQueuedEvents();

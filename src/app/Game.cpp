@@ -1,0 +1,30 @@
+#include "app/Game.h"
+
+#include "engine/core/Engine.h"
+#include "engine/net/Http.h"
+
+namespace qb {
+namespace {
+
+// What the game runs on, for as long as the engine lives.
+class Platform {
+public:
+    Platform()
+    {
+        // The pause before quitting has sent the last batch, which gets a moment to arrive.
+        constexpr double lastBatchSeconds = 2;
+        Engine::Get().quitting.Subscribe(scope, [] { Http::Drain(lastBatchSeconds); });
+    }
+
+private:
+    Scope scope;
+};
+
+} // namespace
+
+void StartGame()
+{
+    Global<Platform>();
+}
+
+} // namespace qb

@@ -1,0 +1,21 @@
+#include "support/GameTest.h"
+
+#include <sstream>
+
+namespace qb {
+
+Json GameTest::Play(std::string_view commands)
+{
+    Json reply;
+    std::istringstream lines{std::string(commands)};
+    for (std::string line; std::getline(lines, line);) {
+        if (play::Command::IsComment(line))
+            continue;
+        reply = play::Command::Run(player, line);
+        if (!reply["ok"].AsBool())
+            throw std::runtime_error(line + ": " + reply["error"].AsString());
+    }
+    return reply;
+}
+
+} // namespace qb
