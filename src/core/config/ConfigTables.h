@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/config/LineConfigs.h"
+#include "core/config/MapConfigs.h"
+#include "core/config/MiscConfig.h"
+#include "core/config/OfferConfigs.h"
+#include "core/config/ProgressConfigs.h"
+#include "core/config/RewardConfigs.h"
+#include "core/config/ServiceConfigs.h"
+#include "core/config/ShopConfigs.h"
+#include "core/config/TransportConfigs.h"
+#include "engine/json/OrderedMap.h"
+
+// What ConfigManager keeps. Everything else goes through ConfigManager.h; a test may change Global<ConfigTables>().
+
+namespace qb {
+
+template <class Row>
+using Table = OrderedMap<int, Row>;
+
+// The tables that the main set and the event set each have.
+struct SceneTables {
+    std::string initDataString;
+    AdDoubleConfig adDoubleConfig;
+    std::vector<AdVipConfig> adVipConfigs;
+    Table<PackageConfig> packageConfigs;
+    Table<PrestigeConfig> prestigeConfigs;
+    Table<VanCargoConfig> vanCargoConfigs;
+    Table<VanCountConfig> vanCountConfigs;
+    Table<ConveyorConfig> conveyorConfigs;
+    Table<ConveyorInConfig> conveyorInPriceConfigs;
+    Table<ConveyorOutConfig> conveyorOutConfigs;
+    Table<SortingCountConfig> sortingCountConfigDic;
+    Table<SortingTimeConfig> sortingTimeConfigDic;
+    Table<MilestoneConfig> milestoneConfigDic;
+    Table<BonusCoinsConfig> bonusCoinsConfigs;
+    Table<GemShopConfig> gemShopConfigs;
+    Table<ShopPanelConfig> shopPanelConfigs;
+};
+
+// The tables that serve both scenes.
+struct SharedTables {
+    MiscConfig miscConfig;
+    std::string langString;
+    Table<ItemConfig> itemConfigs;
+    std::vector<TechConfig> techConfigs;
+    Table<TaskConfig> taskConfigs;
+    AdVanPackageConfig adVanPackageConfig;
+    TutorialConfig tutorialConfig;
+    Table<TutorialDesc> tutorialDescs;
+    Table<ShopConfig> shopConfigs;
+    std::vector<IAPConfig> iapConfigList;
+    Table<BoxConfig> boxConfigs;
+    std::vector<BoxChanceConfig> boxChanceConfigs;
+    std::vector<MachineCardConfig> machineCardConfigs;
+    Table<NoticeConfigData> noticeConfigs;
+    Table<AnalysisAdjustConfig> analysisAdjustConfigs;
+    Table<EventSceneReward> eventSceneRewards;
+    Table<ShopPackageConfig> shopPackagesA;
+    Table<ShopPackageConfig> shopPackagesB;
+    Table<BuffGroupConfig> buffGroupConfigs;
+    Table<ResourceConfig> resourcesConfigs;
+    Table<LuckySpinConfig> luckySpinConfigs;
+    Table<CoffeeMakeConfig> coffeeMakeConfigs;
+    std::vector<CoffeeGameConfig> coffeeGameConfigList;
+};
+
+// Both sets, parsed. Selecting a scene parses nothing, and so cannot fail halfway.
+struct ConfigSets {
+    // The texts are in the orders of ConfigFiles. Throws, naming the file, for one that is missing or unfit.
+    static ConfigSets Parse(const std::vector<std::string>& mainTexts, const std::vector<std::string>& eventTexts);
+
+    SharedTables shared;
+    SceneTables main;
+    SceneTables event;
+    Table<ShopPanelConfig> secondEventShopPanel;
+};
+
+// The plain files of the read-only folder.
+struct LocalTables {
+    using PresortPaths = std::map<std::string, std::vector<PresortPath>>;
+
+    // The texts are in the order of ConfigFiles::LocalFiles.
+    static LocalTables Parse(const std::vector<std::string>& texts);
+
+    std::vector<ItemData> mapItems;
+    std::map<int, std::map<int, std::vector<VanPoint>>> vanPathConfigDic;
+    PresortPaths mainPresortPaths;
+    PresortPaths eventPresortPaths;
+};
+
+struct ConfigTables {
+    const SceneTables& Selected() const { return isMainScene ? sets.main : sets.event; }
+
+    ConfigSets sets;
+    LocalTables local;
+
+    bool isMainScene = true;
+    int eventResourceId = 1;
+    bool isPackageGroupA = true;
+    bool isVerified = false;
+    bool isVideoVerified = false;
+
+    // Derived: the first two from the selected set, by line id.
+    Table<std::vector<MilestoneData>> milestoneSpans;
+    Table<std::vector<AdVipConfig>> adVipConfigsByLine;
+    Table<std::vector<TutorialDesc>> tutorialDescDic;
+};
+
+} // namespace qb
