@@ -2,9 +2,9 @@
 
 #include "core/config/ConfigFiles.h"
 #include "core/config/ConfigManager.h"
+#include "core/config/ConfigTables.h"
 #include "core/foundation/Crypto.h"
 #include "core/foundation/Settings.h"
-#include "engine/core/Engine.h"
 #include "engine/reactive/Step.h"
 #include "engine/storage/Files.h"
 
@@ -15,8 +15,7 @@ namespace {
 
 std::string ReadFactoryCopy(std::string_view prefix, std::string_view name)
 {
-    const std::string bytes =
-        Files::Read(Engine::Get().Options().assetFolder / "cache" / std::string(prefix).append(name));
+    const std::string bytes = Files::Read(Files::AssetPath("cache") / std::string(prefix).append(name));
     if (!ConfigFiles::IsEncrypted(name))
         return bytes;
     return Crypto::DecryptStringFromBytes_Aes_FromBase64(bytes, Settings::Factory().aesSecret);
@@ -27,11 +26,14 @@ size_t IndexOf(const auto& names, std::string_view name)
     return std::ranges::find(names, name) - names.begin();
 }
 
-// Neither step waits for a frame.
+// The local files are read directly, so that no frame has to pass.
 Routine ApplyConfig()
 {
     co_await ConfigManager::HandleConfig();
-    co_await ConfigManager::LoadLoadStreamingAssetsConfig();
+    std::vector<std::string> texts;
+    for (const std::string_view name : ConfigFiles::LocalFiles)
+        texts.push_back(Files::Read(Files::AssetPath(name)));
+    Global<ConfigTables>().local = LocalTables::Parse(texts);
     ConfigManager::SelectMainSceneConfig();
 }
 

@@ -3,11 +3,11 @@
 #include "core/config/ConfigFiles.h"
 #include "core/config/ConfigTables.h"
 #include "core/data/SceneManager.h"
+#include "core/foundation/LoadManager.h"
 #include "core/foundation/Settings.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
 #include "engine/reactive/Step.h"
-#include "engine/storage/Files.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StartupEvents.h"
 
@@ -97,7 +97,7 @@ Step<std::string> ConfigManager::LoadLoadStreamingAssetsConfig()
 {
     std::vector<std::string> texts;
     for (const std::string_view name : ConfigFiles::LocalFiles)
-        texts.push_back(Files::Read(Files::AssetPath(name)));
+        texts.push_back(co_await LoadManager::LoadStreamingAssetsText(std::string(name)));
     Global<ConfigTables>().local = LocalTables::Parse(texts);
     co_return "Success";
 }

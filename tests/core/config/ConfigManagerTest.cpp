@@ -38,6 +38,14 @@ TEST_F(ConfigTest, RefusesAnUnfitFileOfEitherSetAndKeepsItsTables)
     EXPECT_FALSE(Config::GetAllProductIds().empty());
 }
 
+TEST_F(ConfigTest, LoadsTheLocalFiles)
+{
+    EXPECT_EQ(Await(Config::LoadLoadStreamingAssetsConfig()), "Success");
+    EXPECT_FALSE(Config::GetMapItems().empty());
+    EXPECT_FALSE(Config::GetPresortPathList("Turn").empty());
+    EXPECT_THROW(Config::GetPresortPathList("Nowhere"), std::out_of_range);
+}
+
 TEST_F(ConfigTest, SortingLevelsGoByKeyAndEndWhereTheirListsDo)
 {
     FactoryTables()
