@@ -5,6 +5,7 @@
 #include "core/config/ConfigTables.h"
 #include "core/foundation/Crypto.h"
 #include "core/foundation/Settings.h"
+#include "engine/core/Global.h"
 #include "engine/reactive/Step.h"
 #include "engine/storage/Files.h"
 
