@@ -10,12 +10,21 @@ TweenRunner::TweenRunner()
     Engine::Get().On(Phase::Tweens).Subscribe(scope, [this] { Step(); });
 }
 
+void TweenRunner::Grow()
+{
+    constexpr size_t fewestNodes = 64;
+    const size_t known = nodes.size();
+    nodes.resize(std::max(2 * known, fewestNodes));
+    running.reserve(nodes.size());
+    freeSlots.reserve(nodes.size());
+    for (size_t slot = nodes.size(); slot > known; --slot)
+        freeSlots.push_back(static_cast<std::uint32_t>(slot - 1));
+}
+
 TweenNode& TweenRunner::Start(Token owner)
 {
-    if (freeSlots.empty()) {
-        freeSlots.push_back(std::uint32_t(nodes.size()));
-        nodes.emplace_back();
-    }
+    if (freeSlots.empty())
+        Grow();
     TweenNode& node = nodes[freeSlots.back()];
     node.slot = freeSlots.back();
     freeSlots.pop_back();

@@ -29,6 +29,7 @@ public:
     }
 
 private:
+    void Grow();
     void Step();
     void Recycle(TweenNode& node);
 
