@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/net/Http.h"
+#include "local/sdk/LocalSdk.h"
 
 namespace qb {
 namespace {
@@ -24,6 +25,7 @@ private:
 
 void StartGame()
 {
+    Global<local::LocalSdk>();
     Global<Platform>();
 }
 

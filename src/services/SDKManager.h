@@ -33,6 +33,9 @@ public:
     // This build's SDK has no real-name registration, so `success` never runs.
     static void BindIdCard(const std::function<void()>& success);
 
+    // Tells the SDK how far the player is and what they have bought. The save record must be loaded.
+    static void LogUserInfoUpdate();
+
     // Makes this the current session.
     static void StoreSession(const VLSession& session);
     // Empty before the first login.

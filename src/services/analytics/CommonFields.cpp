@@ -12,7 +12,7 @@ int LastUnlockedLine(const UserData* record)
     int id = 1;
     if (record) {
         for (const GeneratorData& line : record->generators)
-            id = line.countLevel > 0 ? line.id : id;
+            id = line.countLevel > 0 && line.timeLevel > 0 ? line.id : id;
     }
     return id;
 }

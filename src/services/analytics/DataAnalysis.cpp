@@ -1,5 +1,6 @@
 #include "services/analytics/DataAnalysis.h"
 
+#include "core/config/ConfigManager.h"
 #include "services/sdk/VLAnalytics.h"
 #include "services/sdk/VLSdk.h"
 
@@ -66,6 +67,11 @@ void DataAnalysis::TraceEvent(std::string_view eventName, std::string_view param
 void DataAnalysis::UserSet(UserTraceType type, std::string_view paramsJson)
 {
     VLThinkingGame::Instance().UserSet(static_cast<VLUserTraceType>(type), paramsJson);
+}
+
+void DataAnalysis::AdjustEvent(int index)
+{
+    VLAdjust::Instance().trackEvent(ConfigManager::GetAnalysisAdjustToken(index));
 }
 
 Subject<>& DataAnalysis::SdkInitialized()

@@ -38,6 +38,9 @@ public:
 
     static void UserSet(UserTraceType type, std::string_view paramsJson);
 
+    // Sends, at once, the attribution event whose token is in row `index` of "analysis_adjust.json".
+    static void AdjustEvent(int index);
+
     // Emitted at every successful SDK login; the first lets the waiting events go.
     static Subject<>& SdkInitialized();
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "local/sdk/LocalAccount.h"
+#include "local/sdk/LocalAnalytics.h"
+#include "local/sdk/LocalCore.h"
+#include "local/sdk/LocalCrashReporter.h"
+#include "local/sdk/LocalUtils.h"
+#include "services/sdk/VLDevice.h"
+
+namespace qb::local {
+
+// What a phone would supply, for a desktop: the device side of the VL SDK and a crash-report client. Nothing leaves
+// the machine. It keeps its ids in the preferences, under keys that begin "vl__", and writes "analytics.jsonl" and
+// "crashes.jsonl" in the data folder.
+//
+// `Global<LocalSdk>()` makes it and plugs it in; the app does that first of all. Each module is a class of its own.
+class LocalSdk : public VLDevice {
+public:
+    LocalSdk();
+
+    // Decides an operation's next answer; each module names its own. Throws std::invalid_argument for any other.
+    void Script(std::string_view operation, std::string_view outcome) { outcomes.Script(operation, outcome); }
+
+    LocalCore* Core() override { return &core; }
+    LocalUtils* Utils() override { return &utils; }
+    LocalAccount* Account() override { return &account; }
+    LocalAnalytics* Analytics() override { return &analytics; }
+
+private:
+    ScriptedOutcomes outcomes;
+    LocalCrashReporter crashReporter;
+    LocalAnalytics analytics;
+    LocalCore core{outcomes};
+    LocalUtils utils{outcomes};
+    LocalAccount account{outcomes};
+    Scope scope;
+};
+
+} // namespace qb::local

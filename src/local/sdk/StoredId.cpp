@@ -1,0 +1,24 @@
+#include "local/sdk/StoredId.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Preferences.h"
+
+namespace qb::local {
+
+std::string StoredId(std::string_view key)
+{
+    std::string id = Preferences::GetString(key);
+    if (!id.empty())
+        return id;
+
+    // With the clock mixed in, two devices differ even if their seeds do not, while a simulated run still repeats.
+    constexpr std::uint64_t lowest = 100'000'000'000;
+    RandomStream stream(Random::Stream().Next() ^ static_cast<std::uint64_t>(Time::UtcTicks()));
+    id = std::to_string(lowest + stream.Next() % (9 * lowest));
+    Preferences::SetString(key, id);
+    Preferences::Save();
+    return id;
+}
+
+} // namespace qb::local

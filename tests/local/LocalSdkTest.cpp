@@ -1,0 +1,49 @@
+#include "core/foundation/Settings.h"
+#include "local/SessionKey.h"
+#include "services/SDKManager.h"
+#include "support/SdkTest.h"
+
+namespace qb::local {
+namespace {
+
+using LocalSdkTest = SdkTest;
+
+TEST_F(LocalSdkTest, AnEventFileStaysBoundedAndKeepsItsNewestLinesWhole)
+{
+    constexpr int maxBytes = 1000;
+    JsonLinesFile file(folder.Path() / "events", maxBytes);
+    for (int number = 0; number < 200; ++number) {
+        file.Write("n", number);
+        ASSERT_LE(FileText("events").size(), maxBytes);
+    }
+    file.Write("huge", std::string(maxBytes, 'x'));
+    const std::vector<std::string> events = Events("events");
+    ASSERT_GT(events.size(), 15);
+    for (std::size_t index = 0; index < events.size(); ++index)
+        EXPECT_EQ(events[index], fmt::format("n {}", 200 - events.size() + index));
+}
+
+TEST_F(LocalSdkTest, FilesThatCannotBeWrittenStopNothing)
+{
+    std::filesystem::create_directory(folder.Path() / "analytics.jsonl");
+    std::filesystem::create_directory(folder.Path() / "crashes.jsonl");
+    Sdk().Script("login", "fail");
+    EXPECT_EQ(FailureOf(SDKManager::Init()).Message(), "SDKLoginFailed");
+    EXPECT_EQ(Await(SDKManager::Init()), 1);
+}
+
+TEST_F(LocalSdkTest, ScriptedOutcomesAreCheckedAndUsedOnce)
+{
+    EXPECT_THROW(Sdk().Script("teleport", "fail"), std::invalid_argument);
+    EXPECT_THROW(Sdk().Script("login", "maybe"), std::invalid_argument);
+
+    const auto player = [] { return CheckSessionKey(SDKManager::SDK_YwSessionKey(), Settings::Get().aesSecret); };
+    Sdk().Script("login", "refused");
+    Await(SDKManager::Init());
+    EXPECT_EQ(player(), std::nullopt);
+    Await(SDKManager::LoginSDKAgain());
+    EXPECT_EQ(player(), Sdk().Account()->GuestId());
+}
+
+} // namespace
+} // namespace qb::local
