@@ -76,6 +76,8 @@ CurlTransport::CurlTransport(Limits limits) : limits(limits)
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     multi = curl_multi_init();
+    // Further requests wait their turn, so that a whole set of downloads does not swamp a small server.
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, 4L);
 }
 
 CurlTransport::~CurlTransport()

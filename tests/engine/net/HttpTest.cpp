@@ -10,6 +10,20 @@ namespace {
 
 using testing::HasSubstr;
 
+// Runs a server on a free loopback port for as long as it lives.
+struct Serving {
+    explicit Serving(httplib::Server& server) : server(server.set_keep_alive_max_count(1))
+    {
+        while (!server.is_running())
+            std::this_thread::yield();
+    }
+    ~Serving() { server.stop(); }
+
+    httplib::Server& server;
+    const std::string host = fmt::format("127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+    const std::jthread thread{[this] { server.listen_after_bind(); }};
+};
+
 class HttpTest : public EngineTest {
 protected:
     // The body, or "failed: " and the message.
@@ -35,22 +49,11 @@ protected:
         });
         server.Get("/moved", [](const auto&, auto& response) { response.set_redirect("file:///etc/passwd"); });
         server.Get("/large", [](const auto&, auto& response) { response.body.assign(100'000, 'x'); });
-        server.set_keep_alive_max_count(1);
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running())
-            std::this_thread::yield();
-    }
-
-    ~LoopbackHttpTest() override
-    {
-        server.stop();
-        thread.join();
     }
 
     httplib::Server server;
-    const std::string host = fmt::format("127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
-    const std::string base = "http://" + host;
-    std::thread thread;
+    const Serving serving{server};
+    const std::string base = "http://" + serving.host;
 };
 
 TEST_F(LoopbackHttpTest, CarriesBodiesAndHeaders)
@@ -82,6 +85,20 @@ TEST_F(LoopbackHttpTest, BoundsRepliesInSizeAndTime)
     httplib::Server deaf;
     const int port = deaf.bind_to_any_port("127.0.0.1");
     EXPECT_THAT(failure({.totalMilliseconds = 50}, fmt::format("http://127.0.0.1:{}/", port)), HasSubstr("Timeout"));
+}
+
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor)
+{
+    const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer server(certificate.get(), key.get());
+    const Serving serving(server);
+    EXPECT_THAT(Outcome(Http::Get("https://" + serving.host)), HasSubstr("certificate"));
 }
 
 TEST_F(HttpTest, TheLastLivingMountAnswers)
