@@ -138,13 +138,23 @@ Routine UpdateAndCheck()
 }
 
 template <class T>
-Step<bool> Succeeds(Step<T> step)
+Routine Logged(Step<T> step)
 {
     try {
         co_await step;
-        co_return true;
     } catch (const StepError& error) {
         Log::Warning("{} {}", error.Message(), error.Inner());
+        throw;
+    }
+}
+
+template <class T>
+Step<bool> Succeeds(Step<T> step)
+{
+    try {
+        co_await Logged(std::move(step));
+        co_return true;
+    } catch (const StepError&) {
         co_return false;
     }
 }
@@ -154,13 +164,13 @@ Step<bool> Succeeds(Step<T> step)
 Step<int> HotUpdateManager::StartLoadConfig()
 {
     ActionEvent("StartLoad");
-    co_await CheckLocalFiles();
+    co_await Logged(CheckLocalFiles());
     bool ready = co_await Succeeds(UpdateAndCheck());
     if (!ready)
         ready = co_await Succeeds(TryCheckConfig());
     if (!ready) {
-        co_await InstallFactoryCopies(Install::All);
-        co_await TryCheckConfig();
+        co_await Logged(InstallFactoryCopies(Install::All));
+        co_await Logged(TryCheckConfig());
     }
     co_return 1;
 }
@@ -217,9 +227,9 @@ Step<bool> HotUpdateManager::CheckAndUpdateFiles()
 Step<std::string> HotUpdateManager::TryCheckConfig()
 {
     BeginStep("TryCheckConfig");
-    Texts mainSet = ReadSet(ConfigFiles::Files, "");
-    Texts eventSet = ReadSet(ConfigFiles::EventFiles, ConfigFiles::eventPrefix);
-    if (!ConfigManager::TryInitConfig(std::move(mainSet), std::move(eventSet)))
+    const Texts mainSet = ReadSet(ConfigFiles::Files, "");
+    const Texts eventSet = ReadSet(ConfigFiles::EventFiles, ConfigFiles::eventPrefix);
+    if (!ConfigManager::TryInitConfig(mainSet, eventSet))
         throw StepError("ConfigCheckFailed");
     co_return "Ok";
 }

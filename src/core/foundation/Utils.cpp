@@ -2,6 +2,7 @@
 
 #include "core/foundation/NumberText.h"
 #include "engine/core/Random.h"
+#include "engine/locale/Localization.h"
 
 #include <numeric>
 
@@ -25,6 +26,16 @@ void CopyFolder(const std::filesystem::path& sourceDir, const std::filesystem::p
     using std::filesystem::copy_options;
     std::filesystem::create_directories(destDir);
     std::filesystem::copy(sourceDir, destDir, copy_options::recursive | copy_options::overwrite_existing);
+}
+
+std::string GetTimeFormatByTimeSpan(TimeSpan timeSpan)
+{
+    const auto part = [](int count, std::string_view unit) { return std::to_string(count) + Localization::Get(unit); };
+    const std::string hours = part(timeSpan.Hours(), "general_hours");
+    const std::string minutes = part(timeSpan.Minutes(), "general_mins");
+    if (timeSpan.Days() > 0)
+        return part(timeSpan.Days(), "general_days") + hours + minutes;
+    return (timeSpan.Hours() > 0 ? hours : "") + minutes + part(timeSpan.Seconds(), "general_seconds");
 }
 
 std::vector<int> StringtoIntArray(std::string_view str, std::string_view separator)

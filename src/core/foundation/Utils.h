@@ -38,6 +38,9 @@ std::unique_ptr<T> CreateBuffInstance(std::string_view className)
 // Copies the whole tree, over any files of the same names.
 void CopyFolder(const std::filesystem::path& sourceDir, const std::filesystem::path& destDir);
 
+// The span's three largest units in the player's language, or two below an hour: "1d2h3m", "59m59s".
+std::string GetTimeFormatByTimeSpan(TimeSpan timeSpan);
+
 // Splits at any of the separator's characters. A part that is no integer throws as in NumberText, an empty one too.
 std::vector<int> StringtoIntArray(std::string_view str, std::string_view separator);
 

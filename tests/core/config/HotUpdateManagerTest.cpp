@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigCache.h"
 #include "core/config/ConfigManager.h"
+#include "core/config/MiscConfig.h"
 #include "core/foundation/Crypto.h"
 #include "core/foundation/Settings.h"
 #include "engine/core/Time.h"
@@ -49,7 +50,7 @@ protected:
         Publish("misc_config.json", Crypto::EncryptStringToBytes_Aes_ToBase64(misc.Dump()));
     }
 
-    static bool TableIsChanged() { return ConfigManager::miscConfig().mailTimeout == changedTimeout; }
+    static bool TableIsChanged() { return ConfigManager::GetMiscConfig().mailTimeout == changedTimeout; }
     static std::string Factory(const std::string& name) { return Files::Read(Files::AssetPath("cache/" + name)); }
     static bool IsFactoryCopy(const std::string& name) { return Files::Read(ConfigCache::GetPath(name)) == Factory(name); }
 

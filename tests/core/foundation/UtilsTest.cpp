@@ -4,6 +4,7 @@
 #include "core/foundation/SceneUtils.h"
 #include "core/foundation/StringUtils.h"
 #include "core/foundation/VersionUtils.h"
+#include "engine/locale/Localization.h"
 #include "support/EngineTest.h"
 
 namespace qb {
@@ -58,6 +59,14 @@ TEST_F(UtilsTest, MovesAndClonesSceneObjects)
     Utils::DestroyChildren(parent);
     RunFrames();
     EXPECT_EQ(parent.ChildCount(), 0);
+}
+
+TEST_F(UtilsTest, WritesDurationsInTheirLargestUnits)
+{
+    Localization::Import("BEGIN\ngeneral_days,,d\ngeneral_hours,,h\ngeneral_mins,,m\ngeneral_seconds,,s\nEND");
+    const std::pair<int, const char*> cases[] = {{93'784, "1d2h3m"}, {3600, "1h0m0s"}, {3599, "59m59s"}};
+    for (auto [seconds, text] : cases)
+        EXPECT_EQ(Utils::GetTimeFormatByTimeSpan(TimeSpan::FromSeconds(seconds)), text);
 }
 
 TEST_F(UtilsTest, ComparesVersions)
