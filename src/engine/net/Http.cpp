@@ -9,7 +9,6 @@
 namespace qb::Http {
 namespace {
 
-constexpr double quitWaitSeconds = 1;
 // An answer may bring on another request, as when a queue was waiting for it.
 constexpr int drainRounds = 3;
 
@@ -30,7 +29,6 @@ public:
     Client()
     {
         Engine::Get().On(Phase::Network).Subscribe(scope, [this] { Poll(); });
-        Engine::Get().quitting.Subscribe(scope, [this] { Drain(quitWaitSeconds); });
     }
 
     void Mount(const Scope& owner, std::string baseAddress, Handler handler)

@@ -27,7 +27,7 @@ bool IsRequestOpen();
 // For hosts: blocks until no real request is open or the time is up, and answers which. The steps hear of it in the
 // next frame.
 bool WaitForRequests(double maxSeconds);
-// Sees the open requests through without any frame, as when the app pauses, for `maxSeconds` at most. Quitting does it.
+// Sees the open requests through without any frame, as when the app pauses or quits, for `maxSeconds` at most.
 void Drain(double maxSeconds);
 
 } // namespace qb::Http

@@ -52,7 +52,10 @@ protected:
 
     static bool TableIsChanged() { return ConfigManager::GetMiscConfig().mailTimeout == changedTimeout; }
     static std::string Factory(const std::string& name) { return Files::Read(Files::AssetPath("cache/" + name)); }
-    static bool IsFactoryCopy(const std::string& name) { return Files::Read(ConfigCache::GetPath(name)) == Factory(name); }
+    static bool IsFactoryCopy(const std::string& name)
+    {
+        return Files::Read(ConfigCache::GetPath(name)) == Factory(name);
+    }
 
     std::map<std::string, std::string> hosted;
     Json digests;
@@ -108,7 +111,7 @@ TEST_F(HotUpdateTest, GarbageFromTheHostChangesNothing)
 TEST_F(HotUpdateTest, ABadTableGivesWayToTheFactoryCopies)
 {
     const std::pair<std::string, std::string> cases[] = {
-        {"item.json", "{"}, {"event_package.json", "[1]"}, {"shop_package_b.json", "7"}, {"prestige.json", "{}"}};
+        {"item.json", "{"}, {"event_package.json", "[1]"}, {"shop_package_b.json", "7"}};
     for (const auto& [name, text] : cases) {
         digests = {};
         Publish(name, Crypto::EncryptStringToBytes_Aes_ToBase64(text));

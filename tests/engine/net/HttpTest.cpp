@@ -117,7 +117,7 @@ TEST_F(HttpTest, TheLastLivingMountAnswers)
     EXPECT_THAT(Outcome(Http::Get(base)), HasSubstr("No such host"));
 }
 
-TEST_F(HttpTest, ARequestStillLeavesWhenTheAppQuits)
+TEST_F(HttpTest, DrainingNeedsNoFrame)
 {
     std::string received;
     Http::Mount(scope, "http://game.invalid/", [&](const HttpRequest& request, auto) {
@@ -126,7 +126,7 @@ TEST_F(HttpTest, ARequestStillLeavesWhenTheAppQuits)
     });
     Start(
         scope, Http::Post("http://game.invalid/queue", "last batch"), [] {}, [](auto&&) {});
-    engine->Quit();
+    Http::Drain(1);
     EXPECT_EQ(received, "last batch");
 }
 
