@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
 #include "engine/reactive/Step.h"
+#include "services/FireBaseManager.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StartupEvents.h"
 
@@ -118,6 +119,11 @@ void ConfigManager::SelectEventSceneConfig(int resourceId)
 void ConfigManager::SelectShopPackageGroup()
 {
     Global<ConfigTables>().isPackageGroupA = GetMiscConfig().shop_package_group == "a";
+}
+
+void ConfigManager::CoverRemoteMiscConfig()
+{
+    FireBaseManager::InitDefaultConfig(GetMiscConfig());
 }
 
 bool ConfigManager::IsMainScene()

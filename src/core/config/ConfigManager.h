@@ -85,6 +85,8 @@ public:
     static void SelectMainSceneConfig();
     static void SelectEventSceneConfig(int resourceId);
     static void SelectShopPackageGroup();
+    // Offers the misc record to the remote-config service as its defaults.
+    static void CoverRemoteMiscConfig();
 
     static bool IsMainScene();
     // Whether this is one of the two review builds. Once true, they stay so.
