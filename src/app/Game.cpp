@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/net/Http.h"
 #include "local/sdk/LocalSdk.h"
+#include "services/InitSDK.h"
 
 namespace qb {
 namespace {
@@ -26,6 +27,7 @@ private:
 void StartGame()
 {
     Global<local::LocalSdk>();
+    InitSDK();
     Global<Platform>();
 }
 

@@ -65,7 +65,7 @@ Pending<> LogInAtStart()
         const bool isFirst = !std::exchange(State().hasLoggedIn, true);
         VLSdk::Instance().startGameServer();
         SDKManager::StoreSession(session);
-        Log::Info("{}:{}", isFirst ? "VLSDKSession" : "YarrowinSDKSession", session.ToJsonString());
+        Log::Info("{}{}", isFirst ? "VLSDKSession:" : "YarrowinSDKSession:", session.ToJsonString());
         LanguageSDK::Instance().SetSDKLanguage();
         State().success.Raise();
         loggedIn.Resolve();

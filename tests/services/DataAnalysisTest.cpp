@@ -13,6 +13,7 @@
 #include "services/analytics/SettingsEvents.h"
 #include "services/analytics/StartupEvents.h"
 #include "services/analytics/StoreEvents.h"
+#include "support/FactoryTables.h"
 #include "support/SdkTest.h"
 
 namespace qb {
@@ -83,6 +84,25 @@ TEST_F(DataAnalysisTest, UserPropertiesGoOutBeforeAnyLogin)
     RunFrames();
     EXPECT_THAT(Events(),
                 ElementsAre(R"(user_add {"user_rating_count":1})", StartsWith(R"(user_set {"vl__graphics_)")));
+}
+
+TEST_F(DataAnalysisTest, AttributionSendsOnlyTokensThatTheTableHas)
+{
+    FactoryTables().Replace("analysis_adjust.json", R"({"1": {"id": 1, "and_token": "abc"}})").Load();
+    DataAnalysis::AdjustEvent(2);
+    DataAnalysis::AdjustEvent(1);
+    EXPECT_THAT(Events(), ElementsAre(R"(attribution {"token":"abc"})"));
+}
+
+TEST_F(DataAnalysisTest, TheUserInfoIsThatOfTheMainRecord)
+{
+    SDKManager::StoreSession({.Ywid = "77"});
+    DataManager::Instance().userData = std::make_shared<UserData>();
+    DataManager::Instance().mainUserData =
+        std::make_shared<UserData>(UserData{.prestige_index = 3, .iap_purchase_count = 2});
+    SDKManager::LogUserInfoUpdate();
+    EXPECT_THAT(Events(), ElementsAre(R"(vl__user_info {"server_id":"Sandbox","user_id":"77","user_name":"user:77",)"
+                                      R"("user_level":"3","user_vip_level":"2","is_paid_user":true})"));
 }
 
 } // namespace
