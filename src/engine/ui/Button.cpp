@@ -7,7 +7,8 @@ namespace qb {
 bool Button::IsInteractable() const
 {
     for (const GameObject* object = &GetObject(); object; object = object->Parent())
-        if (const auto* group = object->GetComponent<CanvasGroup>(); group && group->IsEnabled() && !group->interactable)
+        if (const auto* group = object->GetComponent<CanvasGroup>();
+            group && group->IsEnabled() && !group->interactable)
             return false;
     return interactable;
 }

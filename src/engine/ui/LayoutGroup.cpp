@@ -49,7 +49,8 @@ std::vector<RectTransform*> LayoutGroup::CollectItems() const
 {
     std::vector<RectTransform*> items;
     for (const GameObject* child : GetObject().Children())
-        if (auto* rect = child->GetComponent<RectTransform>(); rect && (IsSequence() ? rect->IsInFlow() : !rect->floats))
+        if (auto* rect = child->GetComponent<RectTransform>();
+            rect && (IsSequence() ? rect->IsInFlow() : !rect->floats))
             items.push_back(rect);
     return items;
 }

@@ -13,7 +13,8 @@ class LayoutGroup;
 //
 // Under a LayoutGroup it stands in a slot of the group's flow; elsewhere, or once it is given anchors, it floats at
 // its anchors. Either way its width and height follow its content until they are set, and being moved shifts it from
-// its place without being undone by the next layout. Whatever is read from it is up to date: a pending layout runs first.
+// its place without being undone by the next layout. Whatever is read from it is up to date: a pending layout runs
+// first.
 class RectTransform final : public Copyable<RectTransform> {
 public:
     // Null when the object's parent is no rectangle.

@@ -64,7 +64,8 @@ private:
             for (const float x : {0.5f, 0.15f, 0.85f}) {
                 const Vec2 point = rect.Min() + rect.Size() * Vec2(x, y);
                 const Button* reached = FindHandler<Button>(raycaster.Top(point));
-                if (reached && reached->IsInteractable() && (own ? reached == own : reached->GetObject().IsInside(object)))
+                if (reached && reached->IsInteractable() &&
+                    (own ? reached == own : reached->GetObject().IsInside(object)))
                     return point;
             }
         }

@@ -39,7 +39,8 @@ UiRaycaster::UiRaycaster()
 bool UiRaycaster::Target::Contains(Vec2 screen) const
 {
     const glm::mat2 axes(transform.x, transform.y);
-    return clip.Contains(screen) && determinant(axes) != 0 && rect.Contains(inverse(axes) * (screen - transform.origin));
+    return clip.Contains(screen) && determinant(axes) != 0 &&
+           rect.Contains(inverse(axes) * (screen - transform.origin));
 }
 
 GameObject* UiRaycaster::Top(Vec2 screen) const
