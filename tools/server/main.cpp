@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/host/WindowHost.h"
 #include "engine/json/JsonMapper.h"
 #include "server/Listener.h"
 
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 struct Options {
     fs::path assets = EngineOptions::FolderBesideProgram("assets");
-    fs::path data = ".";
+    fs::path data;
     fs::path config = assets / "cache";
     std::string host = "127.0.0.1";
     int port = 8470;
@@ -24,6 +25,11 @@ struct Options {
     std::string version;
     bool lift = false;
 };
+
+fs::path DataFolder(const Options& options)
+{
+    return options.data.empty() ? WindowHost::UserDataFolder("quellbrook") : options.data;
+}
 
 DateTime Now()
 {
@@ -45,10 +51,10 @@ void Serve(const Options& options)
     sigaddset(&stops, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
 
-    fs::create_directories(options.data);
-    const Settings settings =
-        Settings::Read(options.assets / "settings.json").OverriddenBy(options.data / "settings.json");
-    GameServer server(options.data / ServerStore::fileName, settings, Now);
+    const fs::path data = DataFolder(options);
+    fs::create_directories(data);
+    const Settings settings = Settings::Read(options.assets / "settings.json").OverriddenBy(data / "settings.json");
+    GameServer server(data / ServerStore::fileName, settings, Now);
     ReportDamage(server.Store());
     const Listener listener(server, ConfigHost(options.config), options.host, options.port);
     fmt::print("Listening on {}\n", listener.Address());
@@ -60,7 +66,7 @@ void Serve(const Options& options)
 
 ServerStore OpenStore(const Options& options)
 {
-    const fs::path file = options.data / ServerStore::fileName;
+    const fs::path file = DataFolder(options) / ServerStore::fileName;
     if (!fs::exists(file))
         throw std::runtime_error(fmt::format("There is no {}; name its folder with --data", file.string()));
     ServerStore store(file);
@@ -108,7 +114,7 @@ int Run(int argc, char** argv)
     Options options;
     CLI::App app("Quellbrook's game server and config host. Without a command it serves both until interrupted.");
     app.option_defaults()->always_capture_default();
-    app.add_option("--data", options.data, "The folder of server.db and of an optional settings.json");
+    app.add_option("--data", options.data, "The folder of server.db and settings.json; by default the game's");
     app.add_option("--config", options.config, "The folder of config files to serve")->check(CLI::ExistingDirectory);
     app.add_option("--host", options.host, "The address to listen on");
     app.add_option("--port", options.port, "The port; 0 takes a free one")->check(CLI::Range(0, 65535));

@@ -1,0 +1,76 @@
+#include "core/config/ConfigManager.h"
+#include "core/config/MiscConfig.h"
+#include "core/data/DataManager.h"
+#include "core/data/SimpleDataManager.h"
+#include "core/foundation/GameTime.h"
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "engine/reactive/Timer.h"
+#include "engine/storage/Preferences.h"
+#include "services/SDKManager.h"
+
+namespace qb {
+
+std::string DataManager::LocalKey(std::string_view playerId)
+{
+    return "local_" + std::string(playerId);
+}
+
+void DataManager::SaveData()
+{
+    if (!CanSave())
+        return;
+    saveDataTimeId.Dispose();
+    saveDataTimeId = Timer::After(load, ConfigManager::GetMiscConfig().saveGoldDelay, [this] { SaveDataToServer(); });
+}
+
+void DataManager::SaveDataToServer()
+{
+    if (!CanSave())
+        return;
+    saveDataTimeId.Dispose();
+    Log::Info("SaveDataToServer");
+    Upload(StoreLocally());
+}
+
+void DataManager::TutorialSaveDataToServer()
+{
+    if (!playable)
+        return;
+    Log::Info("SaveDataToServer");
+    Upload(StoreLocally());
+}
+
+void DataManager::SaveDataCache()
+{
+    if (CanSave())
+        StoreLocally();
+}
+
+void DataManager::SaveCashToServer()
+{
+    if (!CanSave())
+        return;
+    mainUserData->last_save = GameTime::TimeDateTime();
+    // Not by current_scene, which already names the next scene while the screen fades over the old one.
+    const bool inMain = userData == mainUserData;
+    if (inMain || userData == mainUserData->event_userdata)
+        Upload(Json(Json::Object{{inMain ? "gold" : "event_userdata.gold", gold.Get().ToString()}}).Dump());
+}
+
+std::string DataManager::StoreLocally()
+{
+    mainUserData->last_save = GameTime::TimeDateTime();
+    std::string json = mainUserData->ToJson();
+    Preferences::SetString(LocalKey(owner), json);
+    return json;
+}
+
+void DataManager::Upload(const std::string& json)
+{
+    // The server files what it gets under the player who is signed in.
+    if (owner == SDKManager::SDK_Ywid())
+        SimpleDataManager::SetUserData(json, false);
+}
+
+} // namespace qb

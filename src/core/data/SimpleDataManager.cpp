@@ -1,0 +1,435 @@
+#include "core/data/SimpleDataManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/config/MiscConfig.h"
+#include "core/data/DataManager.h"
+#include "core/foundation/Crypto.h"
+#include "core/foundation/LoadManager.h"
+#include "core/foundation/Settings.h"
+#include "core/foundation/SystemTime.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonMapper.h"
+#include "engine/net/Http.h"
+#include "engine/reactive/Timer.h"
+#include "services/CrashReportLog.h"
+#include "services/LanguageSDK.h"
+#include "services/SDKManager.h"
+#include "services/analytics/DataAnalysis.h"
+#include "services/analytics/StartupEvents.h"
+#include "services/sdk/VLSdkUtils.h"
+
+#include <cmath>
+
+namespace qb {
+namespace {
+
+constexpr int loginAttempts = 3;
+// The last moment that a date can hold; a server that names a later one is not believed.
+constexpr int64_t latestServerTs = (DateTime::maxTicks - DateTime::unixEpochTicks) / TimeSpan::ticksPerMillisecond;
+
+// An action that waits for a flush or for its reply.
+struct QueueItem {
+    QueueRequestItem request;
+    std::string player; // it may leave only in this player's session
+    Pending<Json> reply;
+};
+
+struct State {
+    std::string host;
+    HttpHeaders customHeaders;
+
+    LoginResultData loginData;
+    std::optional<std::string> sessionPlayer; // none before the first login
+    int iq = 0;
+
+    std::vector<QueueItem> requestQueue;
+    bool isBusy = false;
+    // Owns the flush timer, the batches under way and the actions that only log.
+    Scope sinceReset;
+
+    Event<> loggedIn;
+    Event<> sessionExpired;
+};
+
+std::string Encipher(std::string_view text)
+{
+    return Crypto::EncryptStringToBytes_Aes_ToBase64(text, Settings::Get().aesSecret);
+}
+
+std::string Decipher(std::string_view text)
+{
+    return Crypto::DecryptStringFromBytes_Aes_FromBase64(text, Settings::Get().aesSecret);
+}
+
+// The query travels as bare Base64, without further escaping, as servers expect it.
+std::string EncodeUrl(std::string_view path, std::string_view query = {})
+{
+    std::string url = SimpleDataManager::Host();
+    if (url.ends_with('/'))
+        url.pop_back();
+    url += fmt::format("/aes/{}", path);
+    return query.empty() ? url : url + "?" + Encipher(query);
+}
+
+std::string Describe(const StepError& error)
+{
+    return error.Message() + ":" + error.Inner();
+}
+
+// What a server sent, made fit for the log and the error notice: short, and without the values of secrets.
+std::string Quote(std::string text)
+{
+    constexpr size_t longest = 200;
+    constexpr std::string_view mask = "***";
+    if (const std::string key = SDKManager::SDK_YwSessionKey(); !key.empty()) {
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + mask.size()))
+            text.replace(at, key.size(), mask);
+    }
+    // An error page may repeat the address, and a faulty reply may still hold a session.
+    for (const std::string_view lead : {"yarrowin?", "\"session\":"}) {
+        if (const size_t at = text.find(lead); at != std::string::npos)
+            text.replace(at + lead.size(), std::string::npos, mask);
+    }
+    return text.substr(0, longest);
+}
+
+LoginResultData ReadLoginReply(const std::string& reply)
+{
+    std::string text;
+    try {
+        text = Decipher(reply);
+    } catch (const std::exception& error) {
+        Log::Warning("The login reply could not be deciphered: {}", error.what());
+    }
+    if (text.empty())
+        throw StepError("ResultError", Quote(reply));
+
+    LoginResult result;
+    try {
+        result = FromJson<LoginResult>(text);
+    } catch (const JsonError&) {
+        throw StepError("ResultJSONError", Quote(text));
+    }
+    if (!result.success && result.code == ServerCode::sessionKeyRefused)
+        throw StepError("AuthError", Quote(result.message));
+    if (!result.success)
+        throw StepError("LoginError", Quote(text));
+    if (!result.data || !(result.data->ts >= 0 && result.data->ts < latestServerTs))
+        throw StepError("ResultJSONError", Quote(text));
+    return *result.data;
+}
+
+// One login request, giving its failure if there is one. A coroutine cannot wait inside a handler.
+Step<std::optional<StepError>> TryLoginServer()
+{
+    try {
+        co_await SimpleDataManager::LoginServer();
+    } catch (const StepError& error) {
+        co_return error;
+    }
+    co_return std::nullopt;
+}
+
+void ReportLoginFailure(std::string_view report, const StepError& error)
+{
+    CrashReportLog::Error(report);
+    Log::Warning("{}", Describe(error));
+}
+
+QueueResult ReadBatchReply(const std::string& reply)
+{
+    std::optional<QueueResult> result;
+    try {
+        if (const std::string text = reply.empty() ? reply : Decipher(reply); !text.empty())
+            result = FromJson<std::optional<QueueResult>>(text);
+    } catch (const std::exception& error) {
+        throw StepError(error.what());
+    }
+    if (!result || (!result->success && result->code != ServerCode::sessionExpired))
+        throw StepError("RequestServerError");
+    return std::move(*result);
+}
+
+void FailAll(const std::vector<QueueItem>& batch, const StepError& error)
+{
+    for (const QueueItem& item : batch)
+        item.reply.Fail(error);
+}
+
+void ExpireSession(const std::vector<QueueItem>& batch)
+{
+    Global<State>().sessionExpired.Raise();
+    // The other actions get no answer, but loading must not wait for this one for ever.
+    for (const QueueItem& item : batch) {
+        if (item.request.action == ServerAction::getUserData)
+            item.reply.Fail(StepError("RequestServerError", "session expired"));
+    }
+}
+
+Routine PostBatch(std::vector<QueueItem> batch, std::string session, std::string body)
+{
+    State& state = Global<State>();
+    const double sentAt = Time::RealSinceStartup();
+    HttpHeaders headers = state.customHeaders;
+    headers["Content-Type"] = "application/x-www-form-urlencoded";
+    auto post = Http::Post(EncodeUrl(ServerPath::queue), std::move(body), std::move(headers));
+
+    std::string reply;
+    try {
+        reply = co_await post;
+    } catch (const StepError& error) {
+        Log::Warning("A batch did not reach the server: {}", error.Message());
+    }
+    state.isBusy = false;
+
+    QueueResult result;
+    try {
+        result = ReadBatchReply(reply);
+    } catch (const StepError& error) {
+        FailAll(batch, error);
+        co_return;
+    }
+
+    if (result.success) {
+        if (result.ts < latestServerTs)
+            SystemTime::RefreshTime(result.ts + std::floor(Time::RealSinceStartup() - sentAt) * 1000);
+        for (size_t k = 0; k < std::min(batch.size(), result.data.size()); ++k)
+            batch[k].reply.Resolve(std::move(result.data[k]));
+        FailAll(batch, StepError("NotFoundCallBack"));
+    } else if (session == state.loginData.session) {
+        ExpireSession(batch);
+    } else {
+        // A login has overtaken the batch, so it is only the old session that is over.
+        FailAll(batch, StepError("RequestServerError"));
+    }
+}
+
+// Takes the actions of the session's player out of the queue.
+std::vector<QueueItem> TakeBatch(State& state)
+{
+    std::vector<QueueItem> batch;
+    for (QueueItem& item : std::exchange(state.requestQueue, {}))
+        (item.player == state.sessionPlayer ? batch : state.requestQueue).push_back(std::move(item));
+    return batch;
+}
+
+// Queues an action whose outcome is only logged; an empty `failed` keeps quiet about a failure.
+void Tell(std::string_view action, std::string data, std::string_view succeeded, std::string_view failed = {})
+{
+    Start(
+        Global<State>().sinceReset, SimpleDataManager::RequestServer(std::string(action), std::move(data)),
+        [succeeded] { Log::Info("{}", succeeded); },
+        [failed](const StepError& error) {
+            if (!failed.empty())
+                Log::Warning("{} {}", failed, error.Message());
+        });
+}
+
+} // namespace
+
+void SimpleDataManager::SetHost(std::string_view host)
+{
+    if (host.empty() || IsWebAddress(host))
+        Global<State>().host = host;
+    else
+        Log::Error("The game host \"{}\" is not an http(s) address", WithoutQuery(host));
+}
+
+std::string SimpleDataManager::Host()
+{
+    const std::string& host = Global<State>().host;
+    return host.empty() ? Settings::Get().GameAddress() : host;
+}
+
+void SimpleDataManager::InitCustomHeader(bool sw, const std::string& header, const std::string& headerContent)
+{
+    HttpHeaders& headers = Global<State>().customHeaders;
+    headers.clear();
+    if (sw && IsValidHeader(header, headerContent))
+        headers[header] = headerContent;
+    else if (sw)
+        Log::Error("The custom header is not a valid HTTP header");
+}
+
+void SimpleDataManager::Reset()
+{
+    State& state = Global<State>();
+    state.sinceReset.Clear();
+    state.requestQueue.clear();
+    state.isBusy = false;
+    Timer::Every(state.sinceReset, ConfigManager::GetMiscConfig().serverBatchDelay, SaveToServer);
+}
+
+Step<int> SimpleDataManager::Login()
+{
+    DataAnalysis::TraceEvent(analytics::LoadingStep{.load_step = "SimpleLogin"});
+    std::optional<StepError> failure = co_await TryLoginServer();
+    if (!failure)
+        co_return 1;
+
+    VLSdkUtils::Debug("SimpleDataManager LoginServer " + Describe(*failure));
+    ReportLoginFailure("AuthError1", *failure);
+    if (failure->Message() != "AuthError")
+        throw StepError("LoginError", Describe(*failure));
+
+    try {
+        co_await SDKManager::LoginSDKAgain();
+        co_await LoginServer();
+    } catch (const StepError& error) {
+        ReportLoginFailure("AuthError2", error);
+        throw StepError("LoginError", Describe(error));
+    }
+    co_return 1;
+}
+
+Step<bool> SimpleDataManager::LoginServer()
+{
+    State& state = Global<State>();
+    const std::string player = SDKManager::SDK_Ywid();
+    const std::string url = EncodeUrl(ServerPath::login, "ywsession=" + SDKManager::SDK_YwSessionKey());
+    const double sentAt = Time::RealSinceStartup();
+    auto fetch = LoadManager::LoadWebAssetsText(url, loginAttempts, {}, state.customHeaders);
+
+    std::string reply;
+    try {
+        reply = co_await fetch;
+    } catch (const StepError& error) {
+        throw StepError("RequestError", error.Message());
+    }
+
+    state.loginData = ReadLoginReply(reply);
+    state.iq = state.loginData.iq;
+    state.sessionPlayer = player;
+    std::erase_if(state.requestQueue, [&](const QueueItem& item) { return item.player != player; });
+    SystemTime::SetTime(state.loginData.ts + (Time::RealSinceStartup() - sentAt) * 1000);
+    DataManager::Instance().sessionExpired = false;
+    state.loggedIn.Raise();
+    co_return true;
+}
+
+const LoginResultData& SimpleDataManager::LoginData()
+{
+    return Global<State>().loginData;
+}
+
+int64_t SimpleDataManager::GetLastServerTs()
+{
+    return static_cast<int64_t>(LoginData().ts);
+}
+
+int64_t SimpleDataManager::GetServerTs()
+{
+    return SystemTime::GetTime() * 1000;
+}
+
+Event<>& SimpleDataManager::LoggedIn()
+{
+    return Global<State>().loggedIn;
+}
+
+Event<>& SimpleDataManager::SessionExpired()
+{
+    return Global<State>().sessionExpired;
+}
+
+Step<Json> SimpleDataManager::RequestServer(std::string action, std::string data)
+{
+    const Pending<Json> reply;
+    // Writing JSON mends bytes that are not UTF-8, and the signature must cover the text as it arrives.
+    data = Json::Parse(Json(std::move(data)).Dump()).AsString();
+    Global<State>().requestQueue.push_back({{std::move(action), std::move(data)}, SDKManager::SDK_Ywid(), reply});
+
+    const Json element = co_await reply;
+    if (!element["success"].BoolOr(false))
+        throw StepError("CallBackFailed");
+    co_return element["data"];
+}
+
+void SimpleDataManager::SaveToServer()
+{
+    State& state = Global<State>();
+    if (state.isBusy)
+        return;
+    std::vector<QueueItem> batch = TakeBatch(state);
+    if (batch.empty())
+        return;
+    LanguageSDK::Instance().SetSDKLanguage();
+    Log::Info("Send SaveToServer");
+
+    QueueRequest request{.ts = GetServerTs(), .iq = state.iq, .session = state.loginData.session};
+    for (const QueueItem& item : batch)
+        request.data.push_back(item.request);
+    request.sig = request.Signature(Settings::Get().sigSalt);
+    state.iq = static_cast<int>(int64_t{state.iq} + 1);
+    std::string body = Encipher(ToJson(request));
+    state.isBusy = true;
+    Start(state.sinceReset, PostBatch(std::move(batch), request.session, std::move(body)));
+}
+
+void SimpleDataManager::ForceSaveToServer()
+{
+    Global<State>().isBusy = false;
+    SaveToServer();
+}
+
+Step<std::shared_ptr<UserData>> SimpleDataManager::GetUserData()
+{
+    const Json record = co_await RequestServer(std::string(ServerAction::getUserData), "");
+    try {
+        co_return UserData::Parse(record.Dump());
+    } catch (const JsonError& error) {
+        throw StepError("ResultJSONError", error.what());
+    }
+}
+
+void SimpleDataManager::SetUserData(const std::string& jsonStr, bool now)
+{
+    Tell(ServerAction::setUserData, "s=" + jsonStr, "SetUserDataSuccess", "SetUserDataFailed");
+    if (now)
+        SaveToServer();
+}
+
+void SimpleDataManager::SetNotification(int channel, std::string_view title, std::string_view content, int64_t timeS)
+{
+    Tell(ServerAction::setNotification,
+         fmt::format("channel={}&title={}&content={}&timeS={}", channel, EscapeDataString(title),
+                     EscapeDataString(content), timeS),
+         "SetNotificationSuccess", "SetNotificationFailed");
+}
+
+void SimpleDataManager::CleanNotification()
+{
+    Tell(ServerAction::cleanNotification, "", "ClearNotificationSuccess", "ClearNotificationFailed");
+}
+
+Step<std::vector<EMailResult>> SimpleDataManager::GetEMail()
+{
+    auto request = RequestServer(std::string(ServerAction::getMail),
+                                 fmt::format("local={}&length=0", LanguageSDK::Instance().GetLocalCode()));
+    try {
+        const Json list = co_await request;
+        auto mails = list.IsNull() ? std::vector<EMailResult>() : FromJsonValue<std::vector<EMailResult>>(list);
+        Log::Info("MailSuccess");
+        co_return mails;
+    } catch (const std::runtime_error& error) {
+        Log::Warning("MailFailed {}", error.what());
+        throw StepError("MailFailed");
+    }
+}
+
+void SimpleDataManager::SetReadMail(const std::string& mailId)
+{
+    Tell(ServerAction::readMail, "mailID=" + mailId, "ReadMailSuccess");
+}
+
+void SimpleDataManager::ClaimMail(const std::string& mailId)
+{
+    Tell(ServerAction::claimMail, "mailID=" + mailId, "ClaimMailSuccess");
+}
+
+void SimpleDataManager::RemoveMail(const std::string& mailId)
+{
+    Tell(ServerAction::removeMail, "mailID=" + mailId, "RemoveMailSuccess");
+}
+
+} // namespace qb
