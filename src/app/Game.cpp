@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/net/Http.h"
 #include "local/sdk/LocalSdk.h"
+#include "local/server/BuiltInServer.h"
 #include "services/InitSDK.h"
 
 namespace qb {
@@ -27,6 +28,7 @@ private:
 void StartGame()
 {
     Global<local::LocalSdk>();
+    Global<local::BuiltInServer>();
     InitSDK();
     Global<Platform>();
 }
