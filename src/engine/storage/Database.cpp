@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace qb {
 namespace {
@@ -24,6 +25,18 @@ fs::path SetAside(const fs::path& file)
     } catch (const fs::filesystem_error& error) {
         throw DatabaseError(error.what(), true);
     }
+}
+
+// Reading in WAL mode makes files beside the database. Where that is forbidden it is still readable as "immutable".
+int Connect(const fs::path& file, sqlite3** connection)
+{
+    const auto exists = [](const std::string& path) { return access(path.c_str(), F_OK) == 0; };
+    if (!exists(file) || exists(file.string() + "-wal") || access((file.parent_path() / ".").c_str(), W_OK) == 0)
+        return sqlite3_open(file.c_str(), connection);
+    std::string uri = "file:";
+    for (const unsigned char byte : file.string())
+        uri += fmt::format("%{:02X}", byte);
+    return sqlite3_open_v2((uri + "?immutable=1").c_str(), connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
 }
 
 int Bind(sqlite3_stmt* statement, int index, const Database::Value& value)
@@ -65,7 +78,7 @@ Database::Database(const fs::path& file, const std::string& schema) : connection
 void Database::Open(const fs::path& file, const std::string& schema)
 {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open(file.c_str(), &opened);
+    const int result = Connect(file, &opened);
     connection.reset(opened);
     Check(result);
     sqlite3_busy_timeout(opened, lockWaitMilliseconds);

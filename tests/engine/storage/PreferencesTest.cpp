@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +121,22 @@ TEST_F(PreferencesTest, AnUnwritableFolderIsReportedAndSurvived)
     ExpectError("nothing will be stored");
     EXPECT_FALSE(Save());
     EXPECT_EQ(GetInt("gems"), 5);
+}
+
+TEST_F(PreferencesTest, AReadOnlyFolderStillGivesItsValues)
+{
+    SetInt("gems", 5);
+    RestartEngine();
+    chmod(folder.Path().c_str(), 0555);
+    const auto readAsAnOrdinaryUser = [] {
+        constexpr uid_t nobody = 65534;
+        std::ignore = setuid(nobody);
+        const bool read = GetInt("gems") == 5;
+        SetInt("gems", 6);
+        _exit(read && !Save() ? 0 : 1);
+    };
+    EXPECT_EXIT(readAsAnOrdinaryUser(), testing::ExitedWithCode(0), "cannot be written");
+    chmod(folder.Path().c_str(), 0700);
 }
 
 } // namespace
