@@ -1,5 +1,7 @@
 #include "core/foundation/SceneUtils.h"
 
+#include "engine/ui/RectTransform.h"
+
 namespace qb::Utils {
 namespace {
 
@@ -35,6 +37,11 @@ void DestroyChildren(GameObject& transform)
 {
     for (int index = transform.ChildCount() - 1; index >= 0; --index)
         transform.Child(index).Destroy();
+}
+
+void AddAnchoredPositionY(RectTransform& rectangle, float Y)
+{
+    rectangle.SetAnchoredPosition(rectangle.AnchoredPosition() + Vec2(0, Y));
 }
 
 void SetLayerRecursively(GameObject& transform, int layer)

@@ -4,12 +4,17 @@
 
 #include <optional>
 
+namespace qb {
+class RectTransform;
+}
+
 // Helpers for scene objects.
 namespace qb::Utils {
 
 // The last child goes first.
 void DestroyChildren(GameObject& transform);
 void SetLayerRecursively(GameObject& transform, int layer);
+void AddAnchoredPositionY(RectTransform& rectangle, float Y);
 
 // Clones `target` under `parent`, and answers the clone's T, or null when it has none.
 template <class T>
