@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/canvas/CanvasPass.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
@@ -7,6 +8,7 @@
 #include "engine/render/ScenePass.h"
 #include "engine/scene/ActiveList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace qb {
 namespace {
@@ -26,6 +28,8 @@ struct Renderer::Passes {
     std::optional<RenderTarget> frame;
     std::vector<PlacedMesh> meshes;
     ScenePass scene;
+    DrawList canvases;
+    CanvasPass canvas;
 };
 
 Renderer::Renderer(GlContext& context) : context(context), passes(std::make_unique<Passes>()) {}
@@ -41,7 +45,13 @@ RenderStats Renderer::Draw(int width, int height)
     Engine::Get().On(Phase::Pose).Emit();
 
     CollectMeshes(passes->meshes);
-    return passes->scene.Draw(passes->meshes, Camera::Main().View(), Global<Lighting>(), *frame);
+    RenderStats stats = passes->scene.Draw(passes->meshes, Camera::Main().View(), Global<Lighting>(), *frame);
+
+    passes->canvases.Clear();
+    Canvas::DrawAll(passes->canvases);
+    frame->Bind();
+    const CanvasPass::Stats flat = passes->canvas.Draw(passes->canvases, width, height);
+    return stats += {flat.drawCalls, flat.triangles};
 }
 
 void Renderer::Present() const

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/Global.h"
 #include "engine/core/Time.h"
 #include "engine/locale/Localization.h"
 
@@ -10,6 +11,26 @@ namespace {
 
 // The height of one line as a multiple of the font size, so that a single line needs no measuring.
 constexpr float lineHeight = 1.3f;
+
+// Tells the fonts the player's language, from the first text that is shaped.
+struct FontLanguage {
+    FontLanguage()
+    {
+        Follow();
+        Localization::LanguageChanged().Subscribe(scope, [] { Follow(); });
+    }
+
+    static void Follow() { TextLayout::SetLanguage(InfoOf(Localization::CurrentLanguage()).tag); }
+
+    Scope scope;
+};
+
+Vec2 Measure(std::string_view text, const TextFormat& format, float width = 0)
+{
+    Global<FontLanguage>();
+    // A unit to spare keeps rounding from wrapping or shrinking a text in a box of its own size.
+    return text.empty() ? Vec2(0) : ceil(TextLayout::Measure(text, format, width)) + 1.f;
+}
 
 } // namespace
 
@@ -69,7 +90,13 @@ int Text::VisibleCharacters() const
 
 const TextLayout& Text::Layout()
 {
-    layout.Set(text, format, GetRect().Size());
+    return LayoutIn(GetRect().Size());
+}
+
+const TextLayout& Text::LayoutIn(Vec2 box)
+{
+    Global<FontLanguage>();
+    layout.Set(text, format, box);
     return layout;
 }
 
@@ -77,7 +104,7 @@ void Text::Draw(DrawList& list, const Rect& rect, const UiContext& context)
 {
     if (text.empty() || color.a <= 0 || context.ScreenBounds(rect).Intersection(context.clip).IsEmpty())
         return;
-    layout.Set(text, format, rect.Size());
+    LayoutIn(rect.Size());
     list.AddText(layout, rect.Min(),
                  {.color = color.WithAlpha(1),
                   .outlineColor = outline.color,
@@ -88,11 +115,10 @@ void Text::Draw(DrawList& list, const Rect& rect, const UiContext& context)
                   .visibleCharacters = VisibleCharacters()});
 }
 
-// A unit to spare keeps rounding from wrapping or shrinking a text in a box of its own size.
 float Text::ContentWidth()
 {
     measured = true;
-    return text.empty() ? 0 : std::ceil(TextLayout::Measure(text, format).x) + 1;
+    return Measure(text, format).x;
 }
 
 float Text::ContentHeight(float width)
@@ -101,7 +127,7 @@ float Text::ContentHeight(float width)
     if (!format.wrap)
         return oneLine;
     measured = true;
-    return text.empty() ? oneLine : std::max(oneLine, std::ceil(TextLayout::Measure(text, format, width).y) + 1);
+    return std::max(oneLine, Measure(text, format, width).y);
 }
 
 } // namespace qb

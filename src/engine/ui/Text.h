@@ -45,6 +45,7 @@ public:
 private:
     void OnCreate() override;
     void Show(std::string_view value);
+    const TextLayout& LayoutIn(Vec2 box);
     int VisibleCharacters() const;
 
     std::string text;
