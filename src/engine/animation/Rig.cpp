@@ -1,6 +1,7 @@
 #include "engine/animation/Rig.h"
 
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace qb {
 namespace {
@@ -21,9 +22,13 @@ Rig::Rig(const AnimationGraph& graph, GameObject& root)
         for (const AnimationState::Track& track : state.tracks) {
             if (std::ranges::find(parts, track.part, &Part::name) != parts.end())
                 continue;
-            parts.push_back({track.part, FindPart(root, track.part)});
-            if (!parts.back().object)
+            Part& part = parts.emplace_back(Part{track.part, FindPart(root, track.part)});
+            if (part.object) {
+                part.rect = part.object->GetComponent<RectTransform>();
+                part.group = part.object->GetComponent<CanvasGroup>();
+            } else {
                 Log::Error("The animation {} of {} finds no part {}", state.name, root.Path(), track.part);
+            }
         }
     }
 }
@@ -40,8 +45,7 @@ Pose Rig::Sample(Moment moment, std::string_view part)
 void Rig::Show(Moment from, Moment to, float blend)
 {
     for (Part& part : parts) {
-        GameObject* object = part.object.Get();
-        if (!object)
+        if (!part.object)
             continue;
         Pose pose = Sample(to, part.name);
         Quat turn = Euler(pose.angles);
@@ -52,13 +56,22 @@ void Rig::Show(Moment from, Moment to, float blend)
             pose.alpha = glm::mix(old.alpha, pose.alpha, blend);
             turn = Slerp(Euler(old.angles), turn, blend);
         }
-        object->SetLocalPosition(part.position.Rest(object->LocalPosition()) + pose.offset);
-        object->SetLocalRotation(part.rotation.Rest(object->LocalRotation()) * turn);
-        object->SetLocalScale(part.scale.Rest(object->LocalScale()) * pose.scale);
-        part.position.written = object->LocalPosition();
-        part.rotation.written = object->LocalRotation();
-        part.scale.written = object->LocalScale();
+        Place(part, pose, turn);
     }
+}
+
+void Rig::Place(Part& part, const Pose& pose, Quat turn)
+{
+    GameObject& object = *part.object;
+    // A rectangle rests wherever its layout puts it.
+    if (RectTransform* rect = part.rect.Get())
+        rect->SetShift(part.position.Change(Vec3(rect->Shift(), 0), std::plus(), Vec3(Vec2(pose.offset), 0)));
+    else
+        object.SetLocalPosition(part.position.Change(object.LocalPosition(), std::plus(), pose.offset));
+    object.SetLocalRotation(part.rotation.Change(object.LocalRotation(), std::multiplies(), turn));
+    object.SetLocalScale(part.scale.Change(object.LocalScale(), std::multiplies(), pose.scale));
+    if (CanvasGroup* group = part.group.Get())
+        group->alpha = part.alpha.Change(group->alpha, std::multiplies(), pose.alpha);
 }
 
 } // namespace qb

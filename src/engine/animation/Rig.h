@@ -5,8 +5,11 @@
 
 namespace qb {
 
-// The objects that one animator moves, and where each of them rests. When something else places a part, as a layout
-// does, that becomes its rest.
+class CanvasGroup;
+class RectTransform;
+
+// The objects that one animator moves, and where each of them rests. When something else places a part, that
+// becomes its rest.
 class Rig {
 public:
     struct Moment {
@@ -23,12 +26,13 @@ public:
 private:
     template <class T>
     struct Property {
-        // Notes what the object has now, and gives the value at rest.
-        const T& Rest(const T& present)
+        // The value at rest, changed by the pose. A present value that was not written here is the new rest.
+        template <class Combine>
+        T Change(T present, Combine combine, T byPose)
         {
             if (present != written)
                 rest = present;
-            return rest;
+            return written = combine(rest, byPose);
         }
 
         T rest{};
@@ -38,13 +42,16 @@ private:
     struct Part {
         std::string_view name;
         Ref<GameObject> object;
+        Ref<RectTransform> rect;
+        Ref<CanvasGroup> group;
         Property<Vec3> position;
         Property<Quat> rotation;
         Property<Vec3> scale;
-        float alpha = 1;
+        Property<float> alpha;
     };
 
     static Pose Sample(Moment moment, std::string_view part);
+    static void Place(Part& part, const Pose& pose, Quat turn);
 
     std::vector<Part> parts;
 };

@@ -1,5 +1,6 @@
 #include "engine/host/WindowHost.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/render/GlContext.h"
@@ -52,6 +53,7 @@ glm::ivec2 WindowHost::ScreenSize() const
 
 void WindowHost::Run(Engine& engine)
 {
+    Audio::Get().OpenDevice();
     Renderer renderer(*context);
     const Clock& clock = engine.GetClock();
     double nextStep = clock.RealSeconds();

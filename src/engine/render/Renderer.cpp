@@ -2,6 +2,7 @@
 
 #include "engine/canvas/CanvasPass.h"
 #include "engine/core/Engine.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlContext.h"
 #include "engine/render/MeshRenderer.h"
@@ -48,6 +49,7 @@ RenderStats Renderer::Draw(int width, int height)
     RenderStats stats = passes->scene.Draw(passes->meshes, Camera::Main().View(), Global<Lighting>(), *frame);
 
     passes->canvases.Clear();
+    ParticleSystem::DrawScene(passes->canvases);
     Canvas::DrawAll(passes->canvases);
     frame->Bind();
     const CanvasPass::Stats flat = passes->canvas.Draw(passes->canvases, width, height);
