@@ -79,7 +79,7 @@ float Atlas::RasterScale(const DrawList::Run& run) const
 {
     constexpr float slack = 0.05f;
     const float side = std::max(run.sprite.Size().x, run.sprite.Size().y);
-    const float wanted = std::max(smallestSide / side, run.scale);
+    const float wanted = std::max(smallestSide / side, std::min(run.scale, run.sprite.Source()->maxScale));
     const float stepped = std::exp2(std::ceil(std::log2(wanted) * stepsPerDoubling - slack) / stepsPerDoubling);
     return std::min(stepped, static_cast<float>(std::min(largestSide, size - 2 * shelfStep)) / side);
 }

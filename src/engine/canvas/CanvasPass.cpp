@@ -37,7 +37,8 @@ void main()
     vec4 texel = textureLod(atlas, uv, 0.0);
     float ink = clamp((texel.a - look.y) * look.x + 0.5, 0.0, 1.0);
     vec4 painted = (look.x > 0.0 ? vec4(ink) : texel) * color;
-    vec3 grey = vec3(dot(painted.rgb, vec3(0.299, 0.587, 0.114)));
+    // Lifted a little towards white, so that what is greyed looks faded rather than dark.
+    vec3 grey = vec3(mix(dot(painted.rgb, vec3(0.299, 0.587, 0.114)), painted.a, 0.2));
     pixel = vec4(mix(painted.rgb, grey, look.z), painted.a * look.w);
 })";
 

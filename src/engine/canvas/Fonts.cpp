@@ -13,6 +13,10 @@ namespace {
 constexpr int oversampling = 3;
 constexpr float faraway = 1e9f;
 
+constexpr std::string_view mainFamily = "Quicksand";
+// Its bold is lighter than that of the fallbacks, and would look thin beside them.
+constexpr float mainFamilyEmbolden = 0.45f;
+
 std::string_view EastAsianFace(PangoLanguage* language)
 {
     if (pango_language_matches(language, "ja"))
@@ -112,7 +116,9 @@ Glyph Describe(PangoFont* font, unsigned index)
     glyph.height = ink.height + 2 * Glyph::reachOutside;
 
     PangoFontDescription* face = pango_font_describe(font);
-    glyph.key = std::hash<std::string>{}(fmt::format("{}#{}", pango_font_description_get_family(face), index));
+    const std::string_view family = pango_font_description_get_family(face);
+    glyph.embolden = family == mainFamily ? mainFamilyEmbolden : 0;
+    glyph.key = std::hash<std::string>{}(fmt::format("{}#{}", family, index));
     pango_font_description_free(face);
     return glyph;
 }
@@ -129,7 +135,7 @@ Bitmap Glyph::Rasterise() const
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int centre = ((y * oversampling + oversampling / 2) * width + x) * oversampling + oversampling / 2;
-            const float distance = (std::sqrt(outside[centre]) - std::sqrt(inside[centre])) / oversampling;
+            const float distance = (std::sqrt(outside[centre]) - std::sqrt(inside[centre])) / oversampling - embolden;
             const float level = std::clamp((reachOutside - distance) / (reachOutside + reachInside), 0.f, 1.f);
             field.At(x, y)[3] = static_cast<std::uint8_t>(std::lround(level * 255));
         }
@@ -165,7 +171,7 @@ void Fonts::SetLanguage(std::string_view tag)
 
     PangoLanguage* chosen = pango_language_from_string(language.c_str());
     const std::string families =
-        fmt::format("Quicksand,Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans CJK {}", EastAsianFace(chosen));
+        fmt::format("{},Noto Sans,Noto Sans Arabic,Noto Sans Thai,Noto Sans CJK {}", mainFamily, EastAsianFace(chosen));
     PangoFontDescription* face = pango_font_description_new();
     pango_font_description_set_family(face, families.c_str());
     pango_font_description_set_weight(face, PANGO_WEIGHT_BOLD);

@@ -28,6 +28,8 @@ struct Glyph {
     unsigned index = 0;
     // The field's rectangle in texels, from the glyph's origin, y up.
     int left = 0, top = 0, width = 0, height = 0;
+    // Texels by which its strokes are widened on each side.
+    float embolden = 0;
     // Tells this glyph from all others in an atlas.
     std::uint64_t key = 0;
 };

@@ -73,7 +73,9 @@ std::optional<SpriteSource> ReadNested(const std::filesystem::path& file, int de
         return std::nullopt;
 
     const std::string_view root = std::string_view(text).substr(rootStart, rootEnd - rootStart);
-    SpriteSource source{.size = {Number(root, "width"), Number(root, "height")}, .border = ReadBorder(root)};
+    SpriteSource source{.size = {Number(root, "width"), Number(root, "height")},
+                        .border = ReadBorder(root),
+                        .maxScale = Number(root, "data-max-scale", std::numeric_limits<float>::max())};
     if (source.size.x <= 0 || source.size.y <= 0)
         return std::nullopt;
 

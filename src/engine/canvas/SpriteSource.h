@@ -21,6 +21,8 @@ struct SpriteSource {
     std::string path;
     Vec2 size;
     SpriteBorder border;
+    // From `data-max-scale`: a soft picture gains nothing from more pixels to a unit than this.
+    float maxScale = 0;
     // What lies inside the root element, with the other drawings put in.
     std::string body;
     // Tells this drawing from all others in an atlas.

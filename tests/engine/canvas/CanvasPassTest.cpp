@@ -51,7 +51,7 @@ TEST_F(CanvasPassTest, BlendsAddsAndGreysInOneDrawCall)
     EXPECT_EQ(Draw().drawCalls, 1);
     EXPECT_EQ(At(5, 5), 0xcc3300);
     EXPECT_EQ(At(15, 5), 0xffff00);
-    EXPECT_EQ(At(25, 5), 0x969696);
+    EXPECT_EQ(At(25, 5), 0xababab);
 }
 
 TEST_F(CanvasPassTest, ClipsATurnedShapeToTheRectangle)
