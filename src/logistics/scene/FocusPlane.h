@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+
+namespace qb {
+
+// The patch of light that pulses on the floor under a map item while it has the focus.
+class FocusPlane : public Component {
+public:
+    // For a template: the hidden object "FocusPlane", of this size in x and z.
+    static Node Build(Vec2 size);
+
+    void Show();
+    void Hide();
+
+private:
+    Tween focusTw;
+};
+
+} // namespace qb

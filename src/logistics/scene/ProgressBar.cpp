@@ -1,0 +1,34 @@
+#include "logistics/scene/ProgressBar.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
+
+namespace qb {
+
+bool ProgressBar::IsShow() const
+{
+    return productProgress->GetObject().IsActiveSelf();
+}
+
+void ProgressBar::ShowProgress()
+{
+    productProgress->GetObject().SetActive(true);
+    UpdateProgress(0);
+}
+
+void ProgressBar::UpdateProgress(float value)
+{
+    productProgress->SetValue(value);
+}
+
+void ProgressBar::HideProgress()
+{
+    productProgress->GetObject().SetActive(false);
+}
+
+void ProgressBar::Destory()
+{
+    GetObject().Destroy();
+}
+
+} // namespace qb
