@@ -1,36 +1,29 @@
 #include "app/Game.h"
 
+#include "app/AppCenter.h"
 #include "engine/core/Engine.h"
 #include "engine/net/Http.h"
+#include "engine/scene/Node.h"
 #include "local/sdk/LocalSdk.h"
 #include "local/server/BuiltInServer.h"
 #include "services/InitSDK.h"
 
 namespace qb {
-namespace {
-
-// What the game runs on, for as long as the engine lives.
-class Platform {
-public:
-    Platform()
-    {
-        // The pause before quitting has sent the last batch, which gets a moment to arrive.
-        constexpr double lastBatchSeconds = 2;
-        Engine::Get().quitting.Subscribe(scope, [] { Http::Drain(lastBatchSeconds); });
-    }
-
-private:
-    Scope scope;
-};
-
-} // namespace
 
 void StartGame()
 {
     Global<local::LocalSdk>();
     Global<local::BuiltInServer>();
     InitSDK();
-    Global<Platform>();
+
+    GameObject& app = Instantiate(Node("AppCenter").With<AppCenter>());
+
+    // Pausing sends a last batch, and no frame follows to carry it. It gets a moment to arrive.
+    Engine::Get().paused.OnChange(app, [](bool paused) {
+        constexpr double lastBatchSeconds = 2;
+        if (paused)
+            Http::Drain(lastBatchSeconds);
+    });
 }
 
 } // namespace qb

@@ -1,8 +1,25 @@
 #include "support/GameTest.h"
 
+#include "app/Game.h"
+#include "play/SampleRecord.h"
+
 #include <sstream>
 
 namespace qb {
+
+void GameTest::Launch(std::string_view save)
+{
+    StartGame();
+    if (!save.empty())
+        play::StartFromRecord(save);
+    Play("ready");
+}
+
+void GameTest::CloseGame()
+{
+    engine->Quit();
+    RestartEngine();
+}
 
 Json GameTest::Play(std::string_view commands)
 {

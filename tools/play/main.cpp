@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TemporaryFolder.h"
 #include "play/Command.h"
+#include "play/SampleRecord.h"
 
 #include <CLI/CLI.hpp>
 
@@ -58,6 +59,8 @@ bool Play(const Options& options)
     SimulatedClock clock(options.now);
     Engine engine(clock, {.dataFolder = data, .seed = options.seed, .screenSize = ParseSize(options.size)});
     StartGame();
+    if (!options.save.empty())
+        StartFromRecord(options.save);
 
     Player player(clock);
     std::ifstream script(options.script);

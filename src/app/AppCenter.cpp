@@ -1,0 +1,131 @@
+#include "app/AppCenter.h"
+
+#include "app/screens/Preloader.h"
+#include "core/config/HotUpdateManager.h"
+#include "core/data/AppScreen.h"
+#include "core/data/DataManager.h"
+#include "core/data/SceneManager.h"
+#include "core/data/SimpleDataManager.h"
+#include "core/foundation/Settings.h"
+#include "engine/core/Engine.h"
+#include "engine/locale/Localization.h"
+#include "engine/reactive/Timer.h"
+#include "engine/scene/Prefab.h"
+#include "engine/storage/Files.h"
+#include "services/CrashReportLog.h"
+#include "services/LanguageSDK.h"
+#include "services/PrivacyPolicyManager.h"
+#include "services/SDKManager.h"
+#include "services/YarrowinSDKBehaviour.h"
+#include "services/analytics/DataAnalysis.h"
+#include "services/analytics/StartupEvents.h"
+
+namespace qb {
+
+void AppCenter::OnCreate()
+{
+    MakeCurrent();
+    Port<ManagerStarter>::Provide(*this, *this);
+
+    DataAnalysis::Initialize();
+    AppScreen::Init();
+    DataAnalysis::TraceEvent(analytics::LoadingStep{.load_step = "Begin"});
+    CrashReportLog::SetRelease(AppVersion());
+
+    Engine& engine = Engine::Get();
+    engine.paused.OnChange(*this, [this](bool paused) { OnPause(paused); });
+    engine.focused.OnChange(*this, [this](bool focused) { OnFocus(focused); });
+    engine.quitting.Subscribe(*this, [this] { ResetPool(); });
+    SimpleDataManager::SessionExpired().Subscribe(*this, [this] { SessionExpire(); });
+}
+
+void AppCenter::OnStart()
+{
+    // The loading screen speaks before the config has been loaded, with the texts that came with the app.
+    Localization::Import(Files::Read(Files::AssetPath("cache/Lang.txt")));
+    LanguageSDK::Instance().Init();
+    preloader = Preloader::Open();
+
+    HotUpdateManager::LoadingEvent().Subscribe(*this, [this](std::string_view stage) { HotUpdateLoadingEvent(stage); });
+    PrivacyPolicyManager::LicensedEvent().Subscribe(*this, [this](PrivacyPolicyStatus status) {
+        if (preloader)
+            preloader->SetPrivacyPolicyStatus(status);
+    });
+    SDKManager::SDKSuccessEvent().Subscribe(*this, [this] {
+        CrashReportLog::SetUserId(SDKManager::SDK_Ywid());
+        if (preloader)
+            preloader->SetUserId();
+    });
+
+    constexpr float splashSeconds = 2;
+    SetLoadingPercent(5, splashSeconds);
+    Timer::After(*this, splashSeconds, [this] { StartLoading(); });
+}
+
+// The frame loop. The rules run in a fixed order, and an error in one does not keep the others from their turn.
+void AppCenter::Update()
+{
+    if (!isLoadOver)
+        return;
+}
+
+void AppCenter::SetLoadOver(bool over)
+{
+    isLoadOver = over;
+    YarrowinSDKBehaviour::Instance().SetLoading(!over);
+}
+
+void AppCenter::OnPause(bool pauseStatus)
+{
+    if (!isLoadOver)
+        return;
+    if (pauseStatus) {
+        pauseTs = Time::RealSinceStartup();
+        DataManager::Instance().SaveDataToServer();
+        SimpleDataManager::ForceSaveToServer();
+    }
+}
+
+void AppCenter::OnFocus(bool hasFocus)
+{
+    if (isLoadOver && !hasFocus)
+        TraceUserStatue();
+}
+
+void AppCenter::SessionExpire()
+{
+    if (!isReboot)
+        DataManager::Instance().sessionExpired = true;
+}
+
+void AppCenter::AppExit()
+{
+    Engine::Get().RequestQuit();
+}
+
+void AppCenter::TryShowAppIcon()
+{
+    // The first call opens the window of time in which the icon may show.
+    if (!SceneManager::Instance().IsEventScene())
+        DataManager::Instance().IsTarvoIconDisplay();
+}
+
+void AppCenter::TraceUserStatue()
+{
+    const analytics::UserStatus status{.diamonds = DataManager::Instance().gem.Get()};
+    const auto common = [](analytics::CommonField field) { return std::get<int>(CurrentValue(field)); };
+    const analytics::UserProperty property{.user_prestige_id = common(status.prestige_id),
+                                           .user_maxgen_id = common(status.maxgen_id),
+                                           .user_transport_speed = status.transport_speed,
+                                           .user_sorting_speed = status.sorting_speed,
+                                           .user_packing_speed = status.packing_speed,
+                                           .user_unloading_time = status.unloading_time,
+                                           .user_conveyor_out_count = status.conveyor_out_count,
+                                           .user_conveyor_in_count = status.conveyor_in_count,
+                                           .user_van_count = status.van_count,
+                                           .user_diamonds = status.diamonds};
+    DataAnalysis::UserSet(UserTraceType::USER_SET, property);
+    DataAnalysis::TraceEvent(status);
+}
+
+} // namespace qb

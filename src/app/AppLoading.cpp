@@ -1,0 +1,207 @@
+#include "app/AppCenter.h"
+#include "app/RecordLoading.h"
+#include "app/screens/Preloader.h"
+#include "core/config/ConfigManager.h"
+#include "core/config/HotUpdateManager.h"
+#include "core/config/MiscConfig.h"
+#include "core/data/DataManager.h"
+#include "core/data/SimpleDataManager.h"
+#include "core/foundation/Settings.h"
+#include "core/foundation/TimeHelper.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonMapper.h"
+#include "engine/reactive/Timer.h"
+#include "engine/scene/ObjectPool.h"
+#include "services/CrashReportLog.h"
+#include "services/NetManager.h"
+#include "services/SDKManager.h"
+#include "services/analytics/DataAnalysis.h"
+#include "services/analytics/StartupEvents.h"
+
+namespace qb {
+namespace {
+
+// Runs a step for its success or failure alone.
+template <class T>
+Routine Passes(Step<T> step)
+{
+    co_await step;
+}
+
+void TraceStep(const char* step)
+{
+    DataAnalysis::TraceEvent(analytics::LoadingStep{.load_step = step});
+}
+
+} // namespace
+
+void AppCenter::StartLoading()
+{
+    coldStart = true;
+    SetLoadOver(false);
+    const std::int64_t startTime = TimeHelper::GetTimestampOfms();
+    const auto done = [this, startTime] {
+        FinishLoading();
+        TraceStep("Complete");
+        const auto elapsed = static_cast<int>(TimeHelper::GetTimestampOfms() - startTime);
+        DataAnalysis::TraceEvent(analytics::LoadingComplete{.time = elapsed});
+    };
+    const auto failed = [this](const StepError& error) {
+        ShowLoadingError(error);
+        DataAnalysis::TraceEvent(analytics::LoadingError{.err_type = error.Message()});
+    };
+    Start(*this, LoadingChain(), done, failed);
+}
+
+Routine AppCenter::LoadingChain()
+{
+    co_await NetManager::Ping();
+    co_await WhenAll(*this, Passes(SDKManager::Init()), Passes(HotUpdateManager::StartLoadConfig()));
+    co_await InitGameConfig();
+    co_await SimpleDataManager::Login();
+    co_await LoadUserData();
+    co_await InitView(false);
+    co_await SDKManager::CheckIDFAAuthorization();
+    co_await SDKManager::CheckAccount();
+    co_await NextFrame();
+    StartGameOver();
+    co_await WaitSeconds(0.5);
+}
+
+Routine AppCenter::InitGameConfig()
+{
+    SimpleDataManager::Reset();
+    ConfigManager::CheckVerifiedVersion();
+    SetLoadingPercent(85, 4);
+    co_await ConfigManager::HandleConfig();
+    co_await ConfigManager::LoadLoadStreamingAssetsConfig();
+
+    const MiscConfig& misc = ConfigManager::GetMiscConfig();
+    SimpleDataManager::InitCustomHeader(misc.customHeaderSW, misc.customHeader, misc.customHeaderContent);
+    SimpleDataManager::SetHost(misc.host);
+    if (misc.forceUpdateVersion == AppVersion())
+        co_await StopForForcedUpdate();
+}
+
+Routine AppCenter::LoadUserData()
+{
+    TraceColdStartStep("LoadUserData");
+    std::shared_ptr<UserData> localCopy = ReadLocalCopy(SDKManager::SDK_Ywid());
+    const bool showsProgress = coldStart && !isReboot;
+    if (showsProgress)
+        SetLoadingPercent(95, 4);
+
+    std::shared_ptr<UserData> serverCopy;
+    try {
+        serverCopy = co_await SimpleDataManager::GetUserData();
+    } catch (const StepError&) {
+        CrashReportLog::Error(isReboot ? "RebootGetUserDataError" : "LoginGetUserDataError");
+        throw StepError("GetUserDataError", "ServerDataGetFailed");
+    }
+
+    const std::shared_ptr<UserData> record = ChooseRecord(std::move(localCopy), std::move(serverCopy));
+    const bool mustUpdate = record->forceUpdateVersion == AppVersion();
+    try {
+        SelectSceneOf(*record);
+        if (!mustUpdate)
+            DataManager::Instance().InitUserData(record);
+    } catch (const std::exception& error) {
+        Log::Error("InitUserDataError: {}", error.what());
+        CrashReportLog::Error("InitUserDataError");
+        CrashReportLog::Info(ToJson(*record));
+        throw StepError("InitUserDataError");
+    }
+    if (mustUpdate)
+        co_await StopForForcedUpdate();
+
+    SDKManager::LogUserInfoUpdate();
+    if (record->ban_user) {
+        if (showsProgress)
+            preloader->SetBan();
+        co_await WaitForever();
+    }
+}
+
+Routine AppCenter::InitView(bool rebuild)
+{
+    TraceColdStartStep("InitView");
+    ResetPool();
+    if (!rebuild)
+        SetLoadingPercent(98, 0.5f);
+    co_await NextFrame();
+    if (!rebuild)
+        SetLoadingPercent(100, 0.5f);
+}
+
+void AppCenter::StartGameOver()
+{
+    TraceColdStartStep("StartGameOver");
+    DataManager::Instance().InitDataEvent();
+    Timer::After(*this, 1, [this] { TryShowAppIcon(); });
+    SetLoadOver(true);
+    TraceUserStatue();
+}
+
+void AppCenter::FinishLoading()
+{
+    coldStart = false;
+    if (preloader)
+        preloader->Close();
+}
+
+void AppCenter::ShowLoadingError(const StepError& error)
+{
+    ShowTipPanel(error.Message() + error.Inner(), [this] { StartLoading(); }, {});
+    CrashReportLog::Error("LoadingError:" + error.Message());
+}
+
+Routine AppCenter::StopForForcedUpdate()
+{
+    // A restart has no loading screen of its own to say it on.
+    if (!preloader)
+        preloader = Preloader::Open();
+    preloader->SetForceUpdate();
+    co_await WaitForever();
+}
+
+void AppCenter::ShowTipPanel(std::string msg, std::function<void()> buttonFunc, std::string buttonText,
+                             std::string msg2)
+{
+    if (preloader)
+        preloader->ShowTipPanel({.Description = std::move(msg),
+                                 .Description2 = std::move(msg2),
+                                 .YesText = std::move(buttonText),
+                                 .ShowYes = true,
+                                 .YesAction = std::move(buttonFunc)});
+}
+
+void AppCenter::HotUpdateLoadingEvent(std::string_view stage)
+{
+    if (stage == "CheckLocalFiles")
+        SetLoadingPercent(15, 0.2f);
+    else if (stage == "LoadRemoteVersionFile")
+        SetLoadingPercent(20, 2);
+    else if (stage == "CheckAndUpdateFiles")
+        SetLoadingPercent(58, 5);
+    else if (stage == "TryCheckConfig")
+        SetLoadingPercent(60, 0.2f);
+}
+
+void AppCenter::SetLoadingPercent(float p, float delay)
+{
+    if (preloader)
+        preloader->SetProgress(std::min(p, 100.f), delay);
+}
+
+void AppCenter::TraceColdStartStep(const char* step) const
+{
+    if (coldStart)
+        TraceStep(step);
+}
+
+void AppCenter::ResetPool()
+{
+    ObjectPool::Reset();
+}
+
+} // namespace qb
