@@ -17,8 +17,8 @@ public:
     explicit Renderer(GlContext& context);
     ~Renderer();
 
-    // Has the animators take their poses, then draws the scene as the main camera sees it. What the engine's screen
-    // holds is stretched over the picture, so the two should have one shape.
+    // Has the animators take their poses, then draws the scene as the main camera sees it, and the canvases over
+    // it. Those are laid out in screen pixels, so the picture should be of the size of the engine's screen.
     RenderStats Draw(int width, int height);
 
     // These pass on the frame that was drawn last.

@@ -63,17 +63,23 @@ void RecyclingList::LateUpdate()
 {
     const float viewTop = GetObject().Get<ScrollView>().Scrolled() - margin;
     const float viewBottom = viewTop + GetRect().Height() + 2 * margin;
+    const auto inView = [&](float top, float height) { return top < viewBottom && top + height > viewTop; };
+
+    // First, so that a jump backwards finds the rows that it has left behind.
+    for (Row& row : rows)
+        if (row.item && !inView(-row.item->Shift().y, row.item->Height()))
+            Recycle(row);
 
     float top = padding.top;
     for (int index = 0; index < std::ssize(rows); ++index) {
         Row& row = rows[index];
         // A row that was jumped over is built too, as its height decides where the rest are.
-        if (!row.item && row.height != 0.f && top < viewBottom && (!row.height || top + *row.height > viewTop))
+        if (!row.item && row.height != 0.f && (row.height ? inView(top, *row.height) : top < viewBottom))
             Build(index);
         if (row.item) {
             row.height = row.item->Height();
             row.item->SetShift({row.item->Shift().x, -top});
-            if (top >= viewBottom || top + *row.height <= viewTop)
+            if (!inView(top, *row.height))
                 Recycle(row);
         }
         if (row.height != 0.f)

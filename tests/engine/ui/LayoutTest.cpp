@@ -1,0 +1,133 @@
+#include "engine/locale/Localization.h"
+#include "support/UiTest.h"
+
+namespace qb {
+namespace {
+
+using namespace ui;
+using UiLayout = UiTest;
+
+// Counts how often it is measured.
+class Probe final : public Graphic {
+public:
+    void Draw(DrawList&, const Rect&, const UiContext&) override {}
+    float ContentHeight(float) override { return static_cast<float>(++asked); }
+
+    int asked = 0;
+};
+
+TEST_F(UiLayout, TheCanvasFollowsTheWindow)
+{
+    Show(Widget("Corner").Size(100).At(Anchor::BottomRight, -10, 10));
+    const std::pair<glm::ivec2, Vec2> cases[] = {
+        {{540, 960}, {1080, 1920}}, {{1080, 2400}, {1080, 2400}}, {{1536, 2048}, {1440, 1920}}};
+    for (const auto& [screen, size] : cases) {
+        engine->screenSize.Set(screen);
+        EXPECT_EQ(Box("Corner"), Vec4(size - 110.f, 100, 100)) << screen.x;
+        const auto& scaler = canvas.Get<Canvas>();
+        EXPECT_LT(distance(scaler.WorldToScreen(Vec3(size / 2.f, 0)), Vec2(screen)), 0.01f);
+        EXPECT_LT(distance(scaler.ScreenToLocal(canvas, {0, 0}), -size / 2.f), 0.01f);
+    }
+}
+
+TEST_F(UiLayout, NestedGroupsFitTheirContentAndShareTheRest)
+{
+    Show(Column("Card", Row(Widget("Icon").Size(100), Widget("Wide").Flex(3).Height(40), Widget("Slim").Flex()).Gap(10),
+                Grid({.columns = 2, .height = 50}, "Grid", Widget("A"), Widget("B"), Widget("C"))
+                    .Gap(20)
+                    .Justify(Align::Center),
+                Widget("Ok").Size(200, 80), Widget("Badge").Size(40).On(Anchor::TopRight))
+             .Padding(20)
+             .Gap(10)
+             .Width(560)
+             .At(Anchor::TopLeft));
+
+    const std::pair<const char*, Vec4> boxes[] = {
+        {"Card", {0, 0, 560, 360}},           {"Card/Icon", {20, 20, 100, 100}},    {"Card/Wide", {130, 50, 300, 40}},
+        {"Card/Grid/B", {290, 130, 250, 50}}, {"Card/Grid/C", {155, 200, 250, 50}}, {"Card/Ok", {180, 260, 200, 80}},
+        {"Card/Badge", {540, -20, 40, 40}}};
+    for (const auto& [path, box] : boxes)
+        EXPECT_EQ(Box(path), box) << path;
+}
+
+TEST_F(UiLayout, AColumnFollowsItsChildrenAndKeepsTheirShift)
+{
+    GameObject& list = Show(Column("List", Widget("A").Height(100), Widget("B").Height(50)).Dock(Edge::Top, 10));
+    list.At("B").SetLocalPosition(list.At("B").LocalPosition() + Vec3(7, 0, 0));
+
+    list.At("A").SetActive(false);
+    EXPECT_EQ(Box("List/B"), Vec4(17, 10, 1060, 50));
+    Instantiate(Widget("C").Height(30), &list).SetAsFirstSibling();
+    EXPECT_EQ(Box("List"), Vec4(10, 10, 1060, 80));
+    EXPECT_EQ(RectOf("List/C").AnchoredPosition(), Vec2(530, -15));
+
+    list.At("C").Destroy();
+    RunFrames();
+    EXPECT_EQ(list.At("B").Position().y, 960 - 10 - 25);
+}
+
+TEST_F(UiLayout, OffsetsAndSizesOfAStretchedRectangleAgree)
+{
+    Show(Widget("Sheet").Fill({10, 20, 30, 40}));
+    RectTransform& sheet = RectOf("Sheet");
+    EXPECT_EQ(Box("Sheet"), Vec4(10, 20, 1040, 1860));
+    sheet.SetOffsetMax({-30, -120});
+    EXPECT_EQ(Box("Sheet"), Vec4(10, 120, 1040, 1760));
+    sheet.SetWidth(1000);
+    EXPECT_EQ(sheet.SizeDelta(), Vec2(-80, -160));
+    EXPECT_EQ(sheet.OffsetMin(), Vec2(30, 40));
+}
+
+TEST_F(UiLayout, TheOrderOfPlacingAndSizingDoesNotMatter)
+{
+    Show(Widget("A").Dock(Edge::Bottom, 10).Height(100));
+    Show(Widget("B").Height(100).Dock(Edge::Bottom, 10));
+    Show(Widget("C").Size(100).At(Anchor::TopRight, -10, -10).Pivot(Anchor::Center));
+    EXPECT_EQ(Box("A"), Vec4(10, 1810, 1060, 100));
+    EXPECT_EQ(Box("B"), Box("A"));
+    EXPECT_EQ(Box("C"), Vec4(970, 10, 100, 100));
+}
+
+TEST_F(UiLayout, ReparentingKeepsTheWorldPlaceExceptInAFlow)
+{
+    Show(Stack("Layer").Size(400).At(Anchor::TopLeft));
+    Show(Row("Row").Size(400).At(Anchor::TopLeft));
+    GameObject& icon = Show(Widget("Icon").Size(100).Shift(200, 0));
+
+    icon.SetParent(&canvas.At("Layer"));
+    EXPECT_EQ(Box("Layer/Icon"), Vec4(690, 910, 100, 100));
+    icon.SetParent(&canvas.At("Row"));
+    EXPECT_EQ(Box("Row/Icon"), Vec4(0, 150, 100, 100));
+}
+
+TEST_F(UiLayout, TextsGrowWrapAndYield)
+{
+    Localization::Import("BEGIN\nhello,,Hi,,Bonjour tout le monde");
+    Show(Column("Card", Row(Label("Title", 40).Key("hello"), Widget("Icon").Size(100)), Paragraph("Desc", 40))
+             .Width(400)
+             .At(Anchor::TopLeft));
+    EXPECT_LT(Box("Card/Icon").x, 100);
+
+    Localization::SetLanguage(Language::French);
+    EXPECT_EQ(Box("Card/Icon").x, 300);
+    EXPECT_TRUE(canvas.Get<Text>("Card/Title").Layout().Fits());
+
+    auto& desc = canvas.Get<Text>("Card/Desc");
+    desc.SetText("Vans bring the parcels, and the crews pack them all day long.");
+    EXPECT_GE(desc.Layout().Lines().size(), 3u);
+    EXPECT_EQ(desc.Layout().FontSize(), 40);
+    EXPECT_EQ(RectOf("Card").Height(), 100 + RectOf("Card/Desc").Height());
+}
+
+TEST_F(UiLayout, AChangeMeasuresOnlyWhatDependsOnIt)
+{
+    Show(Column("Card", Paragraph("Desc", 40), Widget("Probe").With<Probe>()).Dock(Edge::Top));
+    RunFrames();
+    const int asked = canvas.Get<Probe>("Card/Probe").asked;
+    canvas.Get<Text>("Card/Desc").SetText("More");
+    RunFrames(3);
+    EXPECT_EQ(canvas.Get<Probe>("Card/Probe").asked, asked);
+}
+
+} // namespace
+} // namespace qb
