@@ -3,15 +3,19 @@
 #include "app/screens/Preloader.h"
 #include "core/config/HotUpdateManager.h"
 #include "core/data/AppScreen.h"
+#include "core/data/DataHelper.h"
 #include "core/data/DataManager.h"
 #include "core/data/SceneManager.h"
 #include "core/data/SimpleDataManager.h"
 #include "core/foundation/Settings.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/storage/Files.h"
+#include "logistics/model/ConveyorManager.h"
+#include "logistics/model/GeneratorManager.h"
 #include "services/CrashReportLog.h"
 #include "services/LanguageSDK.h"
 #include "services/PrivacyPolicyManager.h"
@@ -67,6 +71,9 @@ void AppCenter::Update()
 {
     if (!isLoadOver)
         return;
+    const float dt = Time::Delta();
+    Guard("DataHelper", [dt] { DataHelper::Instance().UpdateData(dt); });
+    Guard("ConveyorManager", [dt] { ConveyorManager::Instance().UpdateData(dt); });
 }
 
 void AppCenter::SetLoadOver(bool over)
@@ -112,7 +119,12 @@ void AppCenter::TryShowAppIcon()
 
 void AppCenter::TraceUserStatue()
 {
-    const analytics::UserStatus status{.diamonds = DataManager::Instance().gem.Get()};
+    const ConveyorManager& conveyor = ConveyorManager::Instance();
+    const analytics::UserStatus status{.sorting_speed = conveyor.GetEfficiency(),
+                                       .packing_speed = GeneratorManager::Instance().GetEfficiencyPerMinute(),
+                                       .conveyor_out_count = conveyor.GetOutStockCount(),
+                                       .conveyor_in_count = conveyor.GetInStockCount(),
+                                       .diamonds = DataManager::Instance().gem.Get()};
     const auto common = [](analytics::CommonField field) { return std::get<int>(CurrentValue(field)); };
     const analytics::UserProperty property{.user_prestige_id = common(status.prestige_id),
                                            .user_maxgen_id = common(status.maxgen_id),

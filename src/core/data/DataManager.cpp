@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/config/ProgressConfigs.h"
+#include "core/data/DataHelper.h"
 #include "core/data/SceneManager.h"
 #include "core/foundation/Settings.h"
 #include "core/ports/ManagerStarter.h"
@@ -141,6 +142,7 @@ void DataManager::InitDataEvent()
         [this](auto& mirror, auto& field) { mirror.Subscribe(writeBacks, [&field](auto value) { field = value; }); });
     CombineLatest(
         writeBacks, [this] { RefreshTotlaMultipleIncome(); }, doubleIncome, multipleIncomeA, buffMultipleIncomeA);
+    DataHelper::Instance().InitDataEvent();
 }
 
 void DataManager::RebuildUserData(const UserData& initUserData)

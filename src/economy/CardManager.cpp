@@ -1,0 +1,114 @@
+#include "economy/CardManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/config/MiscConfig.h"
+#include "core/data/DataManager.h"
+#include "engine/core/Log.h"
+#include "logistics/model/ConveyorManager.h"
+#include "logistics/model/GeneratorManager.h"
+#include "services/analytics/CardEvents.h"
+#include "services/analytics/DataAnalysis.h"
+
+#include <algorithm>
+
+namespace qb {
+
+void CardManager::Initialize()
+{
+    cards.clear();
+    activeSubscriber.Clear();
+    IsActive.Reset();
+    for (int id = 1; id <= GeneratorManager::TotalGeneratorCount(); ++id)
+        MakeCard(id);
+    WatchActivation();
+}
+
+void CardManager::MakeCard(int id)
+{
+    std::vector<MachineCardConfig> rows = ConfigManager::GetMachineCardConfig(id);
+    if (rows.empty()) {
+        Log::Error("No card configs: {}", id);
+        return;
+    }
+    Card& card = cards.try_emplace(id, std::move(rows), GetCardData(id)).first->second;
+    const auto notify = [this](int held, int needed) {
+        if (held >= needed && IsActive.Get())
+            ShowNotify.Set(true);
+    };
+    CombineLatest(card, notify, card.Count, card.UpgradeCount);
+}
+
+// Cards open once the player has had a certain line, and as many outlets.
+void CardManager::WatchActivation()
+{
+    const int needed = ConfigManager::GetMiscConfig().machineCardRemind;
+    GeneratorManager& lines = GeneratorManager::Instance();
+    if (lines.GetHistoryMaxGeneratorId() >= needed &&
+        ConveyorManager::Instance().GetHistoryMaxOutStockCount() >= needed) {
+        IsActive.Set(true);
+        return;
+    }
+    const Generator* line = lines.GetGenerator(needed);
+    if (!line)
+        return;
+    const auto activate = [this, needed](int outlets, bool unlocked) {
+        if (!unlocked || outlets < needed)
+            return;
+        activeSubscriber.Clear();
+        IsActive.Set(true);
+        TryShowReminder();
+    };
+    CombineLatest(activeSubscriber, activate, DataManager::Instance().conveyorOutStock, line->Unlocked);
+}
+
+void CardManager::TryShowReminder()
+{
+    if (!ConfigManager::GetMiscConfig().machineCardSwitch)
+        return;
+    ShowReminder.Set(true);
+    DataAnalysis::TraceEvent(analytics::CardFunctionUnlock{});
+}
+
+Card* CardManager::GetCard(int id)
+{
+    const auto found = cards.find(id);
+    return found == cards.end() ? nullptr : &found->second;
+}
+
+const CardData* CardManager::GetCardData(int id) const
+{
+    const auto& saved = DataManager::Instance().userData->cards;
+    const auto found = std::ranges::find(saved, id, &CardData::id);
+    return found == saved.end() ? nullptr : &*found;
+}
+
+void CardManager::Add(int id, int count, std::string_view from)
+{
+    Card* card = GetCard(id);
+    if (!card) {
+        Log::Warning("This centre has no card {}", id);
+        return;
+    }
+    card->Add(count, from);
+    Save();
+}
+
+bool CardManager::Upgrade(int id)
+{
+    Card* card = GetCard(id);
+    return card && card->Upgrade();
+}
+
+void CardManager::Save()
+{
+    DataManager& data = DataManager::Instance();
+    std::vector<CardData>& saved = data.userData->cards;
+    // The cards of lines that this centre lacks stay as they are.
+    std::erase_if(saved, [this](const CardData& entry) { return cards.contains(entry.id); });
+    for (const auto& [id, card] : cards)
+        saved.push_back({id, card.Level.Get(), card.Count.Get()});
+    std::ranges::sort(saved, {}, &CardData::id);
+    data.SaveData();
+}
+
+} // namespace qb

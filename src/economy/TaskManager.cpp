@@ -1,0 +1,188 @@
+#include "economy/TaskManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/config/ProgressConfigs.h"
+#include "core/data/DataManager.h"
+#include "core/data/SceneManager.h"
+#include "economy/PrestigeManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "logistics/model/GeneratorManager.h"
+#include "services/analytics/CurrencyEvents.h"
+#include "services/analytics/DataAnalysis.h"
+#include "services/analytics/QuestEvents.h"
+
+#include <algorithm>
+
+namespace qb {
+namespace {
+
+constexpr size_t activeQuestCount = 3;
+constexpr std::string_view countedActions[] = {"GenSortingCount", "UnlodingCount", "DeliveredTransport",
+                                               "CollectFreeCoins", "HitMole"};
+
+// As analytics knows them.
+enum RewardType { gemReward = 1, goldReward = 2 };
+
+bool QuestsRun()
+{
+    return !SceneManager::Instance().IsEventScene();
+}
+
+int Progress(int id, const TaskConfig& quest)
+{
+    const DataManager& data = DataManager::Instance();
+    const std::string_view action = quest.action;
+    if (std::ranges::count(countedActions, action) > 0)
+        return data.taskData.Get(id);
+
+    const Generator* line = GeneratorManager::Instance().GetGenerator(quest.param_2);
+    if (action == "UnlockGen")
+        return line ? line->Unlocked.Get() : 1;
+    if (action == "UpgradeGen")
+        return line ? line->CountLevel.Get() : 1;
+    if (action == "TrainBalerEmployee")
+        return line ? line->TimeLevel.Get() : 1;
+    if (action == "UpgradeTech") {
+        const auto tech = data.userData->techsData.find(quest.param_2);
+        return tech == data.userData->techsData.end() ? 0 : tech->second.level;
+    }
+    if (action == "UpgradeVanCargo")
+        return data.vanCargoLevel.Get();
+    if (action == "UpgradeConveyor")
+        return data.conveyorLevel.Get();
+    if (action == "BuildSorterTerminal")
+        return data.conveyorOutStock.Get();
+    if (action == "BuildUnloadingPlace")
+        return data.conveyorInStock.Get();
+    if (action == "RenovatePorvell")
+        return PrestigeManager::Instance().Index.Get();
+    return 0;
+}
+
+} // namespace
+
+void TaskManager::InitData()
+{
+    UpdateTask();
+    CheckTaskStatus();
+}
+
+void TaskManager::UpdateTask()
+{
+    if (!QuestsRun())
+        return;
+    DataManager& data = DataManager::Instance();
+    int rank = 0;
+    for (const auto* quests : {&data.histroyTaskData, &data.taskData})
+        for (const auto& [id, progress] : quests->Entries())
+            rank = std::max(rank, ConfigManager::GetTaskRankid(id));
+
+    while (data.taskData.Entries().size() < activeQuestCount) {
+        const int id = ConfigManager::GetNextTaskId(rank);
+        if (ConfigManager::GetTaskRankid(id) <= rank)
+            break;
+        rank = ConfigManager::GetTaskRankid(id);
+        data.taskRank.Set(rank);
+        data.taskData.Set(id, 0);
+        DataAnalysis::TraceEvent(analytics::QuestRefresh{.rank_id = rank, .id = id});
+    }
+}
+
+void TaskManager::CheckTaskStatus()
+{
+    if (QuestsRun())
+        TaskStatus.Set(std::ranges::any_of(GetCurrentTaskIds(), [this](int id) { return CheckTaskComplete(id); }));
+}
+
+void TaskManager::HandleTask()
+{
+    if (!QuestsRun())
+        return;
+    for (const int id : GetCurrentTaskIds()) {
+        if (hasTip.contains(id) || !CheckTaskComplete(id))
+            continue;
+        hasTip.insert(id);
+        DataAnalysis::TraceEvent(analytics::QuestComplete{.rank_id = ConfigManager::GetTaskRankid(id), .id = id});
+    }
+    OnTaskEvent.Emit();
+    CheckTaskStatus();
+}
+
+void TaskManager::HandleTask(std::string_view action, int param2, int addCount)
+{
+    auto& active = DataManager::Instance().taskData;
+    for (const int id : GetCurrentTaskIds()) {
+        const TaskConfig quest = ConfigManager::GetTaskConfig(id);
+        if (quest.action == action && quest.param_2 == param2)
+            active.Set(id, Saturate(static_cast<double>(active.Get(id)) + addCount));
+    }
+    HandleTask();
+}
+
+std::vector<int> TaskManager::GetCurrentTaskIds() const
+{
+    std::vector<int> ids;
+    for (const auto& [id, progress] : DataManager::Instance().taskData.Entries())
+        ids.push_back(id);
+    std::ranges::sort(ids, {}, ConfigManager::GetTaskRankid);
+    return ids;
+}
+
+int TaskManager::GetTaskCurrentCount(int id) const
+{
+    return Progress(id, ConfigManager::GetTaskConfig(id));
+}
+
+bool TaskManager::CheckTaskComplete(int id) const
+{
+    const TaskConfig quest = ConfigManager::GetTaskConfig(id);
+    return Progress(id, quest) >= quest.param_1;
+}
+
+bool TaskManager::CheckTaskReward(int id) const
+{
+    if (DataManager::Instance().taskData.Contains(id))
+        return CheckTaskComplete(id);
+    Log::Info("CollectTaskReward removed id:{}", id);
+    return false;
+}
+
+bool TaskManager::CollectTaskReward(int id)
+{
+    if (!CheckTaskReward(id)) {
+        CheckTaskStatus();
+        return false;
+    }
+    DataManager& data = DataManager::Instance();
+    const TaskConfig quest = ConfigManager::GetTaskConfig(id);
+    const bool paysGems = quest.reward.id == "Gem";
+    if (paysGems)
+        data.AddGem(quest.reward.qty);
+    else
+        data.AddGold(static_cast<double>(quest.reward.qty));
+
+    data.histroyTaskData.Set(id, data.taskData.Get(id));
+    data.taskData.Remove(id);
+    UpdateTask();
+
+    DataAnalysis::TraceEvent(
+        analytics::QuestRewarded{.rank_id = quest.rank_id, .id = id, .reward_type = paysGems ? gemReward : goldReward});
+    if (paysGems)
+        DataAnalysis::TraceEvent(analytics::GemAddSource{
+            .value = quest.reward.qty, .from = "gamePlay", .from_id = "task", .balance = data.gem.Get()});
+    CheckTaskStatus();
+    return true;
+}
+
+std::string TaskManager::GetTaskExtraContent(int id)
+{
+    const TaskConfig quest = ConfigManager::GetTaskConfig(id);
+    if (quest.action == "RenovatePorvell")
+        return ConfigManager::GetPrestigeConfig(quest.param_1).name;
+    if (quest.action == "UpgradeTech")
+        return ConfigManager::GetTechConfig(quest.param_2, quest.param_1).name;
+    return "None";
+}
+
+} // namespace qb

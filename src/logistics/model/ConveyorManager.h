@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/config/TransportConfigs.h"
+#include "engine/core/Global.h"
+#include "engine/reactive/Event.h"
+
+#include <map>
+#include <set>
+
+namespace qb {
+
+class FleetVan;
+
+// The conveyor between the unloading places and the lines. It drains the parked vans and splits their cargo into one
+// share for each line, which waits here until the presorting machine takes it away as a parcel. It also sells the
+// three things that make it faster: unloading places (the in-stock), outlets (the out-stock) and its own level.
+class ConveyorManager : public Singleton<ConveyorManager> {
+public:
+    // At each load. The events keep their subscribers.
+    void InitData();
+    void UpdateData(float deltaTime);
+
+    // For the van fleet.
+    void StartUnloading(FleetVan& van);
+    void StopUnloading(FleetVan& van);
+
+    // For the presorting machine.
+
+    // Whether a van unloads at this place, from 1.
+    bool IsPlaceOccupied(int place) const { return unloadingStockStatus.contains(place); }
+    // The lines that the machine serves in turn.
+    const std::vector<int>& GetPackageGen() const { return conveyorOutConfig.package_gen; }
+    // Takes the cargo of one parcel: none while less than 1 waits, half while vans outnumber outlets, else all.
+    float GetCountByGenType(int genId);
+    // The art of a line's parcels; the box is drawn by chance.
+    int GetPackageIdByGenId(int genId) const;
+    int GetBoxId(int genId) const;
+
+    // The line's share of all cargo.
+    float GetPercentByGenType(int genId) const;
+    void UpdateGenPercent();
+
+    // Rates, with the speed-up included.
+
+    void UpdateAdSpeed(bool speedUp);
+    bool IsSpeedUp() const { return isSpeedUp; }
+    float SpeedUpPix() const;
+    // Cargo taken from one van in a second, and in a minute.
+    float UnloadingSpeed() const { return conveyorConfig.count / 60 * SpeedUpPix(); }
+    float GetConveyorCount() const { return conveyorConfig.count * SpeedUpPix(); }
+    // Cargo a minute with all places in use.
+    double GetEfficiency() const;
+    float GetAniSpeed() const { return conveyorConfig.ani_speed * SpeedUpPix(); }
+
+    // Purchases. One that fails tells the player why. The scene limits, each the prestige index that the next step
+    // needs, are for the panels to enforce. At the maximum, a price or scene limit is the largest of its type.
+
+    int GetInStockCount() const;
+    double GetUpgradeInStockPrice() const;
+    int GetUpgradeInStockSceneLimit() const;
+    void UpgradeInStock();
+
+    int GetOutStockCount() const;
+    int GetHistoryMaxOutStockCount() const;
+    double GetUpgradeOutStockPrice() const;
+    int GetUpgradeOutStockSceneLimit() const;
+    // The conveyor level that the next outlet needs; 0 at the maximum.
+    int GetUpgradeOutStockLevelLimit() const;
+    // How many outlets a prestige index allows.
+    int GetSceneOutStockLimit(int prestige) const;
+    void UpgradeOutStock();
+
+    double GetUpgradeLevelPrice() const { return conveyorConfig.cost; }
+    void UpgradeConveyorLevel();
+
+    // After every purchase, and when the tutorial changes the machine's pace.
+    Event<> machineEvent;
+    Event<bool> AdSpeedUpEvent;
+    Event<> resetTimeEvent;
+
+private:
+    friend Singleton;
+    ConveyorManager() = default;
+
+    ConveyorInConfig NextPlace() const;
+    ConveyorOutConfig NextOutlet() const;
+    void AnnouncePurchase();
+
+    ConveyorConfig conveyorConfig;
+    ConveyorOutConfig conveyorOutConfig;
+    // By line id: its share, and the cargo that waits for it.
+    std::map<int, float> genPercent;
+    std::map<int, float> countCache;
+    std::vector<Ref<FleetVan>> unloadingVan;
+    std::set<int> unloadingStockStatus;
+    bool isSpeedUp = false;
+};
+
+} // namespace qb
