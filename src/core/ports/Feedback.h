@@ -1,55 +1,52 @@
 #pragma once
 
+#include "core/ports/FlyTarget.h"
 #include "engine/core/Global.h"
-#include "engine/core/Math.h"
+#include "engine/scene/GameObject.h"
 
 #include <functional>
-#include <string>
 
 namespace qb {
 
-class GameObject;
-
-// The kind of reward that a fly-in shows, and so the HUD icon to which it flies.
-enum class FlyTarget { None = -1, Gold, Gem, Box1, Box2, Card };
-
-// How the rules and the centre show the player a failure or a reward. Between two views nobody serves it: nothing
-// shows then, and a callback runs at once.
+// How the rules and the centre show a toast, a reward's fly-in or an earning tip. Between two views nothing shows, and
+// the callbacks run at once.
 class Feedback {
 public:
     using Callback = std::function<void()>;
     using TipCallback = std::function<void(GameObject& tip)>;
 
-    // A short text that rises and fades.
-    static void Toast(const std::string& content)
+    // The text is already localised.
+    static void Toast(std::string_view text)
     {
         if (Feedback* feedback = Port<Feedback>::Find())
-            feedback->ShowToast(content);
+            feedback->ShowToast(text);
     }
 
-    // Flies a reward from an object to its HUD icon, and then calls back.
-    static void FlyIn(GameObject& from, FlyTarget target, float num, Callback arrived = {}, float scale = 0.5f,
-                      float speedRate = 1)
+    // Flies a reward from an object of the UI to its HUD icon. `credit` is an owed reward (economy/OwedRewards.h): it
+    // runs exactly once, on landing or sooner, so it captures values and never a panel. `num` matters for gems only.
+    static void Fly(const GameObject& from, FlyTarget target, float num, Callback credit, float speedRate = 1)
     {
         if (Feedback* feedback = Port<Feedback>::Find())
-            feedback->PlayEffect(from, target, num, std::move(arrived), scale, speedRate);
-        else if (arrived)
-            arrived();
+            feedback->PlayEffect(from, target, num, std::move(credit), cloudScale, speedRate);
+        else if (credit)
+            credit();
     }
 
-    // Pops the caller's tip up over a place in the world, as a child of `root`, and then hands it back.
+    // Pops a tip, which has a CanvasGroup, above a point of the scene, and hands it back when it has faded.
     static void EarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback done)
     {
         if (Feedback* feedback = Port<Feedback>::Find())
-            feedback->ShowEarningTip(root, position, tip, std::move(done));
+            feedback->PopEarningTip(root, position, tip, std::move(done));
         else if (done)
             done(tip);
     }
 
-    virtual void ShowToast(const std::string& content) = 0;
-    virtual void PlayEffect(GameObject& from, FlyTarget target, float num, Callback arrived, float scale,
+    static constexpr float cloudScale = 0.5f;
+
+    virtual void ShowToast(std::string_view text) = 0;
+    virtual void PlayEffect(const GameObject& from, FlyTarget target, float num, Callback callback, float scale,
                             float speedRate) = 0;
-    virtual void ShowEarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback done) = 0;
+    virtual void PopEarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback done) = 0;
 
 protected:
     ~Feedback() = default;

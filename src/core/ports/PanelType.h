@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace qb {
 
 // The kinds of panel. A kind's name is also the name of its template, and its value is fixed.
@@ -52,5 +54,7 @@ enum class PanelType {
     CommonNoticePanel,
     DeleteAccountPanel,
 };
+
+std::string_view NameOf(PanelType type);
 
 } // namespace qb

@@ -25,8 +25,24 @@ public:
             panels->PushPanel(type, std::move(data));
     }
 
+    static bool AnyOpen()
+    {
+        const Panels* panels = Port<Panels>::Find();
+        return panels && panels->HasPopup();
+    }
+
+    // While this is locked, opening and closing panels leaves the HUD as the tutorial has set it.
+    static void LockHud(bool locked)
+    {
+        if (Panels* panels = Port<Panels>::Find())
+            panels->LockOnlyShowCurrency = locked;
+    }
+
     virtual void OpenPanel(PanelType type, std::any data) = 0;
     virtual void PushPanel(PanelType type, std::any data) = 0;
+    virtual bool HasPopup() const = 0;
+
+    bool LockOnlyShowCurrency = false;
 
 protected:
     ~Panels() = default;
