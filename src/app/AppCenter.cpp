@@ -15,6 +15,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/storage/Files.h"
 #include "logistics/model/ConveyorManager.h"
+#include "logistics/model/VanManager.h"
 #include "logistics/model/GeneratorManager.h"
 #include "services/CrashReportLog.h"
 #include "services/LanguageSDK.h"
@@ -73,6 +74,7 @@ void AppCenter::Update()
         return;
     const float dt = Time::Delta();
     Guard("DataHelper", [dt] { DataHelper::Instance().UpdateData(dt); });
+    Guard("VanManager", [dt] { VanManager::Instance().UpdateData(dt); });
     Guard("ConveyorManager", [dt] { ConveyorManager::Instance().UpdateData(dt); });
 }
 

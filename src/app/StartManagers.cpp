@@ -6,6 +6,7 @@
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/MapManager.h"
+#include "logistics/model/VanManager.h"
 
 namespace qb {
 
@@ -15,6 +16,7 @@ void AppCenter::StartManagers()
     PrestigeManager::Instance().Initialize();
     GeneratorManager::Instance().Initialize();
     CardManager::Instance().Initialize();
+    VanManager::Instance().InitData();
     ConveyorManager::Instance().InitData();
     TaskManager::Instance().InitData();
     BonusCoinsManager::Instance().Initialize();

@@ -187,7 +187,7 @@ struct Tables {
 
     VanPathSet pathExit1 = Exits(ByBackDoor(128.2f, -170.96f), ByDogleg(-12, 62, 10));
     VanPathSet pathExit2 = Exits(ByBackDoor(128.2f, 260), ByDogleg(0, 40, 9));
-    VanPathSet pathExit3 = Exits(ByBackDoor(124, -170), ByDogleg(-2, 96, 12));
+    VanPathSet pathExit3 = Exits(ByBackDoor(124, -170), ByDogleg(-2, 80, 12));
     VanPathSet pathExit4 = Exits(ByBackDoor(132, 260), ByDogleg(-24, 48, 12));
     VanPathSet pathExit5 = Exits(ByBackDoor(126, -170), ByDogleg(-6, 74, 14));
     VanPathSet pathExit6 = Exits(NorthExit().Left(1.5f, 108).Forward(-170, 108), SouthExit().Forward(wideLaneX, -170));

@@ -5,6 +5,7 @@
 #include "engine/reactive/Reactive.h"
 #include "logistics/model/FleetScene.h"
 #include "logistics/model/FloorPlan.h"
+#include "logistics/model/MapSpace.h"
 #include "logistics/model/VanConfigManager.h"
 
 #include <array>
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace qb {
-
-class MapSpace;
 
 // The fleet of delivery vans. It decides when one arrives, where it parks and when it leaves, hands parked vans to the
 // conveyor, sells the two van upgrades, and works out how much cargo the fleet brings. Vans that have left are hidden
@@ -31,6 +30,8 @@ public:
     const std::vector<Ref<FleetVan>>& Vans() const { return vans; }
     // After a place has been bought.
     void SetUnloadingStockCount(int places);
+    // The middle of the block of cells that a van would cover there.
+    static Vec3 cellToPostion(const MapSpace& mapSpace, Cell cell);
 
     // Upgrades. One that cannot be bought shows a toast.
 

@@ -1,0 +1,237 @@
+#include "economy/TaskManager.h"
+#include "engine/scene/GameObject.h"
+#include "logistics/model/ConveyorManager.h"
+#include "logistics/model/VanManager.h"
+
+#include <algorithm>
+
+// The part of the fleet that brings vans onto the road and leads them along it.
+namespace qb {
+namespace {
+
+// Between the middles of two vans that arrive at nearly the same time.
+constexpr float arrivalGap = 10;
+
+struct DoorCue {
+    std::string_view name;
+    YardDoor door;
+    bool opens;
+};
+
+constexpr DoorCue doorCues[] = {
+    {"openleftdoor", YardDoor::Left, true},   {"closeleftdoor", YardDoor::Left, false},
+    {"openrightdoor", YardDoor::Right, true}, {"closerightdoor", YardDoor::Right, false},
+    {"openbackdoor", YardDoor::Back, true},   {"closebackdoor", YardDoor::Back, false},
+};
+
+} // namespace
+
+void VanManager::CheckAddVan()
+{
+    if (std::ssize(vans) >= count || isLock || !Port<FleetScene>::Find())
+        return;
+    const Ref<FleetVan> previous = vans.empty() ? nullptr : vans.back();
+    // The player need not wait for the first delivery after a load.
+    const bool warmStart = lastCreateIndexAcc == 0;
+    FleetVan& van = warmStart ? AddParkedVan(1) : AddVan(routes->pathEntry.front(), VanPath::Entrance, 0);
+    GiveAdDouble(van);
+    VanNextTargetEvent(van);
+    if (previous)
+        KeepDistance(van, *previous);
+}
+
+FleetVan& VanManager::CreateVan()
+{
+    FleetVan& van = Port<FleetScene>::Get().CreateVan();
+    van.nextTargetEvent.Subscribe(van, [this, &van] { VanNextTargetEvent(van); });
+    return van;
+}
+
+// Puts a loaded van on the road, standing at a point of a path.
+FleetVan& VanManager::AddVan(const VanPoint& at, VanPath path, std::size_t pathIndex)
+{
+    const bool reused = !vansCache.empty();
+    FleetVan& van = reused ? *vansCache.front() : CreateVan();
+    if (reused)
+        vansCache.erase(vansCache.begin());
+    van.createIndex = lastCreateIndexAcc++;
+    van.Init(at);
+    van.cargo = GetCargo();
+    van.state = VanState::Driving;
+    van.path = path;
+    van.pathIndex = static_cast<int>(pathIndex);
+    vans.push_back(van);
+    return van;
+}
+
+FleetVan& VanManager::AddParkedVan(int place)
+{
+    const VanPoints& wayIn = routes->pathInUnloading.at(place);
+    FleetVan& van = AddVan(wayIn.back(), VanPath::UnloadingArea, wayIn.size() - 1);
+    van.PlayAni("opendoor");
+    van.unloadingStockIndex = place;
+    UnloadingAreaState.at(place) = true;
+    return van;
+}
+
+// Entrances begin along +x or +z.
+void VanManager::KeepDistance(FleetVan& van, const FleetVan& previous) const
+{
+    const VanPoint& start = routes->pathEntry.front();
+    const Vec3 position = previous.GetObject().Position();
+    const Vec3 ahead = position - start.position;
+    if (start.angle == 0 && ahead.z == 0 && ahead.x <= arrivalGap)
+        van.InitPostion(position - axis::right * arrivalGap);
+    else if (start.angle == -90 && ahead.x == 0 && ahead.z <= arrivalGap)
+        van.InitPostion(position - axis::forward * arrivalGap);
+}
+
+void VanManager::RemoveVan(FleetVan& van)
+{
+    van.state = VanState::Idle;
+    van.Clear();
+    std::erase(vans, Ref<FleetVan>(van));
+    vansCache.push_back(van);
+    MakeArrivalDue();
+}
+
+FleetVan* VanManager::FirstVan(VanState state) const
+{
+    const auto found = std::ranges::find_if(vans, [&](const Ref<FleetVan>& van) { return van->state == state; });
+    return found != vans.end() ? found->Get() : nullptr;
+}
+
+const VanPoints& VanManager::PointsOf(const FleetVan& van) const
+{
+    switch (van.path) {
+    case VanPath::UnloadingArea:
+        return routes->pathInUnloading.at(van.unloadingStockIndex);
+    case VanPath::ExitUnloadingArea:
+        return routes->pathOutUnloading.at(van.unloadingStockIndex);
+    case VanPath::Exit:
+        return routes->ExitOf(van.unloadingStockIndex);
+    case VanPath::Entrance:
+        break;
+    }
+    return routes->pathEntry;
+}
+
+void VanManager::VanNextTargetEvent(FleetVan& van)
+{
+    if (++van.pathIndex < std::ssize(PointsOf(van))) {
+        DriveOn(van);
+        return;
+    }
+    switch (van.path) {
+    case VanPath::Entrance:
+        ChoosePlace(van);
+        break;
+    case VanPath::UnloadingArea:
+        if (van.state == VanState::Driving) {
+            StartUnloading(van);
+        } else {
+            TaskManager::Instance().HandleTask("UnlodingCount", 1);
+            ConveyorManager::Instance().StopUnloading(van);
+            StartPath(van, VanPath::ExitUnloadingArea);
+        }
+        break;
+    case VanPath::ExitUnloadingArea:
+        UnloadingAreaState.at(van.unloadingStockIndex) = false;
+        CheckWaitUnloading();
+        StartPath(van, VanPath::Exit);
+        break;
+    case VanPath::Exit:
+        RemoveVan(van);
+        break;
+    }
+}
+
+void VanManager::DriveOn(FleetVan& van)
+{
+    const VanPoint& point = PointsOf(van).at(van.pathIndex);
+    van.SetTarget(point);
+    van.state = VanState::Driving;
+    for (const DoorCue& cue : doorCues) {
+        if (cue.name == point.aniName)
+            SetDoorEvent(cue.door, cue.opens);
+    }
+}
+
+void VanManager::StartPath(FleetVan& van, VanPath path)
+{
+    van.SetPath(path);
+    DriveOn(van);
+}
+
+void VanManager::ChoosePlace(FleetVan& van)
+{
+    for (int place = 1; place <= std::min(unloadingStockCount, floorPlan::dockCount); ++place) {
+        if (!std::exchange(UnloadingAreaState[place], true)) {
+            van.unloadingStockIndex = place;
+            StartPath(van, VanPath::UnloadingArea);
+            return;
+        }
+    }
+    van.state = VanState::WaitUnloading;
+}
+
+void VanManager::StartUnloading(FleetVan& van)
+{
+    van.state = VanState::Unloading;
+    van.progressBar = Port<FleetScene>::Get().CreateProgress(van.GetObject().Position());
+    van.progressBar->ShowProgress();
+    ConveyorManager::Instance().StartUnloading(van);
+}
+
+void VanManager::SetUnloadingStockCount(int places)
+{
+    unloadingStockCount = places;
+    CheckWaitUnloading();
+}
+
+void VanManager::CheckWaitUnloading()
+{
+    Wake(FirstVan(VanState::WaitUnloading));
+}
+
+void VanManager::Wake(FleetVan* van)
+{
+    if (!van)
+        return;
+    van->state = VanState::Driving;
+    VanNextTargetEvent(*van);
+}
+
+// A door stays open while any van is passing it.
+void VanManager::SetDoorEvent(YardDoor door, bool open)
+{
+    int& passing = openDoorCounts[static_cast<std::size_t>(door)];
+    passing += open ? 1 : -1;
+    Port<FleetScene>::Get().SetDoor(door, passing > 0);
+}
+
+void VanManager::StartTutorial()
+{
+    MakeArrivalDue();
+    isLock = false;
+}
+
+void VanManager::CheckTutorialUnloading()
+{
+    Wake(FirstVan(VanState::Idle));
+}
+
+void VanManager::InitTutorialStep6()
+{
+    VanNextTargetEvent(AddParkedVan(1));
+    // It asks for a place on its next frame.
+    AddVan(routes->pathEntry.back(), VanPath::Entrance, routes->pathEntry.size() - 1).PlayAni("running");
+}
+
+void VanManager::InitTutorialStep7()
+{
+    VanNextTargetEvent(AddParkedVan(1));
+    VanNextTargetEvent(AddParkedVan(2));
+}
+
+} // namespace qb
