@@ -5,6 +5,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/SceneManager.h"
 #include "core/ports/Feedback.h"
+#include "core/ports/HudView.h"
 #include "core/ports/Sounds.h"
 #include "engine/core/Log.h"
 #include "logistics/model/ConveyorManager.h"
@@ -149,6 +150,7 @@ void VanManager::UpgradeCountLevel()
         return;
     data.vanCountLevel.Set(next);
     LoadCountLevel();
+    HudView::Get().ShowVanTip();
     CheckAddVan();
     UpdateReportStatus();
     data.SaveData();

@@ -141,8 +141,9 @@ TEST_F(VanFleet, AResumedTutorialFindsItsVans)
 
 TEST_F(VanFleet, PathTimeMeasuresFromTheFirstPoint)
 {
-    const VanPoint points[] = {
-        {.position = {0, 0, 0}, .speed = 1}, {.position = {10, 0, 0}, .speed = 1}, {.position = {10, 0, 10}, .speed = 1}};
+    const VanPoint points[] = {{.position = {0, 0, 0}, .speed = 1},
+                               {.position = {10, 0, 0}, .speed = 1},
+                               {.position = {10, 0, 10}, .speed = 1}};
     EXPECT_NEAR(VanManager::GetPathTime(points), 2.414f, 0.001f);
 }
 

@@ -135,7 +135,10 @@ protected:
         Open(centre);
         art::YardParts yard = art::Yard(VanConfigManager::GetRoutes(centre.index, centre.eventId));
         Instantiate(std::move(yard.node), content.Get());
-        Instantiate(Model("Grass", BuildMesh([](MeshBuilder& m) { m.Quad({900, 900}, 0x8fd468); })).At({0, -0.06f, 0}),
+        Instantiate(Model("Grass", BuildMesh([](MeshBuilder& m) {
+                              m.Quad({900, 900}, 0x8fd468);
+                          }))
+                        .At({0, -0.06f, 0}),
                     content.Get());
         for (int place = 0; place < centre.places; ++place)
             yard.ConveyorInGate.at(place)->SetActive(false);

@@ -30,7 +30,10 @@ void ReportEnd(AnimationState& clip)
 // The body leans by so many degrees, nose up, and rocks back to rest on its springs.
 std::vector<Keyframe<float>> Rock(float degrees, float seconds)
 {
-    return {{0, 0}, {0.35f * seconds, degrees}, {0.62f * seconds, -0.4f * degrees}, {0.82f * seconds, 0.15f * degrees},
+    return {{0, 0},
+            {0.35f * seconds, degrees},
+            {0.62f * seconds, -0.4f * degrees},
+            {0.82f * seconds, 0.15f * degrees},
             {seconds, 0}};
 }
 
@@ -49,7 +52,11 @@ void VanMoves(AnimationGraph& graph)
     constexpr float doorsOpen = 125;
 
     Clip(graph, "idle", 0.5f).Loop().Swing("Body", Y, 0.025f, 2);
-    Clip(graph, "running", 0.9f).Loop().Hop("Body", Y, 0.08f, 3).Swing("Body", Roll, 0.5f).Swing("Body", Pitch, 0.8f, 2);
+    Clip(graph, "running", 0.9f)
+        .Loop()
+        .Hop("Body", Y, 0.08f, 3)
+        .Swing("Body", Roll, 0.5f)
+        .Swing("Body", Pitch, 0.8f, 2);
     Clip(graph, "backrun", 0.8f, false, true).Loop().Swing("Body", Y, 0.03f, 3);
     ReportEnd(Clip(graph, "start", 0.5f).Swing("Body", Pitch, 1.6f, 4).Keys("Body", Roll, {{0.2f, 0}, {0.5f, 3}}));
     ReportEnd(Clip(graph, "forwardstop", stopSeconds, true).Keys("Body", Roll, Rock(-4.5f, stopSeconds)));
@@ -105,8 +112,8 @@ Node BuildVan()
     van.vanAnimation = node->AddComponent<VanAnimation>();
     van.boxCollider = node->AddComponent<BoxCollider>(size, Vec3(0, size.y / 2, 0));
     van.nodeAddItem = Node::Attach(ExtraCargoModel().With<Animator>(MarkerMoves).Hidden(), node->At("Body"));
-    van.psAddItem =
-        node.Add(Sparkles("AddItemEffect", {-1, 4.5f, 0}, {Color::Hex(0xffc83d), Color::White()})).Get<ParticleSystem>();
+    van.psAddItem = node.Add(Sparkles("AddItemEffect", {-1, 4.5f, 0}, {Color::Hex(0xffc83d), Color::White()}))
+                        .Get<ParticleSystem>();
     van.upgradeParticle = node.Add(UpgradeEffect()).Get<ParticleSystem>();
     return node;
 }
