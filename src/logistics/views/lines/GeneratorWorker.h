@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/particles/ParticleSystem.h"
+#include "logistics/views/lines/GeneratorPath.h"
+
+namespace qb {
+
+// One member of a line's crew. The crew view decides what it does; this shows it, with its animation, its effects and
+// the package in its hands.
+class GeneratorWorker : public Component {
+public:
+    enum class Status { Moving, Turning, Unloading, Loading, Takeup, PutDown };
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    Status CurrentStatus() const { return status; }
+    void SetCurrentStatus(Status value);
+    bool IsPaused() const { return paused; }
+    void SetPause(bool value);
+    void SetSpeed(float value) { animator->speed = value; }
+
+    GameObject* Package() const { return package.Get(); }
+    // One that it still holds goes back to the pool.
+    void SetPackage(GameObject* value);
+    // Gives up the package to whoever takes it next.
+    GameObject* HandOverPackage() { return std::exchange(package, nullptr).Get(); }
+
+    // Sets off from the start of a path.
+    void StartPath(int pathIndex);
+    void UpdateMovingStatus(const GeneratorPath::Path& path, GeneratorPath::Anchor anchor);
+    // Call it each frame in which there is nothing to do, and the worker now and then stretches or looks about.
+    void UpdateIdle();
+    void Earning();
+    void Upgrade() { levelUpEffect->Play(); }
+
+    // An in-worker feeds the machine, and an out-worker takes from it.
+    bool IsOut = false;
+    // The crew slot, which is also the conveyor's lane.
+    int Index = 0;
+    int PathCarry = 0;
+    int PathReturn = 0;
+    int PathIndex = 0;
+    GeneratorPath::Anchor PathAnchor;
+    // How many parcels the package stands for.
+    double PackageCount = 0;
+
+    Ref<ParticleSystem> earningEffect;
+    Ref<ParticleSystem> levelUpEffect;
+    Ref<ParticleSystem> bornEffect;
+    Ref<GameObject> hand;
+
+private:
+    void SetCarry(bool value);
+
+    Status status = Status::Moving;
+    bool paused = false;
+    float idleTime = 0;
+    Vec3 effectOffset{0};
+    Ref<GameObject> package;
+    Ref<Animator> animator;
+};
+
+} // namespace qb

@@ -1,0 +1,372 @@
+#include "logistics/views/lines/GeneratorWorkerView.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/tween/Tweens.h"
+#include "logistics/model/GeneratorManager.h"
+#include "logistics/views/lines/GeneratorPile.h"
+
+#include <algorithm>
+
+namespace qb {
+namespace {
+
+using enum GeneratorWorker::Status;
+
+constexpr float carryTurnRate = 5;
+constexpr float upgradePunch = 0.03f;
+constexpr float upgradePunchSeconds = 0.1f;
+constexpr int upgradePunchVibrato = 3;
+
+// Adds a step to a phase timer. Once that has run out, it starts anew and the answer is true.
+bool RunsOut(float& timer, float step, float length)
+{
+    timer += step;
+    if (timer < length)
+        return false;
+    timer = 0;
+    return true;
+}
+
+} // namespace
+
+void GeneratorWorkerView::OnCreate()
+{
+    generatorConveyor = GetObject().GetComponentInChildren<GeneratorConveyor>();
+    if (generatorConveyor)
+        modelScale = generatorConveyor->GetObject().LocalScale();
+}
+
+void GeneratorWorkerView::Initialize(Generator& newLine)
+{
+    if (auto* pileIn = GetObject().GetComponent<GeneratorPileIn>())
+        pileIn->Initialize(newLine);
+    if (auto* pileOut = GetObject().GetComponent<GeneratorPileOut>())
+        pileOut->Initialize(newLine);
+
+    const Ref<Generator> line = newLine;
+    line->ToBeSortedCount.Subscribe(*this, [this](double waiting) { ToBeSortedCount = waiting; });
+    line->PorvellCount.Subscribe(*this, [this](int slots) { WorkerCount.Set(slots); });
+    line->TimeLevelSpeed.Subscribe(*this, [this](float speed) { Speed.Set(speed); });
+    line->TimeLevelSpeed.OnChange(*this, [this] { WorkerUpgrade(); });
+    line->ToturialLock.Subscribe(*this, [this](bool held) { tutorialLock = held; });
+    // The line is their owner, as it may go first when the record is loaded anew.
+    DecreaseToBeSortedCount.Subscribe(
+        newLine, [line](const std::function<void(double)>& answer) { answer(line->SortingBegin()); });
+    IncreaseSortedCount.Subscribe(newLine, [line] { line->AddSortedCount(); });
+
+    if (!locked)
+        UpdateRoundingTime(newLine);
+}
+
+void GeneratorWorkerView::UpdateRoundingTime(Generator& measured) const
+{
+    const float walk = Pathes().at(inCarryPath).TotalDistance() + Pathes().at(inReturnPath).TotalDistance();
+    const float atPile = Config.inLoadingnTime + Config.inTakeUpTime + Config.inTurningTime;
+    const float atMachine = Config.inUnloadingTime + Config.inPutDownTime;
+    measured.RoundTime.Set((walk / Config.inWorkerSpeedRatio + atPile + atMachine) / Config.speedRatio);
+    measured.LoadingQueueTime.Set(atPile / Config.speedRatio);
+    GeneratorManager::Instance().SaveCache();
+}
+
+void GeneratorWorkerView::OnStart()
+{
+    if (locked)
+        return;
+    AttachPathEnds();
+    if (generatorConveyor) {
+        generatorConveyor->OnBeforeConveyorEnd.Subscribe(
+            *this, [this](Ref<Animator>, int lane) { OnBeforeConveyorEnd(lane); });
+        generatorConveyor->OnConveyorEnd.Subscribe(
+            *this, [this](Ref<Animator> copy, int lane) { OnConveyorEnd(*copy, lane); });
+    }
+    WorkerCount.Subscribe(*this, [this](int count) { ResetWorkerCount(count); });
+    Speed.Subscribe(*this, [this](float speed) { UpdateSpeed(speed); });
+}
+
+void GeneratorWorkerView::AttachPathEnds()
+{
+    if (std::ssize(Pathes()) <= OutReturnPath(maxSlots - 1))
+        return;
+    Pathes()[inCarryPath].onPathEnd = std::bind_front(&GeneratorWorkerView::OnInCarryEnd, this);
+    Pathes()[inReturnPath].onPathEnd = std::bind_front(&GeneratorWorkerView::OnInReturnEnd, this);
+    for (int slot = 0; slot < maxSlots; ++slot) {
+        Pathes()[OutCarryPath(slot)].onPathEnd = std::bind_front(&GeneratorWorkerView::OnOutCarryEnd, this);
+        Pathes()[OutReturnPath(slot)].onPathEnd = std::bind_front(&GeneratorWorkerView::OnOutReturnEnd, this);
+    }
+}
+
+void GeneratorWorkerView::ResetWorkerCount(int count)
+{
+    const int slotsWithPaths = static_cast<int>(Pathes().size()) / 2 - 1;
+    const int slots = std::max(std::min({count, slotsWithPaths, maxSlots}), 0);
+    while (std::ssize(inWorkers) < slots)
+        AddSlot();
+    while (std::ssize(inWorkers) > slots)
+        RemoveSlot();
+}
+
+GeneratorWorker& GeneratorWorkerView::Hire(int slot, int carryPath, int returnPath)
+{
+    auto& worker = Instantiate(prefabWorker, &GetObject()).Get<GeneratorWorker>();
+    worker.Index = slot;
+    worker.PathCarry = carryPath;
+    worker.PathReturn = returnPath;
+    worker.StartPath(returnPath);
+    worker.UpdateMovingStatus(PathOf(worker), worker.PathAnchor);
+    return worker;
+}
+
+void GeneratorWorkerView::AddSlot()
+{
+    const int slot = static_cast<int>(inWorkers.size());
+    GeneratorWorker& inWorker = Hire(slot, inCarryPath, inReturnPath);
+    inWorker.SetSpeed(inWorkerSpeed);
+    inWorkers.emplace_back(inWorker);
+
+    GeneratorWorker& outWorker = Hire(slot, OutCarryPath(slot), OutReturnPath(slot));
+    outWorker.IsOut = true;
+    outWorker.SetSpeed(outWorkerSpeed);
+    outWorkers.emplace_back(outWorker);
+    // The coins stay where they were earned while the worker walks on.
+    GameObject& coins = outWorker.earningEffect->GetObject();
+    coins.SetParent(&GetObject());
+    coins.SetActive(true);
+}
+
+void GeneratorWorkerView::RemoveSlot()
+{
+    GeneratorWorker& leaving = *inWorkers.back();
+    if (leaving.IsPaused()) {
+        // Only the head of a queue ever clears it, so it must not leave the others waiting.
+        if (leaving.CurrentStatus() == Moving)
+            PathOf(leaving).pauseAnchor = leaving.PathAnchor;
+        else
+            PathOf(leaving).ResetPause();
+    }
+    for (auto* workers : {&inWorkers, &outWorkers}) {
+        workers->back()->GetObject().Destroy();
+        workers->pop_back();
+    }
+}
+
+void GeneratorWorkerView::UpdateSpeed(float speed)
+{
+    realSpeed = Config.speedRatio * speed;
+    inWorkerSpeed = Config.inWorkerSpeedRatio * realSpeed;
+    outWorkerSpeed = Config.outWorkerSpeedRatio * realSpeed;
+    if (generatorConveyor)
+        generatorConveyor->SetSpeed(Config.conveyorSpeedRatio * realSpeed);
+    for (const Ref<GeneratorWorker>& worker : inWorkers)
+        worker->SetSpeed(inWorkerSpeed);
+    for (const Ref<GeneratorWorker>& worker : outWorkers)
+        worker->SetSpeed(outWorkerSpeed);
+}
+
+void GeneratorWorkerView::MachineUpgrade()
+{
+    if (!generatorConveyor)
+        return;
+    GameObject& machine = generatorConveyor->GetObject();
+    scaleTween.Complete();
+    machine.SetLocalScale(modelScale);
+    scaleTween = tween::PunchScale(machine, modelScale * upgradePunch, upgradePunchSeconds, upgradePunchVibrato)
+                     .OnComplete([&machine, rest = modelScale] { machine.SetLocalScale(rest); });
+}
+
+void GeneratorWorkerView::WorkerUpgrade()
+{
+    for (const auto* workers : {&inWorkers, &outWorkers})
+        for (const Ref<GeneratorWorker>& worker : *workers)
+            worker->Upgrade();
+}
+
+GameObject* GeneratorWorkerView::CreatePackageForTest()
+{
+    if (inPackagePrefabs.empty()) {
+        Log::Error("没有配置测试的入口货物, 属性: inPackagePrefabs");
+        return nullptr;
+    }
+    return &ObjectPool::Spawn(Random::Pick(inPackagePrefabs), &GetObject());
+}
+
+void GeneratorWorkerView::Update()
+{
+    deltaTime = Time::Delta() * realSpeed;
+    for (std::size_t slot = inWorkers.size(); slot-- > 0;)
+        StepInWorker(*inWorkers[slot]);
+    for (std::size_t slot = outWorkers.size(); slot-- > 0;)
+        StepOutWorker(*outWorkers[slot]);
+}
+
+void GeneratorWorkerView::StepInWorker(GeneratorWorker& worker)
+{
+    GameObject& body = worker.GetObject();
+    switch (worker.CurrentStatus()) {
+    case Moving:
+        Walk(worker, deltaTime * Config.inWorkerSpeedRatio);
+        break;
+    case Loading:
+        WaitAtPile(worker);
+        break;
+    case Takeup:
+        if (!worker.Package())
+            worker.SetPackage(CreatePackage ? &CreatePackage() : CreatePackageForTest());
+        if (RunsOut(inLoadingDuration, deltaTime, Config.inTakeUpTime))
+            worker.SetCurrentStatus(Turning);
+        break;
+    case Turning:
+        body.SetLocalRotation(Slerp(body.LocalRotation(), Config.carryTurn, deltaTime * carryTurnRate));
+        if (RunsOut(inUnloadingDuration, deltaTime, Config.inTurningTime))
+            OnInWorkerTurningEnd(worker);
+        break;
+    case Unloading:
+        if (RunsOut(inUnloadingDuration, deltaTime, Config.inUnloadingTime))
+            worker.SetCurrentStatus(PutDown);
+        break;
+    case PutDown:
+        if (RunsOut(inUnloadingDuration, deltaTime, Config.inPutDownTime))
+            OnInPutDownEnd(worker);
+        break;
+    }
+}
+
+void GeneratorWorkerView::StepOutWorker(GeneratorWorker& worker)
+{
+    switch (worker.CurrentStatus()) {
+    case Moving:
+        Walk(worker, deltaTime * Config.outWorkerSpeedRatio);
+        break;
+    case Loading:
+        worker.UpdateIdle();
+        break;
+    case Takeup:
+        if (RunsOut(outLoadingDuration, deltaTime, Config.outTakeUpTime))
+            OnOutTakeUpEnd(worker);
+        break;
+    case Turning:
+        break;
+    case Unloading:
+        worker.SetCurrentStatus(PutDown);
+        break;
+    case PutDown:
+        if (RunsOut(outUnloadingDuration, deltaTime, Config.outPutDownTime))
+            OnOutPutDownEnd(worker);
+        break;
+    }
+}
+
+void GeneratorWorkerView::WaitAtPile(GeneratorWorker& worker)
+{
+    if (tutorialLock) {
+        inLoadingDuration = 0;
+    } else if (ToBeSortedCount <= 0) {
+        worker.UpdateIdle();
+        inLoadingDuration = 0;
+    } else if (RunsOut(inLoadingDuration, deltaTime, Config.inLoadingnTime)) {
+        OnInLoadigEnd(worker);
+    }
+}
+
+void GeneratorWorkerView::Walk(GeneratorWorker& worker, float distance)
+{
+    GeneratorPath::Path& path = PathOf(worker);
+    if (path.IsPastPause(worker.PathAnchor)) {
+        if (!worker.IsPaused()) {
+            worker.PathAnchor = path.pauseAnchor;
+            worker.UpdateMovingStatus(path, worker.PathAnchor);
+            path.AppendPause();
+            worker.SetPause(true);
+        }
+        return;
+    }
+    const bool arrived = path.Move(worker.PathAnchor, distance);
+    worker.SetPause(arrived);
+    worker.UpdateMovingStatus(path, worker.PathAnchor);
+    if (arrived && path.onPathEnd)
+        path.onPathEnd(worker);
+}
+
+void GeneratorWorkerView::Arrive(GeneratorWorker& worker, GeneratorWorker::Status status)
+{
+    worker.SetCurrentStatus(status);
+    worker.GetObject().SetLocalRotation(PathOf(worker).Tail().rotation);
+}
+
+void GeneratorWorkerView::OnInReturnEnd(GeneratorWorker& worker)
+{
+    PathOf(worker).AppendPause();
+    Arrive(worker, Loading);
+}
+
+void GeneratorWorkerView::OnInLoadigEnd(GeneratorWorker& worker)
+{
+    worker.SetCurrentStatus(Takeup);
+    worker.PackageCount = 0;
+    DecreaseToBeSortedCount.Emit([&worker](double taken) { worker.PackageCount = taken; });
+}
+
+void GeneratorWorkerView::OnInWorkerTurningEnd(GeneratorWorker& worker)
+{
+    PathOf(worker).ResetPause();
+    worker.StartPath(worker.PathCarry);
+}
+
+void GeneratorWorkerView::OnInCarryEnd(GeneratorWorker& worker)
+{
+    PathOf(worker).AppendPause();
+    Arrive(worker, Unloading);
+}
+
+void GeneratorWorkerView::OnInPutDownEnd(GeneratorWorker& worker)
+{
+    PathOf(worker).ResetPause();
+    worker.StartPath(worker.PathReturn);
+    generatorConveyor->ActiveOne(worker.Index, worker.HandOverPackage(), worker.PackageCount);
+}
+
+void GeneratorWorkerView::OnBeforeConveyorEnd(int lane)
+{
+    if (lane >= std::ssize(outWorkers))
+        return;
+    outWorkers[lane]->SetCurrentStatus(Takeup);
+    outLoadingDuration = 0;
+}
+
+void GeneratorWorkerView::OnConveyorEnd(Animator& copy, int lane)
+{
+    if (lane >= std::ssize(outWorkers))
+        return;
+    GeneratorWorker& worker = *outWorkers[lane];
+    double count = 0;
+    worker.SetPackage(generatorConveyor->GetPackage(copy, count));
+    copy.GetObject().SetActive(false);
+    if (SortingEnd)
+        SortingEnd(count, worker);
+}
+
+void GeneratorWorkerView::OnOutTakeUpEnd(GeneratorWorker& worker)
+{
+    worker.StartPath(worker.PathCarry);
+}
+
+void GeneratorWorkerView::OnOutCarryEnd(GeneratorWorker& worker)
+{
+    Arrive(worker, Unloading);
+}
+
+void GeneratorWorkerView::OnOutPutDownEnd(GeneratorWorker& worker)
+{
+    worker.StartPath(worker.PathReturn);
+    worker.SetPackage(nullptr);
+    IncreaseSortedCount.Emit();
+}
+
+void GeneratorWorkerView::OnOutReturnEnd(GeneratorWorker& worker)
+{
+    Arrive(worker, Loading);
+}
+
+} // namespace qb

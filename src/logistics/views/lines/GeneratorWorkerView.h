@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/reactive/Reactive.h"
+#include "engine/scene/Prefab.h"
+#include "engine/tween/Tween.h"
+#include "logistics/views/lines/GeneratorConveyor.h"
+#include "logistics/views/lines/GeneratorWorker.h"
+#include "logistics/views/lines/GeneratorWorkerData.h"
+
+namespace qb {
+
+class Generator;
+
+// Runs the crew of one line, and so paces its income. Each slot has an in-worker, who takes parcels from the in pile
+// to the machine's conveyor, and an out-worker, who takes the package from the conveyor's end, where the line pays
+// for it, to the out pile. It sits on the root of a line model.
+class GeneratorWorkerView : public Component {
+public:
+    // The order of a model's paths: these two, which all in-workers share, and then two for each out-worker.
+    static constexpr int inCarryPath = 0;
+    static constexpr int inReturnPath = 1;
+    static constexpr int OutCarryPath(int slot) { return 2 * slot + 2; }
+    static constexpr int OutReturnPath(int slot) { return 2 * slot + 3; }
+    static constexpr int maxSlots = 3;
+
+    void OnCreate() override;
+    void Initialize(Generator& newLine);
+    void OnStart() override;
+    void Update() override;
+
+    // Tells the line how long a work cycle takes in this model, which fixes the rate that the line reckons with.
+    void UpdateRoundingTime(Generator& measured) const;
+    void ResetWorkerCount(int count);
+    void UpdateSpeed(float speed);
+    void MachineUpgrade();
+    void WorkerUpgrade();
+    std::vector<GeneratorPath::Path>& Pathes() const { return generatorPath->pathes; }
+
+    // A locked model has no crew, and needs none of the rest.
+    bool locked = false;
+    Prefab prefabWorker;
+    Ref<GeneratorPath> generatorPath;
+    GeneratorWorkerData Config;
+    // What the crew carries when nobody has set CreatePackage.
+    std::vector<Prefab> inPackagePrefabs;
+
+    std::function<GameObject&()> CreatePackage;
+    // A package that stands for so many parcels has reached this out-worker.
+    std::function<void(double count, GeneratorWorker& outWorker)> SortingEnd;
+
+    // What the crew asks of its line, and what it knows of it. Initialize connects them.
+    Subject<std::function<void(double taken)>> DecreaseToBeSortedCount;
+    Subject<> IncreaseSortedCount;
+    double ToBeSortedCount = 0;
+    Reactive<int> WorkerCount{0};
+    Reactive<float> Speed{1};
+
+private:
+    void AttachPathEnds();
+    void AddSlot();
+    void RemoveSlot();
+    GeneratorWorker& Hire(int slot, int carryPath, int returnPath);
+    GameObject* CreatePackageForTest();
+    GeneratorPath::Path& PathOf(const GeneratorWorker& worker) const { return Pathes()[worker.PathIndex]; }
+
+    void StepInWorker(GeneratorWorker& worker);
+    void StepOutWorker(GeneratorWorker& worker);
+    void WaitAtPile(GeneratorWorker& worker);
+    void Walk(GeneratorWorker& worker, float distance);
+    void Arrive(GeneratorWorker& worker, GeneratorWorker::Status status);
+
+    void OnInReturnEnd(GeneratorWorker& worker);
+    void OnInLoadigEnd(GeneratorWorker& worker);
+    void OnInWorkerTurningEnd(GeneratorWorker& worker);
+    void OnInCarryEnd(GeneratorWorker& worker);
+    void OnInPutDownEnd(GeneratorWorker& worker);
+    void OnBeforeConveyorEnd(int lane);
+    void OnConveyorEnd(Animator& copy, int lane);
+    void OnOutTakeUpEnd(GeneratorWorker& worker);
+    void OnOutCarryEnd(GeneratorWorker& worker);
+    void OnOutPutDownEnd(GeneratorWorker& worker);
+    void OnOutReturnEnd(GeneratorWorker& worker);
+
+    Ref<GeneratorConveyor> generatorConveyor;
+    Vec3 modelScale{1};
+    Tween scaleTween;
+    std::vector<Ref<GeneratorWorker>> inWorkers;
+    std::vector<Ref<GeneratorWorker>> outWorkers;
+    bool tutorialLock = false;
+
+    float realSpeed = 1;
+    float inWorkerSpeed = 1;
+    float outWorkerSpeed = 1;
+    float deltaTime = 0; // this frame's crew seconds
+
+    // The phase timers are the crew's, not a worker's: all who are in such a phase add to one, and the first to see it
+    // run out resets it.
+    float inLoadingDuration = 0;
+    float inUnloadingDuration = 0;
+    float outLoadingDuration = 0;
+    float outUnloadingDuration = 0;
+};
+
+} // namespace qb
