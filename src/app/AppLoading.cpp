@@ -12,6 +12,7 @@
 #include "engine/json/JsonMapper.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/ObjectPool.h"
+#include "logistics/scene/Map.h"
 #include "services/CrashReportLog.h"
 #include "services/NetManager.h"
 #include "services/SDKManager.h"
@@ -128,7 +129,9 @@ Routine AppCenter::InitView(bool rebuild)
     ResetPool();
     if (!rebuild)
         SetLoadingPercent(98, 0.5f);
-    co_await NextFrame();
+    const Pending<> built;
+    Instantiate(Prefab::Load(Map::templatePath)).Get<Map>().Initialize([built] { built.Resolve(); });
+    co_await built;
     if (!rebuild)
         SetLoadingPercent(100, 0.5f);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/core/Global.h"
+#include "engine/reactive/Event.h"
 
 namespace qb {
 
 // The camera's scripted moves, for the tutorial and the rebuild: `CameraMoves::Get().MoveTutorialVanPos()`. Those
-// marked "advances" take the tutorial to its next sub-step when they end. A path that is started does not stop the
-// one before it.
+// marked "advances" raise `arrived` when they end. A path that is started does not stop the one before it.
 class CameraMoves {
 public:
     // Between two views this is a stand-in that does nothing.
@@ -37,6 +37,9 @@ public:
 
     // Flies in over a new centre, with input blocked.
     virtual void StartRebuildlMoveCamera() {}
+
+    // The tutorial's cue for its next sub-step.
+    Event<> arrived;
 };
 
 } // namespace qb

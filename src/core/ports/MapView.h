@@ -34,14 +34,6 @@ public:
     virtual void SelectArrowMapItem(const std::string& /*name*/, Vec3 /*offsetPos*/, bool /*isFocus*/) {}
     virtual void CancelArrowMapItem() {}
 
-    // The barriers of the yard.
-    virtual void OpenLeftDoor() {}
-    virtual void CloseLeftDoor() {}
-    virtual void OpenRightDoor() {}
-    virtual void CloseRightDoor() {}
-    virtual void OpenBackDoor() {}
-    virtual void CloseBackDoor() {}
-
     // The coffee guide: the first leads to the machine, the second opens its panel.
     virtual void StartMoveCoffeeShop() {}
     virtual void StartMoveCoffeeShop2() {}

@@ -46,6 +46,9 @@ constexpr float beltWidth = 2;
 // The in-lanes run from the docks to one belt along z, which feeds the presorter.
 constexpr float collectorX = 41;
 inline const Vec3 presorter{47, 0, 54.5f};
+// The origin of the presorter's map item, which takes in the belts. The tutorial's arrow stands 20 units short of it
+// in x and in z, so the machine itself is built there and is the item's `focusTransform`.
+inline const Vec3 presorterItem{67, 0, 74.5f};
 // The presorter's three exits reach their rows along this line.
 constexpr float distributorX = 55;
 
@@ -76,5 +79,16 @@ inline float HallMaxX(int lines)
 
 inline const Vec3 coffeeCorner{49, 0, 35};
 inline const Vec3 freeCoins{48, 0, 20};
+// The double income's flag, with a gold robot up to 8 units to either side along x.
+inline const Vec3 flag{66, 0, 20};
+
+// The camera stands this far short, in x and in z, of the point in the middle of its view.
+constexpr float cameraSetback = 56.57f;
+
+// Where the player can drag the camera: its view's middle reaches from the yard's gate to the far end of the hall.
+inline Rect CameraBounds(int lines)
+{
+    return Rect::Between(Vec2(-10, 5) - cameraSetback, Vec2(HallMaxX(lines), hallMaxZ) - cameraSetback);
+}
 
 } // namespace qb::floorPlan

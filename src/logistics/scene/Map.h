@@ -1,20 +1,22 @@
 #pragma once
 
 #include "core/ports/MapView.h"
+#include "engine/tween/Tween.h"
+#include "logistics/model/FleetScene.h"
+#include "logistics/model/MapSpace.h"
 #include "logistics/scene/MapItemView.h"
+#include "logistics/scene/ProgressBar.h"
 #include "logistics/scene/SceneView.h"
 
 #include <map>
 
 namespace qb {
 
-class ProgressBar;
-
 // The centre as the player sees it. On its first frame it builds the scene of the current centre with its items, lines
 // and vans, and from then on it knows the items by name and serves their views. One exists at a time, made anew at
 // every restart. Beside it on its object, MapInput reads the fingers, MapCamera pans and zooms, and ScriptedCamera
 // plays the scripted moves.
-class Map : public Component, public Current<Map>, public MapView {
+class Map : public Component, public Current<Map>, public MapView, public FleetScene {
 public:
     using StartDelegate = std::function<void()>;
 
@@ -23,6 +25,9 @@ public:
 
     // The template of this name in the current scene's own art, such as "FlyGold" or "Generator/Generator".
     static Prefab LoadScenePrefab(std::string_view name);
+
+    // A camera size that was chosen for the design's screen, grown so that a taller one shows the same width.
+    static float SizeOnScreen(float designSize);
 
     // Puts the camera where the first map found it. `onBuilt` runs once the scene stands.
     void Initialize(StartDelegate onBuilt);
@@ -45,12 +50,6 @@ public:
     void MoveToMapItem(const std::string& name) override;
     void SelectArrowMapItem(const std::string& name, Vec3 offsetPos, bool isFocus) override;
     void CancelArrowMapItem() override;
-    void OpenLeftDoor() override;
-    void CloseLeftDoor() override;
-    void OpenRightDoor() override;
-    void CloseRightDoor() override;
-    void OpenBackDoor() override;
-    void CloseBackDoor() override;
     void StartMoveCoffeeShop() override;
     void StartMoveCoffeeShop2() override;
 
@@ -59,8 +58,11 @@ public:
     void DropFocus();
     // Closes off the unloading places beyond the first `stockCount`. Once `initialized`, a gate goes with an effect.
     void UpdateConveyorGate(int stockCount, bool initialized);
-    // Pops up a bar above a van that stands at `pos`.
-    ProgressBar& CreateProgress(Vec3 pos);
+
+    // --- For the vans
+    FleetVan& CreateVan() override;
+    void SetDoor(YardDoor door, bool open) override;
+    ProgressBar& CreateProgress(Vec3 pos) override;
 
     // Set by the template.
     float minFieldOfView = 5;
@@ -80,14 +82,21 @@ private:
     void CreateMapItems();
     MapItemView* CreateMapItem(const std::shared_ptr<MapItemData>& mapItemData);
     void CreateGenerators();
+    void PanOver(Vec3 point);
 
     StartDelegate startEvent;
+    MapSpace space;
     std::map<std::string, Ref<MapItemView>> itemViewList;
 
     std::string currentFocusName;
     Ref<MapItemView> currentFocusItem;
     float backupOrthographicSize = 0;
     Vec3 backupCameraPostion{0};
+    // From the middle of the view, on the ground.
+    Vec3 focusOffsetToCamera{0};
+    // Each is replaced by the next, so that a panel that closes at once does not leave the camera half way.
+    Tween focusPan;
+    Tween focusZoom;
 
     Ref<GameObject> Arrow;
     Ref<MapItemView> ArrowMapItem;

@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "logistics/model/MapItemData.h"
 
 namespace qb {
 
 void MapItemView::InitData(std::shared_ptr<MapItemData> data)
 {
     mapItemData = std::move(data);
+    mapItemData->itemEvent.Subscribe(*this, [this](ItemEvent itemEvent) { OnEvent(itemEvent); });
 }
 
 void MapItemView::MouseDown()

@@ -1,23 +1,22 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "logistics/model/FleetVan.h"
 
 namespace qb {
 
 class Slider;
 
 // The bar above a van that unloads. Map::CreateProgress makes it, and whoever asked for it destroys it.
-class ProgressBar : public Component {
+class ProgressBar : public UnloadingBar {
 public:
     explicit ProgressBar(Ref<Slider> productProgress) : productProgress(productProgress) {}
 
     bool IsShow() const;
-    // Shows it empty.
-    void ShowProgress();
+    void ShowProgress() override;
     // From 0 to 1.
-    void UpdateProgress(float value);
+    void UpdateProgress(float value) override;
     void HideProgress();
-    void Destory();
+    void Destory() override;
 
 private:
     Ref<Slider> productProgress;
