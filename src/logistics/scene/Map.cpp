@@ -3,6 +3,8 @@
 #include "core/data/SceneManager.h"
 #include "economy/PrestigeManager.h"
 #include "engine/core/Log.h"
+#include "logistics/model/FloorPlan.h"
+#include "logistics/model/GeneratorManager.h"
 #include "logistics/model/MapItemData.h"
 #include "logistics/model/MapManager.h"
 #include "logistics/model/VanManager.h"
@@ -10,15 +12,10 @@
 #include "logistics/scene/DoubleIncomeView.h"
 #include "logistics/scene/MapCamera.h"
 #include "logistics/scene/TransportAreaView.h"
+#include "logistics/views/lines/GeneratorView.h"
 
 namespace qb {
 namespace {
-
-// The camera outlasts the maps, and each of them starts from the view that the first one found.
-struct FirstView {
-    std::optional<Vec3> initialCameraPosition;
-    float initialCameraSize = 0;
-};
 
 // The items that do something bring their view with their template.
 MapItemView& ViewOf(GameObject& item, std::string_view name)
@@ -40,13 +37,8 @@ Prefab Map::LoadScenePrefab(std::string_view name)
 void Map::Initialize(StartDelegate onBuilt)
 {
     startEvent = std::move(onBuilt);
-    FirstView& first = Global<FirstView>();
-    if (first.initialCameraPosition) {
-        MapCamera::SetSize(first.initialCameraSize);
-        MapCamera::SetPosition(*first.initialCameraPosition);
-    } else {
-        first = {MapCamera::Position(), MapCamera::Size()};
-    }
+    MapCamera::SetPosition(floorPlan::initialCameraPosition);
+    MapCamera::SetSize(SizeOnScreen(floorPlan::initialCameraSize));
 }
 
 MapItemView* Map::FindItem(const std::string& name) const
@@ -120,6 +112,18 @@ MapItemView* Map::CreateMapItem(const std::shared_ptr<MapItemData>& mapItemData)
     return &view;
 }
 
-void Map::CreateGenerators() {}
+void Map::CreateGenerators()
+{
+    const Prefab prefab = LoadScenePrefab("Generator/Generator");
+    const GameObject& anchors = *sceneView->generators;
+    for (int id = 1; id <= std::min(anchors.ChildCount(), GeneratorManager::TotalGeneratorCount()); ++id) {
+        GameObject& line = Instantiate(prefab, content.Get());
+        line.SetPosition(anchors.Child(id - 1).Position());
+        line.SetRotation(anchors.Child(id - 1).Rotation());
+        auto& view = line.Get<GeneratorView>();
+        view.Initialize(id, *uiRoot);
+        AddItem("Generator" + std::to_string(id), view);
+    }
+}
 
 } // namespace qb

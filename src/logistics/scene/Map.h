@@ -29,7 +29,7 @@ public:
     // A camera size that was chosen for the design's screen, grown so that a taller one shows the same width.
     static float SizeOnScreen(float designSize);
 
-    // Puts the camera where the first map found it. `onBuilt` runs once the scene stands.
+    // Puts the camera, which outlasts the maps, back at the opening view. `onBuilt` runs once the scene stands.
     void Initialize(StartDelegate onBuilt);
 
     Rect mapBound() const { return sceneView ? sceneView->mapBound : Rect{}; }

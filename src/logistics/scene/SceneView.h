@@ -21,7 +21,7 @@ public:
     Ref<GameObject> generators;
     // A scene may do without.
     Ref<RaiserManager> raiserManager;
-    // The flag stands here, with a gold robot some 5 units to either side along x.
+    // The flag stands here, and the gold robots beside it.
     Ref<GameObject> doubleIncomeFlag;
     // Where the player can drag the camera itself (not the point that it looks at), in world x and z.
     Rect mapBound;

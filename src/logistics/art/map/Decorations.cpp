@@ -169,10 +169,10 @@ void Hovering(AnimationGraph& graph)
 }
 
 // The two stand to either side of the flag, with which they share their anchor.
-Node GoldRobot(float x, Color carpet, Hat hat, AnimationGraph::Builder moves)
+Node GoldRobot(Vec3 place, Color carpet, Hat hat, AnimationGraph::Builder moves)
 {
     return Node()
-        .At({x, 0, 0})
+        .At(place)
         .Turned(towardsCamera)
         .Scaled(1.15f)
         .With<Animator>(moves)
@@ -235,8 +235,12 @@ Node BuildDrone()
 const PrefabRegistration flag("Quellbrook/Prefabs/DoubleIncomeFlag", BuildFlag);
 const PrefabRegistration decorations([] {
     const std::string folder = "Quellbrook/Art_models/Item/prefabs/";
-    PrefabRegistration::Add(folder + "Item_vipgoldrobot", [] { return GoldRobot(-5, blue, Hat::Aerial, Waving); });
-    PrefabRegistration::Add(folder + "Item_vipgoldrobot2", [] { return GoldRobot(6, purple, Hat::Crown, Dancing); });
+    PrefabRegistration::Add(folder + "Item_vipgoldrobot", [] {
+        return GoldRobot({-5, 0, 0}, blue, Hat::Aerial, Waving);
+    });
+    PrefabRegistration::Add(folder + "Item_vipgoldrobot2", [] {
+        return GoldRobot({4, 0, -4}, purple, Hat::Crown, Dancing);
+    });
     PrefabRegistration::Add(folder + "smart_robot", [] { return SmartRobot(orange); });
     PrefabRegistration::Add(folder + "smart_robot_blue", [] { return SmartRobot(blue.Lighter(0.15f)); });
     PrefabRegistration::Add(folder + "rootdrone", BuildDrone);
