@@ -65,13 +65,15 @@ public:
         // Darker and lighter tiles over the shape's own x and z, at no cost in triangles.
         Shape Checked(float tileSize, float contrast = 0.04f);
 
+        // The room that it takes as it stands now.
+        Bounds Extent() const;
+
     private:
         friend class MeshBuilder;
         Shape(MeshBuilder& builder, std::size_t firstFace);
 
         auto Faces() const;
         auto Corners() const;
-        Bounds Extent() const;
         Shape Transform(const Mat4& matrix);
         Shape AddCopies(int count, const Mat4& step);
 

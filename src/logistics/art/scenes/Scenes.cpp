@@ -1,32 +1,20 @@
-// The scenes of the main centres.
-#include "core/config/ConfigManager.h"
-#include "core/config/ProgressConfigs.h"
-#include "engine/render/Model.h"
-#include "logistics/art/yard/Yard.h"
+// The scene templates: each is one setting around the parts that all centres share.
+#include "logistics/art/scenes/Surroundings.h"
 #include "logistics/model/FloorPlan.h"
 #include "logistics/scene/SceneView.h"
 
 namespace qb::art {
 namespace {
 
-constexpr int centreCount = 9;
+using namespace scenery;
 
-void Ground(MeshBuilder& m, float hallMaxX)
+Node BuildScene(const Setting& setting, const VanRoutes& routes)
 {
-    using namespace floorPlan;
-    m.Quad({900, 900}, 0x8fd16a).At(60, -0.06f, 50);
-    m.Quad({hallMaxX - hallMinX, hallMaxZ - hallMinZ}, 0xe9ecf4)
-        .Checked(4)
-        .At((hallMinX + hallMaxX) / 2, 0, (hallMinZ + hallMaxZ) / 2);
-}
-
-Node BuildScene(int centre)
-{
-    const int lines = ConfigManager::GetPrestigeConfig(centre).generatorCount;
-    Node scene = Node().With<SceneView>().Children(Model("Ground", SharedMesh(Ground, floorPlan::HallMaxX(lines))));
+    const int lines = setting.lines;
+    Node scene = Node().With<SceneView>().Children(Node("Surroundings").With<Surroundings>(setting, routes));
     SceneView& view = scene->Get<SceneView>();
 
-    YardParts yard = Yard(VanConfigManager::GetRoutes(centre));
+    YardParts yard = Yard(routes, setting.yard);
     scene.Add(std::move(yard.node));
     view.leftDoorStop = yard.leftDoorStop;
     view.rightDoorStop = yard.rightDoorStop;
@@ -45,9 +33,15 @@ Node BuildScene(int centre)
 }
 
 const PrefabRegistration scenes([] {
-    for (int centre = 1; centre <= centreCount; ++centre)
-        PrefabRegistration::Add("Quellbrook/Prefabs/Scene/Scene" + std::to_string(centre),
-                                [centre] { return BuildScene(centre); });
+    int centre = 0;
+    for (const int lines : {4, 5, 6, 8, 9, 11, 12, 14, 15}) {
+        ++centre;
+        PrefabRegistration::Add("Quellbrook/Prefabs/Scene/Scene" + std::to_string(centre), [=] {
+            Setting setting = VillageDepot();
+            setting.lines = lines;
+            return BuildScene(setting, VanConfigManager::GetRoutes(centre));
+        });
+    }
 });
 
 } // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Lighting.h"
+#include "logistics/art/scenery/Hall.h"
+#include "logistics/art/scenery/Landscape.h"
+#include "logistics/art/yard/Yard.h"
+
+namespace qb::art::scenery {
+
+// All that makes one centre look unlike the others.
+struct Setting {
+    int lines;
+    HallStyle hall;
+    YardStyle yard;
+    // Of the forecourt in front of the hall, from x = 38 to 84 and z = 14 to the near wall.
+    Pigment forecourt = paving;
+    Lighting lighting;
+    // Lays out the land. The hall, the forecourt and the lift van's road are there already.
+    void (*dress)(Site&);
+};
+
+Setting VillageDepot();
+
+} // namespace qb::art::scenery
