@@ -8,7 +8,10 @@
 #include "core/data/SceneManager.h"
 #include "core/data/SimpleDataManager.h"
 #include "core/foundation/Settings.h"
+#include "core/ports/DialogData.h"
+#include "economy/OwedRewards.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
 #include "engine/reactive/Timer.h"
@@ -24,6 +27,8 @@
 #include "services/YarrowinSDKBehaviour.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StartupEvents.h"
+#include "ui/AudioManager.h"
+#include "ui/popup/PopupManager.h"
 
 namespace qb {
 
@@ -76,6 +81,10 @@ void AppCenter::Update()
     Guard("DataHelper", [dt] { DataHelper::Instance().UpdateData(dt); });
     Guard("VanManager", [dt] { VanManager::Instance().UpdateData(dt); });
     Guard("ConveyorManager", [dt] { ConveyorManager::Instance().UpdateData(dt); });
+    if (Input::BackPressed()) {
+        PopupManager::Instance()->OnOverlayClick();
+        PopupManager::Instance()->OnQuitGameWarning();
+    }
 }
 
 void AppCenter::SetLoadOver(bool over)
@@ -90,6 +99,7 @@ void AppCenter::OnPause(bool pauseStatus)
         return;
     if (pauseStatus) {
         pauseTs = Time::RealSinceStartup();
+        OwedRewards::PayAll();
         DataManager::Instance().SaveDataToServer();
         SimpleDataManager::ForceSaveToServer();
     }
@@ -97,14 +107,39 @@ void AppCenter::OnPause(bool pauseStatus)
 
 void AppCenter::OnFocus(bool hasFocus)
 {
-    if (isLoadOver && !hasFocus)
+    if (!isLoadOver)
+        return;
+    AudioManager::Instance().CheckMusic(hasFocus);
+    if (!hasFocus)
         TraceUserStatue();
 }
 
 void AppCenter::SessionExpire()
 {
-    if (!isReboot)
-        DataManager::Instance().sessionExpired = true;
+    if (!isReboot && !std::exchange(DataManager::Instance().sessionExpired, true))
+        ShowSessionNotice();
+}
+
+// The only way on is to quit. Without a canvas nothing shows yet, and InitCanvas asks again.
+void AppCenter::ShowSessionNotice()
+{
+    Panels::Open(PanelType::WarningPanel, WarningData{.Description = Localization::Get("ui_check_accout_notice"),
+                                                      .YesText = Localization::Get("rating_ask_feedback_btn_yes"),
+                                                      .NoText = Localization::Get("rating_ask_feedback_btn_no"),
+                                                      .ShowNo = false,
+                                                      .ShowClose = false,
+                                                      .OnYes = [this] { AppExit(); }});
+}
+
+void AppCenter::InitCanvas()
+{
+    canvasObject = Instantiate(Prefab::Load("Quellbrook/Prefabs/UI/Canvas"));
+    if (AudioManager& audio = AudioManager::Instance(); audio.IsInitialised())
+        audio.InitEvent();
+    else
+        audio.Init();
+    if (DataManager::Instance().sessionExpired)
+        ShowSessionNotice();
 }
 
 void AppCenter::AppExit()

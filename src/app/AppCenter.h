@@ -37,6 +37,7 @@ private:
     Routine InitGameConfig();
     Routine LoadUserData();
     Routine InitView(bool rebuild);
+    void InitCanvas();
     void StartGameOver();
     void FinishLoading();
     void ShowLoadingError(const StepError& error);
@@ -53,9 +54,11 @@ private:
     void OnPause(bool pauseStatus);
     void OnFocus(bool hasFocus);
     void SessionExpire();
+    void ShowSessionNotice();
     void TraceUserStatue();
 
     Ref<Preloader> preloader;
+    Ref<GameObject> canvasObject;
     bool isLoadOver = false;
     bool isReboot = false;
     bool coldStart = false;

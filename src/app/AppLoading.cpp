@@ -129,6 +129,7 @@ Routine AppCenter::InitView(bool rebuild)
     ResetPool();
     if (!rebuild)
         SetLoadingPercent(98, 0.5f);
+    InitCanvas();
     const Pending<> built;
     Instantiate(Prefab::Load(Map::templatePath)).Get<Map>().Initialize([built] { built.Resolve(); });
     co_await built;

@@ -48,8 +48,9 @@ Widget Spinner(std::string name, Color color = palette::white);
 Widget TutorialHand(std::string name = "ArrowHand");
 // A hole in a shade over the whole screen: place and size it like any widget. Touches pass through the hole only.
 Widget TutorialMask(std::string name, float width, float height, float radius = metrics::cardRadius);
+constexpr float focusHeight = 440;
 // A shade that clears softly about the point `height` above the middle of the screen. It stops all touches, and has a
 // CanvasGroup.
-Widget FocusShade(std::string name, float height = 440);
+Widget FocusShade(std::string name, float height = focusHeight);
 
 } // namespace qb::kit

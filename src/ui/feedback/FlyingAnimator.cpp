@@ -1,0 +1,178 @@
+#include "ui/feedback/FlyingAnimator.h"
+
+#include "core/data/SceneManager.h"
+#include "core/ports/Sounds.h"
+#include "economy/OwedRewards.h"
+#include "engine/scene/Prefab.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Text.h"
+#include "ui/feedback/GameToast.h"
+#include "ui/feedback/NumParticleBase.h"
+
+#include <fmt/core.h>
+
+namespace qb {
+namespace {
+
+constexpr std::string_view boomEffect = "fx_UIboom_addRes";
+constexpr double burstSeconds = 1.5;
+constexpr double landingSeconds = 1;
+
+// The effects and sounds of one kind of reward.
+struct Flight {
+    std::string_view burst, cloud, startSound, landingSound;
+};
+
+constexpr std::array<Flight, 5> flights{{
+    {"fx_UImoney", "UI_AddMoney", "sound_add_much_cash", "sound_ui_add_gem"},
+    {"fx_UIdiamond_few", "UI_AddDiamond_few", "sound_add_few_gems", "sound_ui_add_gem"},
+    {boomEffect, "UI_AddBox1", "sound_add_few_gems", "sound_ui_add_gem"},
+    {boomEffect, "UI_AddBox2", "sound_add_few_gems", "sound_ui_add_gem"},
+    {boomEffect, "UI_AddCard", {}, {}},
+}};
+
+// None, like any number that names no kind, gives an index past the tables.
+std::size_t IndexOf(FlyTarget target)
+{
+    return static_cast<std::size_t>(target);
+}
+
+void PlayIfAny(std::string_view sound)
+{
+    if (!sound.empty())
+        Sounds::Play(sound);
+}
+
+Vec3 LaidOutPosition(const GameObject& object)
+{
+    auto* rect = object.GetComponent<RectTransform>();
+    return rect ? rect->WorldPosition() : object.Position();
+}
+
+void SetOutline(const GameObject& tip, bool enabled)
+{
+    if (Text* text = tip.GetComponentInChildren<Text>())
+        text->outline.enabled = enabled;
+}
+
+} // namespace
+
+void FlyingAnimator::OnCreate()
+{
+    MakeCurrent();
+    Port<Feedback>::Provide(*this, *this);
+}
+
+void FlyingAnimator::PlayEffect(const GameObject& from, Target target, float num, Callback callback, float scale,
+                                float speedRate)
+{
+    const OwedReward reward = OwedRewards::Owe(std::move(callback));
+    if (IndexOf(target) >= flights.size())
+        return reward.Pay();
+
+    const Flight& flight = flights[IndexOf(target)];
+    const Vec3 source = LaidOutPosition(from);
+    PlayIfAny(flight.startSound);
+    Spawn(flight.burst, source).DestroyAfter(burstSeconds);
+    GameObject& cloud = Spawn(flight.cloud, source);
+    if (auto* density = cloud.GetComponent<NumParticleBase>())
+        density->SetNum(num);
+
+    FlyToIcon(cloud, target, scale, speedRate, [this, reward, &flight, cloud = Ref(cloud)] {
+        reward.Pay();
+        for (ParticleSystem* particles : cloud->GetComponentsInChildren<ParticleSystem>())
+            particles->Stop();
+        cloud->DestroyAfter(landingSeconds);
+        Spawn(boomEffect, cloud->Position()).DestroyAfter(landingSeconds);
+        PlayIfAny(flight.landingSound);
+    });
+}
+
+void FlyingAnimator::Show(GameObject& object, Target target, Callback callback, float scale)
+{
+    const OwedReward reward = OwedRewards::Owe(std::move(callback));
+    if (Instance() && IndexOf(target) < flights.size())
+        Instance()->FlyToIcon(object, target, scale, 1, reward);
+    else
+        reward.Pay();
+}
+
+GameObject& FlyingAnimator::Spawn(std::string_view effect, Vec3 position)
+{
+    const auto path = fmt::format("Quellbrook{}/Prefabs/Effects/{}", SceneManager::Instance().resourceId, effect);
+    GameObject& object = Instantiate(Prefab::Load(path), &GetObject());
+    object.Get<RectTransform>().LayoutNow();
+    object.SetPosition(position);
+    for (ParticleSystem* particles : object.GetComponentsInChildren<ParticleSystem>())
+        particles->Play();
+    return object;
+}
+
+void FlyingAnimator::FlyToIcon(GameObject& object, Target target, float scale, float rate, Callback landed)
+{
+    constexpr float turnAt = 0.6f, legSeconds = 0.4f;
+    const Vec3 start = LaidOutPosition(object);
+    const Vec3 end = Destination(target);
+    const Vec3 turn(glm::mix(Vec2(start), Vec2(end), turnAt), start.z);
+
+    Sequence(object).Append(tween::Scale(object, scale, 0.7f / rate)).Append(tween::Scale(object, 0, 0.1f / rate));
+    Sequence(object)
+        .Append(tween::Move(object, turn, legSeconds / rate, Ease::OutCubic))
+        .Append(tween::Move(object, end, legSeconds, Ease::InCubic));
+    // The landing is timed apart from the object, which may go with its panel on the way.
+    Sequence(*this).AppendInterval(legSeconds / rate + legSeconds).OnKill([this, target, landed = std::move(landed)] {
+        ShakeIcon(target);
+        landed();
+    });
+}
+
+Vec3 FlyingAnimator::Destination(Target target) const
+{
+    if (const Ref<GameObject>& icon = targets[IndexOf(target)])
+        return LaidOutPosition(*icon);
+    return {0, GetObject().Get<RectTransform>().Height() / 2, 0};
+}
+
+void FlyingAnimator::ShakeIcon(Target target)
+{
+    const Ref<GameObject>& icon = targets[IndexOf(target)];
+    if (!icon)
+        return;
+    Scope& shake = shakes[IndexOf(target)];
+    shake.Clear();
+    icon->SetLocalScale(1);
+    tween::ShakeScale(icon, 0.2f, 0.3f).OwnedBy(shake);
+}
+
+void FlyingAnimator::ShowEarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback callback)
+{
+    constexpr float startHeight = 2, endHeight = 6, fadeFrom = 0.8f;
+    auto& group = tip.Get<CanvasGroup>();
+    group.alpha = 1;
+    tip.SetParent(&root, Keep::Local);
+    tip.SetPosition(position + axis::up * startHeight);
+    tip.SetLocalScale(0.4f);
+
+    Sequence(tip)
+        .Append(tween::Scale(tip, 1, 0.4f))
+        .Join(tween::MoveY(tip, position.y + endHeight, 0.6f, Ease::OutSine))
+        .InsertCallback(fadeFrom, [&tip] { SetOutline(tip, false); })
+        .Insert(fadeFrom, tween::Fade(group, 0, 0.2f))
+        .OnKill([&tip, callback = std::move(callback)] {
+            SetOutline(tip, true);
+            if (callback)
+                callback(tip);
+        });
+}
+
+void FlyingAnimator::PopEarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback done)
+{
+    ShowEarningTip(root, position, tip, std::move(done));
+}
+
+void FlyingAnimator::ShowToast(std::string_view text)
+{
+    GameToast::Show(text);
+}
+
+} // namespace qb
