@@ -4,6 +4,7 @@
 #include "core/config/ProgressConfigs.h"
 #include "core/data/DataManager.h"
 #include "core/data/SceneManager.h"
+#include "core/ports/HudView.h"
 #include "economy/PrestigeManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -99,6 +100,7 @@ void TaskManager::HandleTask()
 {
     if (!QuestsRun())
         return;
+    const size_t announced = hasTip.size();
     for (const int id : GetCurrentTaskIds()) {
         if (hasTip.contains(id) || !CheckTaskComplete(id))
             continue;
@@ -106,6 +108,8 @@ void TaskManager::HandleTask()
         DataAnalysis::TraceEvent(analytics::QuestComplete{.rank_id = ConfigManager::GetTaskRankid(id), .id = id});
     }
     OnTaskEvent.Emit();
+    if (hasTip.size() > announced)
+        HudView::Get().ShowTaskTip();
     CheckTaskStatus();
 }
 
