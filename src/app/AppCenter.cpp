@@ -157,10 +157,14 @@ void AppCenter::TryShowAppIcon()
 void AppCenter::TraceUserStatue()
 {
     const ConveyorManager& conveyor = ConveyorManager::Instance();
-    const analytics::UserStatus status{.sorting_speed = conveyor.GetEfficiency(),
+    const VanManager& fleet = VanManager::Instance();
+    const analytics::UserStatus status{.transport_speed = fleet.GetEfficiencyPerMinute(),
+                                       .sorting_speed = conveyor.GetEfficiency(),
                                        .packing_speed = GeneratorManager::Instance().GetEfficiencyPerMinute(),
+                                       .unloading_time = static_cast<float>(fleet.GetUnloadingTime()),
                                        .conveyor_out_count = conveyor.GetOutStockCount(),
                                        .conveyor_in_count = conveyor.GetInStockCount(),
+                                       .van_count = fleet.GetCount(),
                                        .diamonds = DataManager::Instance().gem.Get()};
     const auto common = [](analytics::CommonField field) { return std::get<int>(CurrentValue(field)); };
     const analytics::UserProperty property{.user_prestige_id = common(status.prestige_id),

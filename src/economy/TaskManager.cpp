@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "logistics/model/GeneratorManager.h"
+#include "logistics/model/VanManager.h"
 #include "services/analytics/CurrencyEvents.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/QuestEvents.h"
@@ -48,6 +49,8 @@ int Progress(int id, const TaskConfig& quest)
         const auto tech = data.userData->techsData.find(quest.param_2);
         return tech == data.userData->techsData.end() ? 0 : tech->second.level;
     }
+    if (action == "UpgradeVanCount")
+        return VanManager::Instance().GetCount();
     if (action == "UpgradeVanCargo")
         return data.vanCargoLevel.Get();
     if (action == "UpgradeConveyor")

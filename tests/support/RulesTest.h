@@ -10,6 +10,7 @@
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/MapManager.h"
+#include "logistics/model/VanManager.h"
 
 namespace qb {
 
@@ -40,6 +41,7 @@ private:
         PrestigeManager::Instance().Initialize();
         lines.Initialize();
         CardManager::Instance().Initialize();
+        VanManager::Instance().InitData();
         conveyor.InitData();
         TaskManager::Instance().InitData();
         BonusCoinsManager::Instance().Initialize();

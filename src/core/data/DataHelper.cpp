@@ -7,6 +7,7 @@
 #include "engine/reactive/Timer.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
+#include "logistics/model/VanManager.h"
 
 namespace qb {
 
@@ -48,9 +49,11 @@ int DataHelper::GetNewUnlockGenPackageId() const
 
 double DataHelper::GetProductPerSecond() const
 {
+    const double flux = VanManager::Instance().GetRealFlux();
     double income = 0;
     for (const Generator& line : GeneratorManager::Instance().Generators()) {
-        income += line.Speed.Get() * line.Price;
+        const double delivered = flux * ConveyorManager::Instance().GetPercentByGenType(line.id);
+        income += std::min(line.Speed.Get(), delivered) * line.Price;
     }
     return income;
 }

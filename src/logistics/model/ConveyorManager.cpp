@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/locale/Localization.h"
 #include "logistics/model/FleetVan.h"
+#include "logistics/model/VanManager.h"
 #include "services/analytics/CentreEvents.h"
 #include "services/analytics/DataAnalysis.h"
 
@@ -212,6 +213,7 @@ void ConveyorManager::UpgradeInStock()
     Sounds::Play(upgradeSound);
     data.UseGold(price);
     data.conveyorInStock.Set(places + 1);
+    VanManager::Instance().SetUnloadingStockCount(places + 1);
     AnnouncePurchase();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/locale/Localization.h"
 #include "logistics/model/GeneratorManager.h"
+#include "logistics/model/VanManager.h"
 #include "services/analytics/CentreEvents.h"
 #include "services/analytics/DataAnalysis.h"
 
@@ -147,6 +148,7 @@ bool Generator::BuyLevels(int n, Reactive<int>& level, const Reactive<double>& c
     }
     GeneratorManager::Instance().Save();
     TaskManager::Instance().HandleTask();
+    VanManager::Instance().UpdateReportStatus();
     return true;
 }
 

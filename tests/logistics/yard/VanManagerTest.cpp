@@ -5,7 +5,20 @@
 namespace qb {
 namespace {
 
-using VanFleet = YardTest;
+// With as many vans as the count level says, however the game is balanced.
+class VanFleet : public YardTest {
+protected:
+    VanFleet()
+    {
+        FactoryTables()
+            .Replace("van_count.json", R"({"1": {"level": 1, "cost": 30, "van_count": 1, "speed": 8},
+                "2": {"level": 2, "cost": 400, "van_count": 2, "speed": 7},
+                "3": {"level": 3, "cost": 9000, "van_count": 3, "speed": 6},
+                "4": {"level": 4, "cost": 300000, "van_count": 4, "speed": 5.5}})")
+            .Load();
+    }
+};
+
 using enum VanState;
 
 TEST_F(VanFleet, BeginsWithAVanThatUnloadsAtTheFirstPlace)

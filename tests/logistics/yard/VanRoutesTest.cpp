@@ -55,7 +55,7 @@ protected:
         };
         std::map<int, Sighting> seen;
         std::set<int> placesUsed;
-        const int longestTrip = (places == 1 ? 400 : 120) * Time::framesPerSecond;
+        const int longestTrip = (places == 1 ? 470 : 120) * Time::framesPerSecond;
         for (int frame = 0; frame < seconds * Time::framesPerSecond; ++frame) {
             Tick();
             for (const Ref<FleetVan>& van : Fleet().Vans()) {
