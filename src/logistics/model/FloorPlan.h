@@ -79,15 +79,15 @@ inline float HallMaxX(int lines)
 
 inline const Vec3 coffeeCorner{49, 0, 35};
 inline const Vec3 freeCoins{48, 0, 20};
-// The double income's flag, with the gold robots within 8 units of it.
+// The double income's flag, with the gold robots between it and the free coins.
 inline const Vec3 flag{66, 0, 20};
 
 // The camera stands this far short, in x and in z, of the point in the middle of its view.
 constexpr float cameraSetback = 56.57f;
 
 // Every centre opens on this view, which takes in the first dock, the presorter and the first line.
-inline const Vec3 initialCameraPosition{-7, cameraHeight, 5};
-constexpr float initialCameraSize = 43;
+inline const Vec3 initialCameraPosition{-9, cameraHeight, 6.5f};
+constexpr float initialCameraSize = 46;
 
 // Where the player can drag the camera: its view's middle reaches from the yard's gate to the far end of the hall.
 inline Rect CameraBounds(int lines)

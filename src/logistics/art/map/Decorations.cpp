@@ -168,7 +168,7 @@ void Hovering(AnimationGraph& graph)
         .Swing("ArmR", Pitch, -30, 4);
 }
 
-// The two stand to either side of the flag, with which they share their anchor.
+// The two stand in a row with the flag, with which they share their anchor.
 Node GoldRobot(Vec3 place, Color carpet, Hat hat, AnimationGraph::Builder moves)
 {
     return Node()
@@ -239,7 +239,7 @@ const PrefabRegistration decorations([] {
         return GoldRobot({-5, 0, 0}, blue, Hat::Aerial, Waving);
     });
     PrefabRegistration::Add(folder + "Item_vipgoldrobot2", [] {
-        return GoldRobot({4, 0, -4}, purple, Hat::Crown, Dancing);
+        return GoldRobot({-10, 0, 0}, purple, Hat::Crown, Dancing);
     });
     PrefabRegistration::Add(folder + "smart_robot", [] { return SmartRobot(orange); });
     PrefabRegistration::Add(folder + "smart_robot_blue", [] { return SmartRobot(blue.Lighter(0.15f)); });

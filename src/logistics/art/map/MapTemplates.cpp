@@ -36,11 +36,11 @@ void Arrow(MeshBuilder& m)
                        {-1.35f, 5.15f},
                        {-1.35f, 2.85f},
                        {-2.9f, 2.85f}},
-                      0.7f, 0xffffff)
+                      0.7f, 0x22304a)
              .Glowing(0.7f);
          arrow
              .Extrude({{0, 0}, {2.15f, 2.5f}, {1, 2.5f}, {1, 4.8f}, {-1, 4.8f}, {-1, 2.5f}, {-2.15f, 2.5f}}, 1.1f,
-                      0xff7a00)
+                      0xff5a2b)
              .Gradient(0xffd23d)
              .Glowing(0.7f);
      })
