@@ -20,8 +20,8 @@ constexpr float queueHeadZ = 43;
 constexpr float leftDoorZ = 63.6f;
 constexpr float rightDoorZ = 50.6f;
 constexpr float middleDoorZ = 54.5f;
-// Vans pull past their docks in one lane, and leave by another further out.
-constexpr float dockLaneX = 21;
+// From here on a van may turn towards its dock.
+constexpr float insideDoorsX = 6.17f;
 constexpr float leavingLaneX = 16.7f;
 
 // Writes a path down point by point, keeping track of the heading. A turn is always a quarter circle that begins where
@@ -58,6 +58,8 @@ struct Place {
 
     // The z that lies so far beyond the dock, as its vans drive.
     float Past(float distance) const { return isLeft ? dock.z + distance : dock.z - distance; }
+    // Each place of a side has its own lane, so that vans that arrive together do not reverse into one another.
+    float DockLaneX() const { return 21 - 4 * static_cast<float>((number - 1) % 3); }
 
     int number;
     bool isLeft;
@@ -70,20 +72,19 @@ Path& Park(Path& path, const Place& place, float laneZ, const char* straightCue,
 {
     constexpr float reversingRadius = 8;
     constexpr float tightestRadius = 6;
-    constexpr float widestRadius = 14.83f;
     constexpr float straightening = 3;
-    constexpr float slowDown = 2;
+    constexpr float pullPast = reversingRadius + 2;
 
+    const float x = place.DockLaneX();
     const float lanePast = place.isLeft ? laneZ - place.dock.z : place.dock.z - laneZ;
-    const float radius =
-        std::clamp(reversingRadius + slowDown - straightening - lanePast, tightestRadius, widestRadius);
-    const float stop = std::max(reversingRadius + slowDown, lanePast + radius + straightening);
-    const float turnZ = place.Past(std::max(-1.f, lanePast + radius - 5.5f));
+    const float radius = std::clamp(pullPast - straightening - lanePast, tightestRadius, x - insideDoorsX);
+    const float stop = std::max(pullPast, lanePast + radius + straightening);
+    const float turnZ = place.Past(std::max(-1.f, lanePast));
 
-    path.Forward(dockLaneX - radius, laneZ, straightCue);
-    place.isLeft ? path.Left(dockLaneX, turnZ, turnCue) : path.Right(dockLaneX, turnZ, turnCue);
-    path.Forward(dockLaneX, place.Past(stop), "forwardstop").Back(dockLaneX, place.Past(reversingRadius), reverseCue);
-    place.isLeft ? path.BackRight(25, place.dock.z) : path.BackLeft(25, place.dock.z);
+    path.Forward(x - radius, laneZ, straightCue);
+    place.isLeft ? path.Left(x, turnZ, turnCue) : path.Right(x, turnZ, turnCue);
+    path.Forward(x, place.Past(stop), "forwardstop").Back(x, place.Past(reversingRadius), reverseCue);
+    place.isLeft ? path.BackRight(x + 4, place.dock.z) : path.BackLeft(x + 4, place.dock.z);
     return path.Back(place.dock.x, place.dock.z, "backstop");
 }
 

@@ -126,15 +126,15 @@ void Lamps(MeshBuilder& m, Color color, float z)
     m.Box({0.36f, 0.26f, 0.42f}, color).At(rearX, 0.75f, z).MirrorZ().Glowing().NoShadow();
 }
 
-void GoldenParcels(MeshBuilder& m)
+void Presents(MeshBuilder& m)
 {
     const auto parcel = [](MeshBuilder& p, Vec3 size, Color color) {
         p.Box(size, color).Glowing(0.35f);
         p.Box({size.x + 0.06f, size.y + 0.03f, 0.28f}, 0xef6156);
         p.Box({0.28f, size.y + 0.03f, size.z + 0.06f}, 0xef6156);
     };
-    m.Add(parcel, Vec3(1.6f, 1.1f, 2), gold).Yaw(6).At(-0.95f, 0, 0);
-    m.Add(parcel, Vec3(1.5f, 1.1f, 1.7f), gold).Yaw(-8).At(0.9f, 0, 0);
+    m.Add(parcel, Vec3(1.6f, 1.1f, 2), Color::Hex(0xb06cff)).Yaw(6).At(-0.95f, 0, 0);
+    m.Add(parcel, Vec3(1.5f, 1.1f, 1.7f), Color::Hex(0x2fd0e8)).Yaw(-8).At(0.9f, 0, 0);
     m.Add(parcel, Vec3(1.3f, 1, 1.3f), gold.Lighter(0.25f)).Yaw(25).At(0, 1.12f, 0);
     m.Cone(0.04f, 0.3f, 0.5f, 0xef6156, 4).Roll(55).At(0, 2.2f, 0).MirrorX();
 }
@@ -189,7 +189,7 @@ Node VanModel()
 
 Node ExtraCargoModel()
 {
-    return Node("ExtraCargo").At({boxX, roofY, 0}).Children(Model("Load", SharedMesh(GoldenParcels)));
+    return Node("ExtraCargo").At({boxX, roofY, 0}).Children(Model("Load", SharedMesh(Presents)));
 }
 
 } // namespace qb::art

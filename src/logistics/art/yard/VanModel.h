@@ -8,7 +8,7 @@ namespace qb::art {
 // liveries. Clips move "Body" on its springs and, below that, "DoorLeft", "DoorRight", "BrakeLamps" and "ReverseLamps".
 Node VanModel();
 
-// The golden parcels on the roof of a van with extra cargo, to go below "Body". Clips move "Load".
+// The presents on the roof of a van with extra cargo, to go below "Body". Clips move "Load".
 Node ExtraCargoModel();
 
 } // namespace qb::art

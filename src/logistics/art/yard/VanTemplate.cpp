@@ -49,7 +49,7 @@ void VanMoves(AnimationGraph& graph)
 {
     // A stop clip must outlast the slowing down, which takes about 0.7 s.
     constexpr float stopSeconds = 0.9f;
-    constexpr float doorsOpen = 125;
+    constexpr float doorsOpen = 150;
 
     Clip(graph, "idle", 0.5f).Loop().Swing("Body", Y, 0.025f, 2);
     Clip(graph, "running", 0.9f)
@@ -82,7 +82,7 @@ Node Sparkles(std::string name, Vec3 position, std::vector<Color> colors)
                                              .life = {0.5f, 0.9f},
                                              .radius = 1.6f,
                                              .spread = 80,
-                                             .speed = {5, 10},
+                                             .speed = {8, 15},
                                              .drag = 3,
                                              .size = {1, 1.9f},
                                              .endScale = 0.3f,

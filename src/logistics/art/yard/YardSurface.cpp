@@ -52,6 +52,11 @@ void Paving(MeshBuilder& m, const YardGround& ground, const YardStyle& style)
     m.Polygon(ApronOutline(0), style.apron).At(0, apronY, 0).Checked(5, 0.025f);
 }
 
+float HeadingOf(Vec3 direction)
+{
+    return -glm::degrees(std::atan2(direction.z, direction.x));
+}
+
 // Points along +x.
 void Arrow(MeshBuilder& m, Color color)
 {
@@ -60,7 +65,7 @@ void Arrow(MeshBuilder& m, Color color)
 }
 
 // Dashes down the middle, of which every so many is an arrow. They keep clear of the yard and its junctions.
-void RoadMarkings(MeshBuilder& m, const YardGround::Line& road, const YardStyle& style)
+void RoadMarkings(MeshBuilder& m, const YardGround::Line& road, Vec3 crossing, const YardStyle& style)
 {
     constexpr float pitch = 5.5f;
     constexpr int dashesPerArrow = 7;
@@ -70,10 +75,10 @@ void RoadMarkings(MeshBuilder& m, const YardGround::Line& road, const YardStyle&
     int count = 0;
     for (std::size_t index = 1; index < road.size(); ++index) {
         const Vec3 along = road[index] - road[index - 1];
-        const float heading = -glm::degrees(std::atan2(along.z, along.x));
+        const float heading = HeadingOf(along);
         for (; next < length(along); next += pitch) {
             const Vec3 at = road[index - 1] + normalize(along) * next;
-            if (yard.Contains({at.x, at.z}))
+            if (yard.Contains({at.x, at.z}) || distance(at, crossing) < 3.5f)
                 continue;
             auto mark = ++count % dashesPerArrow == 0 ? m.Add(Arrow, style.marking) : m.Quad({2, 0.3f}, style.marking);
             mark.Yaw(heading).At(at.x, paintY, at.z);
@@ -82,15 +87,12 @@ void RoadMarkings(MeshBuilder& m, const YardGround::Line& road, const YardStyle&
     }
 }
 
-// A zebra crossing ahead of the queue's second van.
-void Crossing(MeshBuilder& m, const YardGround::Line& entrance, const YardStyle& style)
+void Crossing(MeshBuilder& m, Vec3 at, Vec3 along, const YardStyle& style)
 {
-    const Vec3 along = normalize(entrance.back() - entrance[entrance.size() - 2]);
-    const Vec3 at = entrance.back() - along * 4.5f;
     m.Quad({2.6f, 0.65f}, style.marking)
         .At(0, 0, -2.4f)
         .Repeat(5, {0, 0, 1.2f})
-        .Yaw(-glm::degrees(std::atan2(along.z, along.x)))
+        .Yaw(HeadingOf(along))
         .At(at.x, paintY, at.z);
 }
 
@@ -180,9 +182,14 @@ void ApronMarkings(MeshBuilder& m, const YardGround& ground, const YardStyle& st
 void YardSurface(MeshBuilder& m, const YardGround& ground, const YardStyle& style)
 {
     Paving(m, ground, style);
+
+    // A zebra crossing lies between the first two vans of the queue.
+    const YardGround::Line& entrance = ground.roads.front();
+    const Vec3 along = normalize(entrance.back() - entrance[entrance.size() - 2]);
+    const Vec3 crossing = entrance.back() - along * 4.5f;
+    Crossing(m, crossing, along, style);
     for (const YardGround::Line& road : ground.roads)
-        RoadMarkings(m, road, style);
-    Crossing(m, ground.roads.front(), style);
+        RoadMarkings(m, road, crossing, style);
     ApronMarkings(m, ground, style);
 }
 
