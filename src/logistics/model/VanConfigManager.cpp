@@ -169,7 +169,7 @@ struct Tables {
         Path(east).Forward(-95, 6).Forward(-17, 6, "running").Left(streetX, 20).Forward(streetX, queueHeadZ);
     VanPoints pathEntry4 = Path(east).Forward(-125, middleDoorZ).Forward(-6, middleDoorZ, "running");
     VanPoints event1Entry = Path(north)
-                                .Forward(-33, -60)
+                                .Forward(-33, -80)
                                 .Forward(-33, -4, "running")
                                 .Right(-21, 8)
                                 .Forward(-15, 8)
