@@ -69,7 +69,8 @@ void FloorMarkings(MeshBuilder& m, Color color, int level)
     m.Polygon(RoundedOutline({6, 1.3f}, 0.62f), color.Darker(0.12f)).At(-3.1f, lift.y, -4.85f);
     for (int star = 0; star < machine::levels; ++star)
         m.Add(Star, star < level ? Color::Hex(0xfff06a) : color.Darker(0.32f))
-            .At(-5.35f + 1.12f * static_cast<float>(star), lift.y + coat, -4.88f);
+            .At(-5.35f + 1.12f * static_cast<float>(star), lift.y + coat, -4.88f)
+            .Glowing();
 }
 
 void PackingBench(MeshBuilder& m)
@@ -149,9 +150,9 @@ void LineFloor(MeshBuilder& m, Color color, int level)
     m.Add(FloorMarkings, color, level);
     m.Add(PackingBench).At(-0.4f, 0, -3.1f);
     if (level > 1)
-        m.Add(PottedPlant).At(-3.9f, 0, 4.8f);
+        m.Add(PottedPlant).At(-3.5f, 0, 3.6f);
     if (level > 3)
-        m.Add(PottedPlant).At(2.6f, 0, -5);
+        m.Add(PottedPlant).At(8, 0, 5.1f);
 }
 
 void BuildingSite(MeshBuilder& m, Color color)
@@ -178,7 +179,7 @@ void NumberPost(MeshBuilder& m)
 void Padlock(MeshBuilder& m)
 {
     m.BevelBox({2.3f, 1.8f, 0.8f}, 0.22f, gold).Glowing(0.4f);
-    m.Torus(0.68f, 0.2f, 0xe8edf7, 10).Centred().Pitch(90).Scale({1, 1.3f, 1}).At(0, 1.85f, 0);
+    m.Torus(0.68f, 0.2f, 0x9fadc9, 10).Centred().Pitch(90).Scale({1, 1.3f, 1}).At(0, 1.85f, 0);
     m.Disc(0.27f, ink, 8).Pitch(-90).At(0, 1.08f, -0.41f);
     m.Quad({0.22f, 0.6f}, ink).Pitch(-90).At(0, 0.72f, -0.41f);
 }

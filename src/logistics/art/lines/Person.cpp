@@ -26,7 +26,7 @@ MeshBuilder::Shape Patch(MeshBuilder& m, Vec2 size, Pigment paint)
 void Hair(MeshBuilder& m, Cut cut, std::uint32_t hair)
 {
     const float hangsTo = cut == Cut::Bob ? 0.08f : 0.36f;
-    m.Box({1.2f, 0.86f - hangsTo, 0.62f}, hair).At(0, hangsTo, -0.25f);
+    m.Box({1.2f, 0.92f - hangsTo, 0.62f}, hair).At(0, hangsTo, -0.25f);
     if (cut == Cut::Ponytail)
         m.TaperedBox({0.2f, 0.7f, 0.2f}, {0.42f, 0.36f}, hair, {0, 0.08f}).At(0, -0.05f, -0.78f);
     if (cut == Cut::Bearded)
@@ -37,7 +37,8 @@ void Head(MeshBuilder& m, int variant, bool capped)
 {
     const std::uint32_t skin = skins[variant % std::size(skins)];
     const std::uint32_t hair = hairs[variant % std::size(hairs)];
-    m.BevelBox({1.14f, 0.98f, 1}, 0.16f, skin);
+    // A face is mostly in the shade of the cap, and would look grey without a little light of its own.
+    m.BevelBox({1.14f, 0.98f, 1}, 0.16f, skin).Glowing(0.45f);
     m.Add(Hair, static_cast<Cut>(variant % static_cast<int>(Cut::Count)), hair);
     Patch(m, {0.14f, 0.22f}, ink).At(0.23f, 0.48f, faceZ).MirrorX();
     Patch(m, {0.16f, 0.1f}, Color::Hex(skin).Mix(Color::Hex(0xff5a6e), 0.45f)).At(0.33f, 0.29f, faceZ).MirrorX();
@@ -46,8 +47,9 @@ void Head(MeshBuilder& m, int variant, bool capped)
         m.TaperedBox({1.22f, 0.34f, 1.12f}, {0.9f, 0.8f}, hair).At(0, 0.78f, -0.01f);
         return;
     }
-    m.Lathe({{0.7f, 0}, {0.62f, 0.24f}, {0.32f, 0.38f}}, white, 8).At(0, 0.8f, -0.03f).Tinted();
-    m.TaperedBox({0.9f, 0.07f, 0.42f}, {0.9f, 0.42f}, white).Pitch(-14).At(0, 0.86f, 0.66f);
+    m.Lathe({{0.7f, 0}, {0.62f, 0.24f}, {0.32f, 0.38f}}, white, 8).Pitch(-8).At(0, 0.84f, -0.06f).Glowing(0.25f);
+    m.Disc(0.2f, white, 6).Pitch(-8).At(0, 1.23f, -0.11f).Tinted();
+    m.Box({0.86f, 0.08f, 0.42f}, white).Pitch(-22).At(0, 0.96f, 0.64f).Tinted();
 }
 
 void Torso(MeshBuilder& m, bool banded)
@@ -62,7 +64,7 @@ void Torso(MeshBuilder& m, bool banded)
 void Arm(MeshBuilder& m, std::uint32_t skin)
 {
     m.Box({0.3f, 0.46f, 0.34f}, 0xe6e6e6).At(0, -0.34f, 0).Tinted();
-    m.Box({0.26f, 0.42f, 0.28f}, skin).At(0, -0.76f, 0);
+    m.Box({0.26f, 0.42f, 0.28f}, skin).At(0, -0.76f, 0).Glowing(0.3f);
 }
 
 // It hangs from the hip.

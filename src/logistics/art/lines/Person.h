@@ -9,7 +9,7 @@ struct PersonLook {
     // Any number: each gives another mix of skin, hair and cut.
     int variant = 0;
     Color shirt;
-    // Staff wear a cap in the shirt's colour, and reflective bands.
+    // Staff wear a white cap with a peak in the shirt's colour, and a reflective band.
     bool uniformed = true;
 };
 

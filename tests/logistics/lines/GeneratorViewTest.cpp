@@ -1,0 +1,167 @@
+#include "LineTest.h"
+#include "core/ports/Panels.h"
+#include "engine/scene/Scene.h"
+#include "logistics/views/lines/GeneratorPile.h"
+#include "logistics/views/lines/GeneratorWorkerView.h"
+
+namespace qb {
+namespace {
+
+constexpr double plenty = 1e9;
+
+class Crew : public LineTest {
+protected:
+    static double Gold() { return DataManager::Instance().gold.Get().ToDouble(); }
+    static GeneratorWorkerView& CrewOf(GameObject& line) { return *line.GetComponentInChildren<GeneratorWorkerView>(); }
+    static int CountWorkers(GameObject& line) { return std::ssize(line.GetComponentsInChildren<GeneratorWorker>()); }
+
+    static int CountBoxes(const GameObject& pile)
+    {
+        return std::ranges::count_if(pile.At("Boxes").Children(), &GameObject::IsActiveSelf);
+    }
+};
+
+TEST_F(Crew, PaysAtTheRateThatTheLineReckonsWith)
+{
+    for (const int slots : {1, 2, 3}) {
+        for (const float speed : {1.f, 1.49f, 3.f, 6.f}) {
+            Staff(1, slots, speed, plenty);
+            GameObject& line = Show(1);
+            RunSeconds(20);
+            const double before = Gold();
+            const int packedBefore = Line(1).SortedCount.Get();
+            constexpr double seconds = 300;
+            RunSeconds(seconds);
+
+            const double packages = (Gold() - before) / Line(1).Price;
+            SCOPED_TRACE(fmt::format("{} slots at speed {}", slots, speed));
+            // Phases last whole frames, so a real crew is a little slower.
+            EXPECT_NEAR(packages / (Line(1).Speed.Get() * seconds), 0.96, 0.04);
+            EXPECT_NEAR(Line(1).SortedCount.Get() - packedBefore, packages / Line(1).CountLevelCount.Get(), 3);
+            line.Destroy();
+            RunFrames();
+        }
+    }
+}
+
+TEST_F(Crew, WaitsForParcelsAndForTheTutorialAndThenPacksWhatThereIs)
+{
+    Staff(1, 1, 1, 0);
+    Line(1).CountLevelCount.Set(5);
+    Show(1);
+    const double before = Gold();
+    RunSeconds(20);
+    Line(1).ToturialLock.Set(true);
+    Line(1).ToBeSortedCount.Set(2.4);
+    RunSeconds(20);
+    EXPECT_EQ(Line(1).ToBeSortedCount.Get(), 2.4);
+    EXPECT_EQ(Gold(), before);
+
+    Line(1).ToturialLock.Set(false);
+    RunSeconds(20);
+    EXPECT_EQ(Line(1).ToBeSortedCount.Get(), 0);
+    EXPECT_NEAR((Gold() - before) / Line(1).Price, 2.4, 1e-6);
+    EXPECT_EQ(Line(1).SortedCount.Get(), 1);
+}
+
+TEST_F(Crew, MakesNoMoreObjectsOverAnHour)
+{
+    for (const auto& [id, speed] : {std::pair{1, 1.f}, {2, 2.33f}, {3, 8.f}}) {
+        Staff(id, 3, speed, plenty);
+        Show(id);
+    }
+    RunSeconds(600);
+    const int objects = Scene::Get().CountObjects();
+    RunSeconds(3600);
+    // The pool may still meet a rare run of one kind of box.
+    EXPECT_LE(Scene::Get().CountObjects(), objects + 12);
+}
+
+TEST_F(Crew, HasAtMostThreeSlotsAndWorksOnWheneverItShrinks)
+{
+    Staff(1, 7, 1, plenty);
+    GameObject& line = Show(1);
+    for (int frames = 200; frames < 500; frames += 13) {
+        Line(1).PorvellCount.Set(7);
+        RunFrames(frames);
+        ASSERT_EQ(CountWorkers(line), 6);
+        Line(1).PorvellCount.Set(1);
+        RunSeconds(10);
+        const double before = Gold();
+        RunSeconds(10);
+        ASSERT_EQ(CountWorkers(line), 2);
+        ASSERT_GT(Gold(), before) << frames;
+    }
+}
+
+TEST_F(Crew, PilesFollowTheLine)
+{
+    Staff(1, 2, 1, 0);
+    Line(1).CountLevelCount.Set(5);
+    const GameObject& model = CrewOf(Show(1)).GetObject();
+    const Text& label = *model.Get<GeneratorPileIn>().textCount;
+    EXPECT_FALSE(label.GetObject().IsActiveSelf());
+
+    const double infinite = std::numeric_limits<double>::infinity();
+    for (const auto& [waiting, boxes] :
+         {std::pair{25.9, 3}, {1e30, 12}, {1e300, 0}, {1.0, 1}, {infinite, 0}, {0.0, 0}}) {
+        Line(1).ToBeSortedCount.Set(waiting);
+        EXPECT_EQ(CountBoxes(model.At("InPile")), boxes) << waiting;
+    }
+    EXPECT_TRUE(label.GetObject().IsActiveSelf());
+    Line(1).ToBeSortedCount.Set(25.9);
+    EXPECT_EQ(label.GetText(), "25");
+
+    Line(1).SortedCount.Set(5);
+    GameObject& hand = Instantiate(Node("Hand"));
+    Line(1).ClonePileOut.Emit(hand);
+    Line(1).SortedCount.Set(0);
+    EXPECT_EQ(CountBoxes(model.At("OutPile")), 0);
+    EXPECT_EQ(CountBoxes(hand.Child(0)), 3);
+    EXPECT_EQ(hand.Child(0).Position(), model.At("OutPile").Position());
+}
+
+TEST_F(Crew, ShowsTheModelOfItsCardOrElseAWorkingOne)
+{
+    GameObject& line = Show(lockedLine);
+    const auto model = [&] {
+        RunFrames();
+        return CrewOf(line).GetObject().name;
+    };
+    EXPECT_EQ(model(), "Generator15_0");
+    DataManager::Instance().AddGold(1e200);
+    Line(lockedLine).Unlock();
+    EXPECT_EQ(model(), "Generator15_1");
+
+    Card& card = *CardManager::Instance().GetCard(lockedLine);
+    const std::pair<const char*, const char*> cases[] = {
+        {"Generator15_4", "Generator15_4"}, {"Nonsense", "Generator15_1"}, {"", "Generator15_1"}};
+    for (const auto& [named, shown] : cases) {
+        card.Prefab.Set(named);
+        EXPECT_EQ(model(), shown);
+    }
+    ExpectError("No generator prefab: Quellbrook/Prefabs/Generator/Nonsense");
+
+    CardManager::Instance().cards.erase(2);
+    EXPECT_EQ(CrewOf(Show(2)).GetObject().name, "Generator2_1");
+}
+
+TEST_F(Crew, ATapOpensTheLineOrOffersToBuildIt)
+{
+    struct Opened : Panels {
+        void OpenPanel(PanelType type, std::any data) override { last = {type, std::move(data)}; }
+        void PushPanel(PanelType, std::any) override {}
+        bool HasPopup() const override { return false; }
+        std::pair<PanelType, std::any> last;
+    } panels;
+    Port<Panels>::Provide(scope, panels);
+
+    Show(3).Get<GeneratorView>().MouseUp();
+    EXPECT_EQ(panels.last.first, PanelType::GeneratorPanel);
+    EXPECT_EQ(std::any_cast<int>(panels.last.second), 3);
+    Show(lockedLine).Get<GeneratorView>().MouseUp();
+    EXPECT_EQ(panels.last.first, PanelType::BuildingPanel);
+}
+
+} // namespace
+} // namespace qb
