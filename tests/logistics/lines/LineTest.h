@@ -10,6 +10,7 @@
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/FloorPlan.h"
 #include "logistics/model/GeneratorManager.h"
+#include "logistics/model/VanManager.h"
 #include "logistics/views/lines/GeneratorView.h"
 #include "support/EngineTest.h"
 #include "support/FactoryTables.h"
@@ -32,12 +33,14 @@ protected:
         data.userData->generators.clear();
         for (int id = 1; id < lockedLine; ++id)
             data.userData->generators.push_back({.id = id, .countLevel = 1, .timeLevel = 1});
-        for (Reactive<int>* level : {&data.conveyorLevel, &data.conveyorInStock, &data.conveyorOutStock})
+        for (Reactive<int>* level : {&data.vanCargoLevel, &data.vanCountLevel, &data.conveyorLevel,
+                                     &data.conveyorInStock, &data.conveyorOutStock})
             level->Set(1);
 
         PrestigeManager::Instance().Initialize();
         GeneratorManager::Instance().Initialize();
         CardManager::Instance().Initialize();
+        VanManager::Instance().InitData();
         ConveyorManager::Instance().InitData();
         TaskManager::Instance().InitData();
         worldUi = Instantiate(ui::WorldCanvas("WorldUi"));

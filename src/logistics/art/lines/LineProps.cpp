@@ -63,8 +63,8 @@ void FloorMarkings(MeshBuilder& m, Color color, int level)
         m.Disc(0.75f, chalk, 10).At(lineLayout::LaneSpot(lane) + lift);
     m.Disc(0.75f, chalk, 10).At(lineLayout::pickUpSpot + lift);
     m.Disc(0.75f, chalk, 10).At(lineLayout::dropSpot + lift);
-    m.Add(Chevron, chalk).Yaw(180).At(-5.6f, lift.y, -0.7f).Repeat(2, {0, 0, -0.7f});
-    m.Add(Chevron, chalk).At(-7.8f, lift.y, -2.9f).Repeat(3, {0, 0, 0.7f});
+    m.Add(Chevron, chalk).At(-5.6f, lift.y, -1.4f).Repeat(2, {0, 0, 0.7f});
+    m.Add(Chevron, chalk).Yaw(180).At(-7.9f, lift.y, -2.9f).Repeat(3, {0, 0, 0.7f});
 
     m.Polygon(RoundedOutline({6, 1.3f}, 0.62f), color.Darker(0.12f)).At(-3.1f, lift.y, -4.85f);
     for (int star = 0; star < machine::levels; ++star)

@@ -84,8 +84,9 @@ Node CrewPaths()
 {
     using lineLayout::dropSpot, lineLayout::pickUpSpot;
     Node paths("Paths");
-    paths.Add(Route({pickUpSpot, {-5.7f, 0, -0.3f}, {-5.7f, 0, -2.3f}, dropSpot}, towardsPlusX));
-    paths.Add(Route({dropSpot, {-5.9f, 0, -4.1f}, {-7.8f, 0, -3.8f}, {-7.8f, 0, -1}, pickUpSpot}, towardsPlusZ));
+    paths.Add(Route({pickUpSpot, {-8.1f, 0, -0.6f}, {-8, 0, -3.5f}, {-6.5f, 0, -3.9f}, dropSpot}, towardsPlusX));
+    // The last stretch runs across the view, so that those who queue on it do not hide one another.
+    paths.Add(Route({dropSpot, {-5.7f, 0, -1.9f}, {-5.3f, 0, -0.7f}, pickUpSpot}, towardsPlusZ));
     for (int slot = 0; slot < GeneratorWorkerView::maxSlots; ++slot)
         AddOutRoutes(paths, slot);
     paths->AddComponent<GeneratorPath>().patheRoots = {paths->Children().begin(), paths->Children().end()};
@@ -111,7 +112,8 @@ void AddPiles(Node& model, Color color)
     in.boxRoot = model.Add(Pile("InPile", SharedMesh(PileCarton), color, 3).At(floorPlan::inPile)).At("Boxes");
     ui::Widget count =
         ui::Label("Text", 26).Size(120, 36).TextAlign(TextAlign::Center).Outline(ink, 3.5f, 1.5f).Hidden();
-    in.textCount = AddSign(model, "Waiting", std::move(count), floorPlan::inPile + 4.4f * axis::up).Get<Text>();
+    in.textCount =
+        AddSign(model, "Waiting", std::move(count), floorPlan::inPile + Vec3(-1.7f, 0.9f, -0.9f)).Get<Text>();
 
     auto& out = model->AddComponent<GeneratorPileOut>();
     out.rootObject = model.Add(Pile("OutPile", SharedMesh(PackedParcel), color, 2).At(floorPlan::outPile));
@@ -127,7 +129,6 @@ Node WorkingLine(LineTheme theme, int line, int level)
 
     auto& crew = model->AddComponent<GeneratorWorkerView>();
     crew.generatorPath = model.Add(CrewPaths()).Get<GeneratorPath>();
-    crew.Config.carryTurn = Yaw(130);
     // Each hire looks different, and a line has the same faces whenever it is built.
     crew.prefabWorker = Prefab([color, variant = line * 2 * GeneratorWorkerView::maxSlots]() mutable {
         return Worker({.variant = variant++, .shirt = color});
