@@ -3,6 +3,7 @@
 #include "ui/controls/UpgradeButtonFX.h"
 #include "ui/feedback/FlyingAnimator.h"
 #include "ui/feedback/GameToast.h"
+#include "ui/hud/HudTemplates.h"
 #include "ui/hud/MainUI.h"
 #include "ui/kit/Kit.h"
 #include "ui/popup/PopupManager.h"
@@ -50,7 +51,8 @@ Widget Popups()
 Node BuildCanvas()
 {
     return ScreenCanvas("Canvas").With<MainUI>().Children(
-        Popups(), Widget("Flying").Fill().Untouchable().With<FlyingAnimator>(),
+        BuildHudBelowPanels(), Popups(), BuildHudAbovePanels(),
+        Widget("Flying").Fill().Untouchable().With<FlyingAnimator>(),
         Widget("Toasts").Fill().Untouchable().With<GameToast>(),
         Widget("TutorialMask").Fill().Background(Color::Black().WithAlpha(0)).Hidden());
 }

@@ -33,7 +33,8 @@ struct Settings {
     std::string sigSalt;
     std::string privacyPolicyUrl;
     std::string storeUrl;
-    JSON_FIELDS(gameHost, configHost, aesSecret, sigSalt, privacyPolicyUrl, storeUrl)
+    std::string crossPromotionUrl;
+    JSON_FIELDS(gameHost, configHost, aesSecret, sigSalt, privacyPolicyUrl, storeUrl, crossPromotionUrl)
 };
 
 // The installed app's version, such as "1.0.0".

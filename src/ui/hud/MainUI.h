@@ -10,6 +10,11 @@ namespace qb {
 // the rules ask of them.
 class MainUI final : public Component, public Current<MainUI>, private HudView {
 public:
+    // The one above a widget. Unlike Instance, it is there while the canvas is still being created.
+    static MainUI& Of(const Component& widget);
+    // Keeps the widget's object active exactly while the HUD shows more than the currencies.
+    static void HideWhileOnlyCurrency(const Component& widget);
+
     // True while a panel is current, in parts of the tutorial, and while the camera flies in over a new centre.
     Reactive<bool> OnlyShowCurrency;
     // Whether the gem counter leads to the shop.
@@ -21,6 +26,14 @@ private:
     GameObject* Root() override { return &GetObject(); }
     void SetOnlyShowCurrency(bool only) override { OnlyShowCurrency.Set(only); }
     void ShowTutorialMask(bool shown) override;
+    void ShowAdTip(std::string_view key, float duration, Action onClick) override;
+    void HideAdTip(std::string_view key) override;
+    AdTimerBadge ShowAdTimer(AdTimerType type, int duration, int value) override;
+    void HideAdTimer(AdTimerBadge badge) override;
+    void AddPackageIcon(int packId, std::function<double()> secondsLeft, Action openPanel) override;
+    void ClearPackageIcons() override;
+    void ShowTaskTip() override;
+    void ShowVanTip() override;
 };
 
 } // namespace qb

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/reactive/Reactive.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+
+#include <functional>
+
+namespace qb {
+
+// A button of the menu. It decides for itself when it shows and what it is marked with, and opens its panel.
+class MenuButtonBase : public Component {
+protected:
+    // When the button starts.
+    virtual void OnInit() {}
+    virtual void OnClickButton() = 0;
+
+    // Gives it the picture of this name from the current scene's art.
+    void LoadSprite(std::string_view name);
+    // The red dot shows, and the reminder pops up, while the flag is true.
+    void FollowRedPoint(const Reactive<bool>& flag);
+    void FollowReminder(const Reactive<bool>& flag);
+
+private:
+    void OnCreate() final;
+    void OnStart() final { OnInit(); }
+};
+
+class MenuShopButton final : public MenuButtonBase {
+    void OnInit() override;
+    void OnClickButton() override;
+};
+
+class MenuCardButton final : public MenuButtonBase {
+    void OnInit() override;
+    void OnClickButton() override;
+};
+
+class MenuTechButton final : public MenuButtonBase {
+    void OnClickButton() override;
+};
+
+class MenuSettingButton final : public MenuButtonBase {
+public:
+    // An envelope hops over the button while the flag is true.
+    void FollowMail(const Reactive<bool>& unread);
+
+private:
+    void OnClickButton() override;
+
+    Tween tweener;
+};
+
+// The double-income video, with the time for which its boost still runs.
+class MenuVideoButton final : public MenuButtonBase {
+public:
+    // To be called when time has been added.
+    void UpdateStatus();
+
+    std::function<TimeSpan()> timeLeft;
+
+private:
+    void OnInit() override;
+    void OnClickButton() override;
+    void Update() override;
+    TimeSpan Left() const { return timeLeft ? timeLeft() : TimeSpan(); }
+
+    bool isUpdateVideo = false;
+    std::int64_t shownSeconds = -1;
+    Tween slide;
+};
+
+class MenuAddOfflineTimeButton final : public MenuButtonBase {
+    void OnInit() override;
+    void OnClickButton() override;
+};
+
+class MenuDoubleMoneyButton final : public MenuButtonBase {
+    void OnInit() override;
+    void OnClickButton() override;
+};
+
+class MenuNoAdButton final : public MenuButtonBase {
+public:
+    // Whether the offer is being made.
+    Reactive<bool> offered;
+
+private:
+    void OnInit() override;
+    void OnClickButton() override;
+};
+
+class MenuEventScenePackageButton final : public MenuButtonBase {
+public:
+    // Whether the event still has packages to sell.
+    Reactive<bool> offered;
+
+private:
+    void OnInit() override;
+    void OnClickButton() override;
+};
+
+class MenuEventSceneRewardButton final : public MenuButtonBase {
+    void OnInit() override;
+    void OnClickButton() override;
+};
+
+} // namespace qb
