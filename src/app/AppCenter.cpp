@@ -9,7 +9,10 @@
 #include "core/data/SimpleDataManager.h"
 #include "core/foundation/Settings.h"
 #include "core/ports/DialogData.h"
+#include "economy/OfflineManager.h"
 #include "economy/OwedRewards.h"
+#include "economy/TimeProfitManager.h"
+#include "economy/buffs/BuffManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -36,6 +39,7 @@ void AppCenter::OnCreate()
 {
     MakeCurrent();
     Port<ManagerStarter>::Provide(*this, *this);
+    Port<Restarts>::Provide(*this, *this);
 
     DataAnalysis::Initialize();
     AppScreen::Init();
@@ -75,12 +79,17 @@ void AppCenter::OnStart()
 // The frame loop. The rules run in a fixed order, and an error in one does not keep the others from their turn.
 void AppCenter::Update()
 {
+    if (isLoadOver)
+        Guard("OfflineManager", [] { OfflineManager::Instance().UpdateTime(false); });
+    // Tested again, as a long absence has just begun a reboot.
     if (!isLoadOver)
         return;
     const float dt = Time::Delta();
+    Guard("TimeProfitManager", [dt] { TimeProfitManager::Instance().UpdateData(dt); });
     Guard("DataHelper", [dt] { DataHelper::Instance().UpdateData(dt); });
     Guard("VanManager", [dt] { VanManager::Instance().UpdateData(dt); });
     Guard("ConveyorManager", [dt] { ConveyorManager::Instance().UpdateData(dt); });
+    Guard("BuffManager", [dt] { BuffManager::Instance().UpdateData(dt); });
     if (Input::BackPressed()) {
         PopupManager::Instance()->OnOverlayClick();
         PopupManager::Instance()->OnQuitGameWarning();

@@ -8,6 +8,8 @@
 #include "core/data/SimpleDataManager.h"
 #include "core/foundation/Settings.h"
 #include "core/foundation/TimeHelper.h"
+#include "economy/OfflineManager.h"
+#include "economy/buffs/BuffManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/reactive/Timer.h"
@@ -103,6 +105,7 @@ Routine AppCenter::LoadUserData()
     const std::shared_ptr<UserData> record = ChooseRecord(std::move(localCopy), std::move(serverCopy));
     const bool mustUpdate = record->forceUpdateVersion == AppVersion();
     try {
+        LeaveUnplayableEvent(*record);
         SelectSceneOf(*record);
         if (!mustUpdate)
             DataManager::Instance().InitUserData(record);
@@ -127,11 +130,13 @@ Routine AppCenter::InitView(bool rebuild)
 {
     TraceColdStartStep("InitView");
     ResetPool();
+    mapObject = Instantiate(Prefab::Load(Map::templatePath));
+    BuffManager::Instance().InitView();
     if (!rebuild)
         SetLoadingPercent(98, 0.5f);
     InitCanvas();
     const Pending<> built;
-    Instantiate(Prefab::Load(Map::templatePath)).Get<Map>().Initialize([built] { built.Resolve(); });
+    mapObject->Get<Map>().Initialize([built] { built.Resolve(); });
     co_await built;
     if (!rebuild)
         SetLoadingPercent(100, 0.5f);
@@ -140,10 +145,22 @@ Routine AppCenter::InitView(bool rebuild)
 void AppCenter::StartGameOver()
 {
     TraceColdStartStep("StartGameOver");
-    DataManager::Instance().InitDataEvent();
-    Timer::After(*this, 1, [this] { TryShowAppIcon(); });
-    SetLoadOver(true);
+    ResumePlay();
     TraceUserStatue();
+}
+
+// What follows every load of a record from the device or the server.
+void AppCenter::ResumePlay()
+{
+    DataManager::Instance().InitDataEvent();
+    OfflineManager::Instance().UpdateTime(true);
+    ScheduleAppIcon();
+    SetLoadOver(true);
+}
+
+void AppCenter::ScheduleAppIcon()
+{
+    Timer::After(*this, 1, [this] { TryShowAppIcon(); });
 }
 
 void AppCenter::FinishLoading()

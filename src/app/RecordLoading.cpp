@@ -76,17 +76,21 @@ std::shared_ptr<UserData> ChooseRecord(std::shared_ptr<UserData> localCopy, std:
     return NewRecord();
 }
 
-void SelectSceneOf(UserData& record)
+void LeaveUnplayableEvent(UserData& record)
 {
     if (record.current_scene == SceneType::EventScene && !CanPlayEvent(record))
         record.current_scene = SceneType::MainScene;
+}
+
+void SelectSceneOf(UserData& record)
+{
     SceneManager::Instance().currentScene = record.current_scene;
 
     if (record.event_sceneData && record.event_sceneData->resourceId == 0)
         record.event_resourceId = record.event_sceneData->resourceId = 1;
 
     if (record.current_scene == SceneType::EventScene) {
-        ConfigManager::SelectEventSceneConfig(record.event_sceneData->resourceId);
+        ConfigManager::SelectEventSceneConfig(record.event_sceneData.value().resourceId);
         ResetEventUserData(record);
     } else {
         ConfigManager::SelectMainSceneConfig();

@@ -12,8 +12,9 @@ std::string BackupKey(std::string_view playerId, int number);
 // The later of the two copies, unless the server insists on its own. With neither, a new player's record.
 std::shared_ptr<UserData> ChooseRecord(std::shared_ptr<UserData> localCopy, std::shared_ptr<UserData> serverCopy);
 
-// Makes the record's scene and its config set current. An event that is over, or not all there, gives way to the main
-// scene.
+// An event that is over, or not all there, gives way to the main scene.
+void LeaveUnplayableEvent(UserData& record);
+// Makes the record's scene and its config set current.
 void SelectSceneOf(UserData& record);
 
 // A record from the initial data of the config set in use, registered now.

@@ -1,8 +1,13 @@
 #include "app/AppCenter.h"
 #include "economy/BonusCoinsManager.h"
+#include "economy/BoxManager.h"
 #include "economy/CardManager.h"
+#include "economy/OfflineManager.h"
 #include "economy/PrestigeManager.h"
 #include "economy/TaskManager.h"
+#include "economy/TechManager.h"
+#include "economy/TimeProfitManager.h"
+#include "economy/buffs/BuffManager.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/MapManager.h"
@@ -13,14 +18,19 @@ namespace qb {
 // At every load of a record. The order matters: each manager reads the record, the tables and those before it.
 void AppCenter::StartManagers()
 {
+    TimeProfitManager::Instance().Initialize();
     PrestigeManager::Instance().Initialize();
     GeneratorManager::Instance().Initialize();
     CardManager::Instance().Initialize();
+    BoxManager::Instance().Initialize();
     VanManager::Instance().InitData();
     ConveyorManager::Instance().InitData();
     TaskManager::Instance().InitData();
+    TechManager::Instance().Initialize();
     BonusCoinsManager::Instance().Initialize();
+    OfflineManager::Instance().Initialize();
     MapManager::Instance().Initialize();
+    BuffManager::Instance().Initialize();
 }
 
 } // namespace qb

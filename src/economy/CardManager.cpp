@@ -4,6 +4,7 @@
 #include "core/config/MiscConfig.h"
 #include "core/data/DataManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
 #include "services/analytics/CardEvents.h"
@@ -12,6 +13,21 @@
 #include <algorithm>
 
 namespace qb {
+namespace {
+
+// The copies wait in the record for a centre that has the line.
+void AddToSavedCard(int id, int count)
+{
+    if (ConfigManager::GetMachineCardConfig(id).empty())
+        return Log::Warning("There is no card {}", id);
+    std::vector<CardData>& saved = DataManager::Instance().userData->cards;
+    auto entry = std::ranges::find(saved, id, &CardData::id);
+    if (entry == saved.end())
+        entry = saved.insert(entry, {.id = id, .level = 1});
+    entry->count = std::max(Saturate(static_cast<double>(entry->count) + count), 0);
+}
+
+} // namespace
 
 void CardManager::Initialize()
 {
@@ -85,11 +101,10 @@ const CardData* CardManager::GetCardData(int id) const
 void CardManager::Add(int id, int count, std::string_view from)
 {
     Card* card = GetCard(id);
-    if (!card) {
-        Log::Warning("This centre has no card {}", id);
-        return;
-    }
-    card->Add(count, from);
+    if (card)
+        card->Add(count, from);
+    else
+        AddToSavedCard(id, count);
     Save();
 }
 

@@ -17,8 +17,9 @@ public:
     Card* GetCard(int id);
     const CardData* GetCardData(int id) const;
 
-    // Both skip a line that has no card here.
+    // Copies for a line that this centre lacks are kept for a later one.
     void Add(int id, int count, std::string_view from);
+    // False for a line that has no card here.
     bool Upgrade(int id);
     // Writes the cards into the record, and asks for it to be stored.
     void Save();

@@ -35,11 +35,13 @@ OwedReward OwedRewards::Owe(std::function<void()> payment)
     return OwedReward(ledger.lastId);
 }
 
-void OwedRewards::PayAll()
+bool OwedRewards::PayAll()
 {
     const auto& payments = Global<Ledger>().payments;
+    const bool any = !payments.empty();
     while (!payments.empty())
         OwedReward(payments.begin()->first).Pay();
+    return any;
 }
 
 } // namespace qb

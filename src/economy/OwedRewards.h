@@ -34,7 +34,8 @@ class OwedRewards {
 public:
     static OwedReward Owe(std::function<void()> payment);
     // Oldest first, including those that a payment adds. One that throws does not hold up the rest.
-    static void PayAll();
+    // Answers whether there were any.
+    static bool PayAll();
 };
 
 } // namespace qb

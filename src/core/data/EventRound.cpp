@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/config/MiscConfig.h"
+#include "economy/boosters/BoosterManager.h"
 #include "engine/core/Log.h"
 
 namespace qb {
@@ -25,7 +26,11 @@ void EventSceneData::GetRewardById(int id)
     if (isAcceptReward || !rewards.contains(id))
         return;
     Log::Info("get event scene reward id = {}", id);
-    rewards.erase(id);
+    if (const BoosterPtr reward = BoosterManager::TryFromString(rewards.extract(id).mapped())) {
+        reward->From = "gamePlay";
+        reward->FromId = "event";
+        BoosterManager::TakeEffect(*reward);
+    }
 }
 
 } // namespace qb

@@ -2,6 +2,7 @@
 
 #include "engine/json/JsonFields.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -48,6 +49,8 @@ struct TimeProfit {
     int duration = 0; // seconds
     int64_t beginTime = 0; // device seconds
     JSON_FIELDS(id, active, type, generator, ratio, duration, beginTime)
+
+    int64_t EndTime() const { return std::clamp<int64_t>(beginTime, 0, int64_t{1} << 60) + duration; }
 };
 
 // One timed buff.

@@ -1,0 +1,256 @@
+#include "economy/BoxManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/config/MiscConfig.h"
+#include "core/data/DataManager.h"
+#include "core/data/SceneManager.h"
+#include "core/foundation/GameTime.h"
+#include "core/foundation/Utils.h"
+#include "economy/CardManager.h"
+#include "economy/boosters/BoosterKinds.h"
+#include "economy/boosters/BoosterManager.h"
+#include "engine/core/Log.h"
+#include "engine/reactive/Timer.h"
+#include "logistics/model/GeneratorManager.h"
+#include "services/analytics/CurrencyEvents.h"
+#include "services/analytics/DataAnalysis.h"
+
+namespace qb {
+namespace {
+
+constexpr std::int64_t secondsPerDay = 86400;
+
+UserData& Record()
+{
+    return *DataManager::Instance().userData;
+}
+
+bool IsTutorialRunning()
+{
+    return DataManager::Instance().newUser.Get() && !SceneManager::Instance().IsEventScene();
+}
+
+bool TakeOne(Reactive<int>& count)
+{
+    const bool any = count.Get() > 0;
+    if (any)
+        count.Set(count.Get() - 1);
+    return any;
+}
+
+// Whether a reward is of any use to a player who is about to get `drawn` as well. All but cards always are.
+bool IsWanted(const Booster& reward, const BoxRewards& drawn)
+{
+    const auto* cards = dynamic_cast<const BoosterAddToCard*>(&reward);
+    if (!cards)
+        return true;
+    const Card* card = CardManager::Instance().GetCard(cards->generator);
+    if (!card || cards->generator > GeneratorManager::Instance().GetHistoryMaxGeneratorId())
+        return false;
+
+    std::int64_t held = card->Count.Get();
+    for (const BoosterPtr& earlier : drawn)
+        if (const auto* same = dynamic_cast<const BoosterAddToCard*>(earlier.get()))
+            held += same->generator == cards->generator ? same->count : 0;
+    return held < card->MaxCount;
+}
+
+} // namespace
+
+BoxManager::BoxManager()
+{
+    HasAdBox.OnChange(process, [this](bool due) {
+        if (due && MayRemind() && CardManager::Instance().IsActive.Get())
+            ShowAdBoxNotify.Set(true);
+    });
+}
+
+void BoxManager::Initialize()
+{
+    load.Clear();
+    countdown.Clear();
+    for (const auto& [box, type] : {std::pair(&adBox, BoxType::Normal), std::pair(&gemBox, BoxType::Gem)}) {
+        box->config = ConfigManager::GetBoxConfig(type);
+        box->chances = GetBoxChances(box->config.box_chance);
+    }
+    ShowAdBoxNotify.Set(ShowAdBoxNotify.Get() && MayRemind() && CardManager::Instance().IsActive.Get());
+
+    NormalBoxCount.Reset(Record().normalBoxCount);
+    NormalBoxCount.Subscribe(load, [this](int count) {
+        Record().normalBoxCount = count;
+        if (count > 0)
+            ShowAdBoxNotify.Set(true);
+    });
+    GemBoxCount.Reset(Record().gemBoxCount);
+    GemBoxCount.Subscribe(load, [](int count) { Record().gemBoxCount = count; });
+
+    const MiscConfig& misc = ConfigManager::GetMiscConfig();
+    ReminderSwitch = misc.machineCardSwitch;
+    MachineCardFirstDelay = Saturate(misc.machineCardFirstDelay * 60.0);
+    StartRound();
+}
+
+std::vector<BoxChanceData> BoxManager::GetBoxChances(int group)
+{
+    std::vector<BoxChanceData> chances;
+    for (const BoxChanceConfig& row : ConfigManager::GetBoxChanceConfigs(group))
+        if (BoosterPtr reward = BoosterManager::TryFromString(row.reward))
+            chances.push_back({std::move(reward), row.weight, row.item_pro_name});
+    return chances;
+}
+
+// While the tutorial runs, the gift that follows it is put out again and again.
+void BoxManager::StartRound()
+{
+    if (!IsTutorialRunning())
+        return CheckAdBox();
+    Timer::After(load, 10, [this] {
+        Record().lastAdBoxTime = 0;
+        FreeAdBoxCount = 1;
+        StartRound();
+    });
+}
+
+std::int64_t BoxManager::DailyAdBoxCount()
+{
+    if (Record().lastAdBoxTime / secondsPerDay != GameTime::TimeSeconds() / secondsPerDay)
+        Record().dailyAdBoxCount = 0;
+    return Record().dailyAdBoxCount;
+}
+
+void BoxManager::CheckAdBox()
+{
+    const auto secondsLeft = [this] {
+        const double due = static_cast<double>(Record().lastAdBoxTime) + adBox.config.ad_waiting_mins * 60.0;
+        return Saturate<std::int64_t>(due - static_cast<double>(GameTime::TimeSeconds()));
+    };
+    countdown.Clear();
+    const bool capped = NoMoreDailyAdBox();
+    HasAdBox.Set(!capped && secondsLeft() <= 0);
+    if (capped || HasAdBox.Get())
+        return;
+
+    AdBoxLeftTime.Set(secondsLeft());
+    Timer::Every(countdown, 1, [this, secondsLeft] {
+        AdBoxLeftTime.Set(std::max<std::int64_t>(secondsLeft(), 0));
+        if (secondsLeft() < 0) {
+            countdown.Clear();
+            HasAdBox.Set(true);
+        }
+    });
+}
+
+bool BoxManager::OpenBox(BoxType type)
+{
+    const bool paid = type == BoxType::Normal ? PayForNormalBox()
+                      : type == BoxType::Gem  ? PayForGemBox()
+                                              : type == BoxType::Daily;
+    if (!paid)
+        return false;
+    RandRewards(type);
+
+    if (type == BoxType::Normal)
+        CheckAdBox();
+    if (type == BoxType::Gem)
+        DataAnalysis::TraceEvent(analytics::GemSinkSource{.value = gemBox.config.gem_price,
+                                                          .to = "goldenBox",
+                                                          .to_id = std::to_string(gemBox.config.id),
+                                                          .balance = DataManager::Instance().gem.Get()});
+    return true;
+}
+
+bool BoxManager::PayForNormalBox()
+{
+    if (TakeOne(NormalBoxCount))
+        return true;
+    if (FreeAdBoxCount > 0) {
+        --FreeAdBoxCount;
+        return true;
+    }
+    if (!HasAdBox.Get())
+        return false;
+    Record().dailyAdBoxCount = DailyAdBoxCount() + 1;
+    Record().lastAdBoxTime = GameTime::TimeSeconds();
+    return true;
+}
+
+bool BoxManager::PayForGemBox()
+{
+    if (TakeOne(GemBoxCount))
+        return true;
+    DataManager& data = DataManager::Instance();
+    if (data.gem.Get() < gemBox.config.gem_price)
+        return false;
+    data.UseGem(gemBox.config.gem_price);
+    return true;
+}
+
+bool BoxManager::OpenPaidPackageBox(BoxType type)
+{
+    if (type == BoxType::Normal || type == BoxType::Gem)
+        RandRewards(type);
+    return true;
+}
+
+void BoxManager::AddBox(const BoosterAddToBox& booster)
+{
+    if (booster.boxType != BoxType::Normal && booster.boxType != BoxType::Gem)
+        return;
+    Reactive<int>& owned = booster.boxType == BoxType::Normal ? NormalBoxCount : GemBoxCount;
+    owned.Set(Saturate(static_cast<double>(owned.Get()) + booster.count));
+}
+
+const BoxRewards* BoxManager::GetBoxRewards(BoxType type) const
+{
+    const auto found = pending.find(type);
+    return found == pending.end() ? nullptr : &found->second;
+}
+
+void BoxManager::ClearBoxRewards(BoxType type)
+{
+    if (pending.contains(type))
+        pending[type].clear();
+    CardManager::Instance().Save();
+}
+
+void BoxManager::DelayReminderBox()
+{
+    GameTime::Scheduler().Schedule(process, TimeSpan::FromSeconds(MachineCardFirstDelay), [this] {
+        if (HasAdBox.Get() && MayRemind())
+            ShowAdBoxNotify.Set(true);
+    });
+}
+
+bool BoxManager::MayRemind() const
+{
+    return ReminderSwitch;
+}
+
+void BoxManager::RandRewards(BoxType type)
+{
+    const Box& box = type == BoxType::Normal ? adBox : gemBox;
+    BoxRewards& drawn = pending.at(type);
+    drawn.clear();
+
+    BoxRewards candidates;
+    std::vector<int> weights;
+    for (const BoxChanceData& chance : box.chances) {
+        if (chance.weight <= 0 || !IsWanted(*chance.reward, drawn))
+            continue;
+        if (chance.reward->Type() == BoosterType::AddToCard)
+            chance.reward->From = box.config.type == 1 ? "normal_box" : "golden_Box";
+        candidates.push_back(chance.reward);
+        weights.push_back(chance.weight);
+    }
+    if (candidates.empty()) {
+        Log::Warning("No random rewards");
+        return;
+    }
+
+    constexpr int mostPicks = 100;
+    for (int pick = 0; pick < mostPicks && std::ssize(drawn) < box.config.open_limit; ++pick)
+        if (const BoosterPtr& reward = candidates.at(Utils::RandByWeights(weights)); IsWanted(*reward, drawn))
+            drawn.push_back(reward);
+}
+
+} // namespace qb

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/config/RewardConfigs.h"
+#include "core/data/BoxType.h"
+#include "economy/boosters/Booster.h"
+#include "engine/core/Global.h"
+#include "engine/reactive/Reactive.h"
+
+#include <map>
+
+namespace qb {
+
+class BoosterAddToBox;
+
+// One row of a box's chances, ready to be drawn.
+struct BoxChanceData {
+    BoosterPtr reward;
+    int weight = 0;
+    std::string item_pro_name; // the text key of its caption
+};
+
+using BoxRewards = std::vector<BoosterPtr>;
+
+// The reward boxes: how many the player owns, when the next free one is due, and what a box holds. It draws the rewards
+// and leaves them pending; the opening animation applies them.
+class BoxManager : public Singleton<BoxManager> {
+public:
+    // At each load, after the cards.
+    void Initialize();
+
+    // Pays for a box and draws it. False, with nothing changed, when there is none to be had. A normal box is an owned
+    // one, a free one, or the one that is due, in that order; its video or coupon is the caller's business.
+    bool OpenBox(BoxType type);
+    // Draws a normal or a gem box at no cost.
+    bool OpenPaidPackageBox(BoxType type);
+    void AddBox(const BoosterAddToBox& booster);
+
+    // What the last box of a kind held; null for no kind.
+    const BoxRewards* GetBoxRewards(BoxType type) const;
+    void ClearBoxRewards(BoxType type);
+
+    // Raises the reminder after the first delay, if a box is due then.
+    void DelayReminderBox();
+
+    // Boxes taken today, by the device's UTC date.
+    std::int64_t DailyAdBoxCount();
+    bool NoMoreDailyAdBox() { return DailyAdBoxCount() >= adBox.config.daily_ad_limit; }
+
+    // A group's rows whose rewards can be read.
+    static std::vector<BoxChanceData> GetBoxChances(int group);
+
+    // Owned boxes. These two start anew with each load.
+    Reactive<int> NormalBoxCount;
+    Reactive<int> GemBoxCount;
+    // The gift after the tutorial, which is not saved.
+    int FreeAdBoxCount = 0;
+    // Whether the normal box is due, and else the seconds until it is.
+    Reactive<bool> HasAdBox;
+    Reactive<std::int64_t> AdBoxLeftTime;
+    // The reminder on the shop's button, which the views lower.
+    Reactive<bool> ShowAdBoxNotify;
+    bool ReminderSwitch = false;
+    int MachineCardFirstDelay = 0; // seconds
+
+private:
+    struct Box {
+        BoxConfig config;
+        std::vector<BoxChanceData> chances;
+    };
+
+    friend Singleton;
+    BoxManager();
+
+    void StartRound();
+    void CheckAdBox();
+    bool PayForNormalBox();
+    bool PayForGemBox();
+    bool MayRemind() const;
+    void RandRewards(BoxType type);
+
+    Box adBox;
+    Box gemBox;
+    std::map<BoxType, BoxRewards> pending{{BoxType::Normal, {}}, {BoxType::Gem, {}}, {BoxType::Daily, {}}};
+    Scope process;
+    Scope load;
+    Scope countdown;
+};
+
+} // namespace qb

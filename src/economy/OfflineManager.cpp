@@ -1,0 +1,189 @@
+#include "economy/OfflineManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/config/MiscConfig.h"
+#include "core/data/DataHelper.h"
+#include "core/data/DataManager.h"
+#include "core/data/SimpleDataManager.h"
+#include "core/foundation/GameTime.h"
+#include "core/ports/Panels.h"
+#include "core/ports/Restarts.h"
+#include "economy/TimeProfitManager.h"
+#include "economy/buffs/BuffManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/reactive/Timer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qb {
+namespace {
+
+// Up to this many seconds, a gap between two frames is no absence.
+constexpr std::int64_t longestHitch = 5;
+
+std::int64_t Difference(std::int64_t later, std::int64_t earlier)
+{
+    return Saturate<std::int64_t>(static_cast<double>(later) - static_cast<double>(earlier));
+}
+
+std::int64_t Cap(bool withManager)
+{
+    const MiscConfig& misc = ConfigManager::GetMiscConfig();
+    const double minutes = withManager ? misc.offlineMaxManagerTime : misc.offlineMaxTime;
+    return Saturate(minutes * 60 + static_cast<double>(DataManager::Instance().offlineRevenue.Get()));
+}
+
+std::int64_t OfflineTimeBase()
+{
+    return Cap(DataManager::Instance().offlineManager.Get());
+}
+
+std::vector<BuffAddOfflineTime*> OfflineBuffs()
+{
+    return BuffManager::Instance().GetBuffListByType<BuffAddOfflineTime>(BuffType::BuffAddOfflineTime);
+}
+
+bool IsAnyTutorialRunning()
+{
+    return DataManager::Instance().newUser.Get();
+}
+
+} // namespace
+
+void OfflineManager::Initialize()
+{
+    load.Clear();
+    isInDelayMode = false;
+}
+
+void OfflineManager::UpdateTime(bool initial)
+{
+    DataManager& data = DataManager::Instance();
+    const std::int64_t serverSpan = initial ? StartNewLogin() : 0;
+    const std::int64_t now = GameTime::TimeSeconds();
+    offlineBeginTime = data.ts;
+
+    std::int64_t gap = IsAnyTutorialRunning() ? 0 : Difference(now, offlineBeginTime);
+    if (ConfigManager::GetMiscConfig().cheatGemOffline && serverSpan > 0 && serverSpan < gap) {
+        gap = serverSpan;
+        Log::Info("强制修改离线时间{}", gap);
+    }
+    if (gap <= longestHitch)
+        return data.SetTime(now);
+
+    Log::Info("离线:{}秒 -- {}", gap, OfflineStartTime());
+    const bool isShort = gap <= OfflineStartTime();
+    if (!isShort && !DisableOfflineReward && !initial)
+        return Restarts::Get().RebootGame(); // which measures the same absence again
+
+    data.SetTime(now);
+    if (isShort)
+        CreditSilently(gap);
+    else if (DisableOfflineReward)
+        CreditSilently(GetRealOfflineTime(gap, OfflineTimeBase()));
+    else
+        OfflineRevenue(gap, ConfigManager::GetMiscConfig().offlineMultipleGem);
+}
+
+// Pays what was offered last time and never claimed, and answers the server's seconds since the login before this.
+std::int64_t OfflineManager::StartNewLogin()
+{
+    DataManager& data = DataManager::Instance();
+    if (const BigDouble unclaimed = data.offlineCache.Get(); unclaimed > 0) {
+        data.offlineCache.Set(0);
+        data.AddGold(unclaimed);
+    }
+    const std::int64_t login = SimpleDataManager::GetLastServerTs();
+    const std::int64_t previous = std::exchange(data.userData->last_login_ts, login);
+    return previous > 0 ? Difference(login, previous) / 1000 : 0;
+}
+
+void OfflineManager::CreditSilently(std::int64_t time) const
+{
+    DataManager::Instance().AddGold(std::nearbyint(CalculateOfflineRevenue(time)));
+}
+
+void OfflineManager::OfflineRevenue(std::int64_t time, int offlineMultipleGem)
+{
+    OfflineData offer{.maxTime = GetRealMaxOfflineTime(),
+                      .maxManagerTime = GetMaxOfflineTime(Cap(true)),
+                      .time = time,
+                      .validTime = GetRealOfflineTime(time, OfflineTimeBase()),
+                      .hasManager = DataManager::Instance().offlineManager.Get(),
+                      .gems = offlineMultipleGem};
+    const double earning = CalculateOfflineRevenue(offer.validTime);
+    const bool managerWouldHelp = !offer.hasManager && offer.validTime >= OfflineTimeBase();
+    const double withManager = managerWouldHelp ? CalculateOfflineRevenue(GetRealOfflineTime(time, Cap(true))) : 0;
+    offer.earning = std::nearbyint(earning);
+    offer.managerEarning = std::nearbyint(std::max(earning, withManager));
+
+    SetOfflineEarnCache(earning);
+    Timer::AfterFrames(load, 10, [offer] { Panels::Open(PanelType::OfflinePanel, offer); });
+}
+
+void OfflineManager::OnDelayTest()
+{
+    isInDelayMode = true;
+    Timer::AfterFrames(load, 30, [this] { isInDelayMode = false; });
+}
+
+int OfflineManager::OfflineStartTime() const
+{
+    const MiscConfig& misc = ConfigManager::GetMiscConfig();
+    return isInDelayMode ? misc.faqOfflineStartTime : misc.offlineStartTime;
+}
+
+std::int64_t OfflineManager::GetMaxOfflineTime(std::int64_t offlineMaxTime)
+{
+    for (const BuffAddOfflineTime* buff : OfflineBuffs())
+        offlineMaxTime += buff->OfflineTime();
+    return offlineMaxTime;
+}
+
+std::int64_t OfflineManager::GetRealMaxOfflineTime()
+{
+    return GetMaxOfflineTime(OfflineTimeBase());
+}
+
+std::int64_t OfflineManager::GetRealOfflineTime(std::int64_t totalOfflineTime, std::int64_t offlineMaxTime)
+{
+    if (offlineMaxTime >= totalOfflineTime)
+        return totalOfflineTime;
+
+    std::vector<BuffAddOfflineTime*> buffs = OfflineBuffs();
+    std::ranges::sort(buffs, {}, &BuffBase::EndTime);
+    std::int64_t uncovered = totalOfflineTime - offlineMaxTime;
+    std::int64_t real = offlineMaxTime;
+    for (const BuffAddOfflineTime* buff : buffs)
+        buff->GetOfflineTime(totalOfflineTime, uncovered, real);
+    return std::min(real, totalOfflineTime);
+}
+
+double OfflineManager::CalculateOfflineRevenue(std::int64_t time) const
+{
+    double gold = 0;
+    TimeProfitManager::Instance().EnumerateRange(offlineBeginTime, offlineBeginTime + time, [&](float seconds) {
+        gold += seconds * DataHelper::Instance().GetProductPerSecond();
+    });
+    return gold;
+}
+
+void OfflineManager::SetOfflineEarnCache(double earning)
+{
+    DataManager::Instance().offlineCache.Set(earning);
+}
+
+void OfflineManager::AddOfflineEarn(double earning)
+{
+    SetOfflineEarnCache(0);
+    DataManager::Instance().AddGold(earning);
+}
+
+void OfflineManager::CheckForButton(int count)
+{
+    DataManager::Instance().CheckFromOffline(count, true);
+}
+
+} // namespace qb
