@@ -13,6 +13,7 @@
 #include "logistics/scene/MapCamera.h"
 #include "logistics/scene/TransportAreaView.h"
 #include "logistics/views/lines/GeneratorView.h"
+#include "logistics/views/raisers/RaiserManager.h"
 
 namespace qb {
 namespace {
@@ -84,6 +85,8 @@ void Map::CreateScene()
 
 void Map::CreateMapItems()
 {
+    if (sceneView->raiserManager)
+        sceneView->raiserManager->InitView();
     std::vector<MapItemView*> views;
     for (const auto& data : MapManager::Instance().GetMapItemDataList())
         if (MapItemView* view = CreateMapItem(data))

@@ -189,7 +189,7 @@ void HallBuilder::Office()
          m.Cylinder(0.42f, 0.9f, water, 6).At(-1.4f, 1.5f, 2.5f);
          m.Add(PottedPlant).At(-5, 0, 2.2f);
          m.Add(PottedPlant).Scale(0.8f).At(5.2f, 0, -2.3f);
-     }).At(44.5f, 0, hallMaxZ - 3.6f);
+     }).At(42.6f, 0, hallMaxZ - 3.6f);
 }
 
 void HallBuilder::Storage(Vec3 plot, int number)

@@ -1,7 +1,9 @@
 // The scene templates: each is one setting around the parts that all centres share.
+#include "logistics/art/presort/Dispatch.h"
 #include "logistics/art/scenes/Surroundings.h"
 #include "logistics/model/FloorPlan.h"
 #include "logistics/scene/SceneView.h"
+#include "logistics/views/raisers/RaiserManager.h"
 
 namespace qb::art {
 namespace {
@@ -21,6 +23,7 @@ Node BuildScene(const Setting& setting, const VanRoutes& routes)
     view.leftBackStop = yard.leftBackStop;
     view.ConveyorInGate = yard.ConveyorInGate;
     view.vanPrefab = VanPrefab();
+    view.raiserManager = scene.Add(Dispatch(lines)).Get<RaiserManager>();
 
     Node anchors("Generators");
     for (int id = 1; id <= lines; ++id)

@@ -1,0 +1,153 @@
+#include "logistics/views/presort/PresortPackage.h"
+
+#include "core/data/SceneManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ObjectPool.h"
+#include "logistics/model/ConveyorManager.h"
+#include "logistics/model/VanGeometry.h"
+
+namespace qb {
+namespace {
+
+constexpr int turnSamples = 240;
+// How far off a curve's control point may lie, in distances between the curve's ends.
+constexpr float widestCurve = 10;
+// This kind of goods has templates of its own for the presorter's belts.
+constexpr int packageWithBeltArt = 5;
+
+bool Coincide(Vec3 a, Vec3 b)
+{
+    return dot(a - b, a - b) < 1e-10f;
+}
+
+} // namespace
+
+GameObject& PresortPackage::CreatePackage(int genId, int boxId)
+{
+    const int package = ConveyorManager::Instance().GetPackageIdByGenId(genId);
+    const std::string stem = "Quellbrook" + SceneManager::Instance().resourceId + "/Prefabs/Package/Package_";
+    const std::string path = fmt::format("{}{}{}{}", stem, package, package == packageWithBeltArt ? "_5_" : "_", boxId);
+    Prefab art = Prefab::Find(path);
+    if (!art) {
+        Log::Error("No package: {}", path);
+        art = Prefab::Load(stem + "1_1");
+    }
+    return ObjectPool::Spawn(art);
+}
+
+void PresortPackage::InitPath(std::vector<PresortPath> points)
+{
+    pathList = std::move(points);
+    pathIndex = 0;
+    target = pathList.at(0);
+    currentAngle = target.roation.y;
+    GetObject().SetLocalPosition(target.pos);
+    GetObject().SetLocalRotation(Euler(target.roation));
+}
+
+void PresortPackage::SetData(int boxId, int genId, float cargo)
+{
+    genType = genId;
+    packageCount = cargo;
+    BoxItem = CreatePackage(genId, boxId);
+    BoxItem->SetParent(&*content, Keep::Local);
+    BoxItem->SetLocalPosition(Vec3(0));
+    BoxItem->SetLocalRotation(Yaw(0));
+}
+
+void PresortPackage::StartMove()
+{
+    SetState(PackageAniState::Moveing);
+    UpdateNextTarget();
+}
+
+void PresortPackage::ClearAni()
+{
+    state = PackageAniState::Idle;
+    currentAngle = 0;
+    pathList.clear();
+    content->SetLocalRotation(Yaw(0));
+    GetObject().SetActive(false);
+    if (BoxItem)
+        ObjectPool::Release(*BoxItem);
+    BoxItem = nullptr;
+}
+
+void PresortPackage::Update()
+{
+    if (state != PackageAniState::Moveing)
+        return;
+    GameObject& parcel = GetObject();
+    const float step = Time::Delta() * baseSpeed * speed;
+    if (isTurn) {
+        const Vec4 sample = GetTurnNextPostion(step);
+        parcel.SetLocalPosition(sample);
+        parcel.SetLocalRotation(Yaw(sample.w - currentAngle) * parcel.LocalRotation());
+        currentAngle = sample.w;
+    } else {
+        parcel.SetLocalPosition(MoveTowards(parcel.LocalPosition(), target.pos, step));
+    }
+    if (distance(parcel.LocalPosition(), target.pos) <= step)
+        UpdateNextTarget();
+}
+
+Vec4 PresortPackage::GetTurnNextPostion(float step)
+{
+    const Vec3 position = GetObject().LocalPosition();
+    for (std::size_t index = turnIndex; index < turnPath.size(); ++index) {
+        if (distance(Vec3(turnPath[index]), position) > step) {
+            turnIndex = index;
+            break;
+        }
+    }
+    return turnPath[turnIndex];
+}
+
+void PresortPackage::UpdateNextTarget()
+{
+    if (++pathIndex >= pathList.size()) {
+        state = PackageAniState::Arrived;
+        nextTargetEvent.Raise(Ref(*this));
+        return;
+    }
+    isTurn = false;
+    PresortPath next = pathList[pathIndex];
+    if (next.roation.y > 180)
+        next.roation.y -= 360;
+    const PresortPath reached = std::exchange(target, next);
+
+    const bool turns = reached.roation.y != next.roation.y;
+    if (turns && !Coincide(reached.pos, next.pos)) {
+        BeginCurve(next);
+        return;
+    }
+    const float turn = next.roation.y - std::exchange(currentAngle, next.roation.y);
+    GetObject().SetLocalRotation(Euler(next.roation));
+    if (turns) {
+        // The parcel is pushed off sideways, so its art keeps the heading that it had.
+        content->SetLocalRotation(Yaw(-turn) * content->LocalRotation());
+        UpdateNextTarget();
+    }
+}
+
+void PresortPackage::BeginCurve(const PresortPath& next)
+{
+    const Vec3 from = GetObject().LocalPosition();
+    const Vec3 ahead = from + GetObject().LocalRotation() * axis::right;
+    const Vec3 beyond = next.pos + Yaw(next.roation.y) * axis::right;
+    // Headings that never cross, or only far away, give a straight line.
+    Vec3 control = getCrossPoint(from, ahead, next.pos, beyond).value_or(next.pos);
+    if (distance(from, control) > widestCurve * distance(from, next.pos))
+        control = next.pos;
+    isTurn = true;
+    turnIndex = 0;
+    turnPath.clear();
+    for (int sample = 1; sample <= turnSamples; ++sample) {
+        const float t = static_cast<float>(sample) / turnSamples;
+        turnPath.emplace_back(CalculateCubicBezierPoint(t, from, control, next.pos),
+                              std::lerp(currentAngle, next.roation.y, t));
+    }
+}
+
+} // namespace qb

@@ -1,0 +1,223 @@
+#include "logistics/views/presort/PresortingMachine.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/data/DataManager.h"
+#include "core/ports/Panels.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "logistics/model/ConveyorManager.h"
+#include "logistics/model/GeneratorManager.h"
+#include "logistics/model/MapManager.h"
+#include "logistics/scene/FocusPlane.h"
+#include "logistics/scene/Map.h"
+#include "logistics/views/UVAnimation.h"
+#include "logistics/views/presort/PresortPackage.h"
+
+namespace qb {
+namespace {
+
+std::vector<PresortPath> WayToLine(int lane, int genId)
+{
+    std::vector<PresortPath> way;
+    for (const std::string& name :
+         {"InPath" + std::to_string(lane), std::string("Turn"), "OutPath" + std::to_string(genId)}) {
+        const std::vector<PresortPath>& points = ConfigManager::GetPresortPathList(name);
+        way.insert(way.end(), points.begin(), points.end());
+    }
+    return way;
+}
+
+void ShowDecoration(Ref<GameObject>& decoration, GameObject& place, std::string_view name, bool show)
+{
+    if (!decoration)
+        if (const Prefab prefab = MapManager::GetDisplayItem(name))
+            decoration = Instantiate(prefab, &place);
+    if (decoration)
+        decoration->SetActive(show);
+}
+
+} // namespace
+
+void PresortingMachine::InitView()
+{
+    ResetTime();
+    const auto& level = DataManager::Instance().conveyorLevel;
+    level.Subscribe(*this, [this] { UpdateStatus(); });
+    level.OnChange(*this, [this] { OnUpgrade(); });
+
+    ConveyorManager& conveyor = ConveyorManager::Instance();
+    conveyor.machineEvent.Subscribe(*this, [this] { UpdateStatus(); });
+    conveyor.resetTimeEvent.Subscribe(*this, [this] { ResetTime(); });
+    conveyor.AdSpeedUpEvent.Subscribe(*this, [this](bool open) { AdSpeedUp(open); });
+    // A speed-up that outlasts a restart is back before the scene is.
+    if (conveyor.IsSpeedUp())
+        AdSpeedUp(true);
+    initialized = true;
+    ObserveMapDisplay();
+}
+
+void PresortingMachine::MouseUp()
+{
+    Panels::Open(PanelType::ConveyorPanel);
+}
+
+void PresortingMachine::SetFocus()
+{
+    focusPlane->Show();
+}
+
+void PresortingMachine::UnFocus()
+{
+    focusPlane->Hide();
+}
+
+void PresortingMachine::UpdateStatus()
+{
+    const ConveyorManager& conveyor = ConveyorManager::Instance();
+    SetSpeed(conveyor.GetAniSpeed());
+    inStockCount = conveyor.GetInStockCount();
+    outStockCount = conveyor.GetOutStockCount();
+    packageGen = conveyor.GetPackageGen();
+    if (packageAcc >= packageGen.size())
+        packageAcc = 0;
+    if (const Ref<Map> map = Map::Instance())
+        map->UpdateConveyorGate(inStockCount, initialized);
+    ShowBelts();
+}
+
+void PresortingMachine::ShowBelts()
+{
+    for (int lane = 0; lane < floorPlan::dockCount; ++lane) {
+        InBelts[lane]->SetActive(lane < inStockCount);
+        InBeltMasks[lane]->SetActive(lane >= inStockCount);
+    }
+    // Of each row's belts, only the longest that is bought shows.
+    const int bought = std::min(outStockCount, static_cast<int>(OutBelts.size()));
+    for (int outlet = 0; outlet < std::ssize(OutBelts); ++outlet)
+        OutBelts[outlet]->SetActive(outlet < bought && outlet + floorPlan::rowCount >= bought);
+    for (int row = 0; row < floorPlan::rowCount; ++row)
+        CrossGate[row]->SetActive(row >= outStockCount);
+}
+
+void PresortingMachine::SetSpeed(float speed)
+{
+    // Each lane keeps its fraction of the interval.
+    for (float& timer : timeAccList)
+        timer /= speed / boxSpeed;
+    boxSpeed = speed;
+    for (const Ref<PresortPackage>& package : PresortPackageList)
+        package->SetSpeed(speed);
+    MainUVAni->uvOffsetSpeed = {mainBeltScroll * speed, 0};
+    for (const Ref<UVAnimation>& belt : OutUVAni)
+        belt->uvOffsetSpeed = {outBeltScroll * speed, 0};
+}
+
+void PresortingMachine::AdSpeedUp(bool open)
+{
+    if (open)
+        SpeedUpParticles->Play();
+    else
+        SpeedUpParticles->Stop();
+    UpdateStatus();
+}
+
+// The tutorial relies on this to set a parcel off in step with its camera.
+void PresortingMachine::ResetTime()
+{
+    for (int lane = 0; lane < floorPlan::dockCount; ++lane)
+        timeAccList[lane] = timeDelay[lane] / boxSpeed;
+}
+
+void PresortingMachine::OnUpgrade()
+{
+    for (const Ref<Animator>& animator : UpgradeAnimators)
+        animator->Play("fx_transspeed");
+    for (const Ref<ParticleSystem>& particles : UpgradeParticles)
+        particles->Play();
+}
+
+void PresortingMachine::PlayGearArm()
+{
+    GearArmAnimator->Play("gearArm");
+}
+
+void PresortingMachine::Update()
+{
+    const float interval = boxDuration / boxSpeed;
+    for (int lane = 1; lane <= floorPlan::dockCount; ++lane) {
+        float& timer = timeAccList[lane - 1];
+        timer += Time::Delta();
+        if (timer < interval)
+            continue;
+        timer = std::fmod(timer, interval);
+        if (lane <= inStockCount && ConveyorManager::Instance().IsPlaceOccupied(lane))
+            ServeNextLine(lane);
+    }
+}
+
+void PresortingMachine::ServeNextLine(int lane)
+{
+    if (packageGen.empty())
+        return;
+    const int genId = packageGen[packageAcc];
+    packageAcc = (packageAcc + 1) % packageGen.size();
+    PlayPresortPackage(lane, genId);
+}
+
+void PresortingMachine::PlayPresortPackage(int lane, int genId)
+{
+    // The way comes first: if there is none, the cargo stays where it is.
+    std::vector<PresortPath> way = WayToLine(lane, genId);
+    ConveyorManager& conveyor = ConveyorManager::Instance();
+    const float cargo = conveyor.GetCountByGenType(genId);
+    if (cargo <= 0)
+        return;
+    PresortPackage& package = GetPackage();
+    package.InitPath(std::move(way));
+    package.SetSpeed(boxSpeed);
+    package.SetData(conveyor.GetBoxId(genId), genId, cargo);
+    PresortPackageList.emplace_back(package);
+    package.StartMove();
+}
+
+PresortPackage& PresortingMachine::GetPackage()
+{
+    if (!PresortPackageCacheList.empty()) {
+        PresortPackage& idle = *PresortPackageCacheList.front();
+        PresortPackageCacheList.erase(PresortPackageCacheList.begin());
+        idle.GetObject().SetActive(true);
+        return idle;
+    }
+    auto& made = Instantiate(Prefab::Load(PresortPackage::templatePath), &*PackagesContent).Get<PresortPackage>();
+    made.nextTargetEvent.Subscribe(*this, [this](Ref<PresortPackage> arrived) { RemovePackage(arrived); });
+    return made;
+}
+
+void PresortingMachine::RemovePackage(Ref<PresortPackage> package)
+{
+    if (Generator* line = GeneratorManager::Instance().GetGenerator(package->genType))
+        line->AddToBeSortedCount(package->packageCount);
+    std::erase(PresortPackageList, package);
+    PresortPackageCacheList.push_back(package);
+    package->ClearAni();
+}
+
+void PresortingMachine::ObserveMapDisplay()
+{
+    auto& displays = MapManager::Instance().DisplayInfos;
+    for (const auto& [name, needFocus] : displays.Entries())
+        OnMapDisplay(name, true);
+    displays.added.Subscribe(*this, [this](const std::string& name, bool) { OnMapDisplay(name, true); });
+    displays.removed.Subscribe(*this, [this](const std::string& name) { OnMapDisplay(name, false); });
+}
+
+void PresortingMachine::OnMapDisplay(std::string_view name, bool show)
+{
+    if (name == MapManager::Display_Smart)
+        ShowDecoration(robotObj, *robotPlace, name, show);
+    else if (name == MapManager::Display_Smart_Blue)
+        ShowDecoration(robotBlueObj, *robotBluePlace, name, show);
+}
+
+} // namespace qb

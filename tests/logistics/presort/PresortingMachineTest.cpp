@@ -1,0 +1,152 @@
+#include "logistics/views/presort/PresortingMachine.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/data/DataManager.h"
+#include "engine/reactive/Timer.h"
+#include "logistics/art/presort/BeltCourses.h"
+#include "logistics/model/ConveyorManager.h"
+#include "logistics/model/GeneratorManager.h"
+#include "logistics/model/MapManager.h"
+#include "logistics/scene/Map.h"
+#include "logistics/views/presort/PresortPackage.h"
+#include "support/GameTest.h"
+
+namespace qb {
+namespace {
+
+float DistanceFrom(const art::Course& course, Vec3 point)
+{
+    point.y = 0;
+    float least = std::numeric_limits<float>::max();
+    for (std::size_t i = 1; i < course.size(); ++i) {
+        const Vec3 along = course[i] - course[i - 1];
+        const float t = std::clamp(dot(point - course[i - 1], along) / dot(along, along), 0.f, 1.f);
+        least = std::min(least, distance(point, course[i - 1] + along * t));
+    }
+    return least;
+}
+
+std::vector<int> Shown(std::span<const Ref<GameObject>> objects)
+{
+    std::vector<int> numbers;
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (objects[i]->IsActiveSelf())
+            numbers.push_back(static_cast<int>(i) + 1);
+    return numbers;
+}
+
+class PresortingMachineTest : public GameTest {
+protected:
+    static PresortingMachine& Machine()
+    {
+        return dynamic_cast<PresortingMachine&>(*Map::Instance()->FindItem("PresortingMachine"));
+    }
+
+    static PresortPackage& Send(std::vector<PresortPath> way, float speed)
+    {
+        auto& parcel = Instantiate(Prefab::Load(PresortPackage::templatePath), Machine().PackagesContent.Get())
+                           .Get<PresortPackage>();
+        parcel.InitPath(std::move(way));
+        parcel.SetSpeed(speed);
+        parcel.StartMove();
+        return parcel;
+    }
+
+    static std::vector<PresortPath> Way(int lane, int line)
+    {
+        std::vector<PresortPath> way;
+        for (const std::string& name : {fmt::format("InPath{}", lane), {"Turn"}, fmt::format("OutPath{}", line)})
+            std::ranges::copy(ConfigManager::GetPresortPathList(name), std::back_inserter(way));
+        return way;
+    }
+
+    Scope scope;
+};
+
+TEST_F(PresortingMachineTest, ParcelsKeepToTheBeltsFromEveryDockToEveryLine)
+{
+    Launch("tests/saves/early.json");
+    int onTheirWay = 0;
+    for (const float speed : {2.f, 14.f}) {
+        for (int lane = 1; lane <= floorPlan::dockCount; ++lane) {
+            for (int line = 1; line <= floorPlan::maxLines; ++line) {
+                PresortPackage& parcel = Send(Way(lane, line), speed);
+                GameObject& object = parcel.GetObject();
+                ++onTheirWay;
+                Timer::EveryFrame(parcel, [=, &object, in = art::LaneCourse(lane), out = art::OutletCourse(line)] {
+                    const Vec3 at = object.Position();
+                    const bool onChute = at.y < floorPlan::beltHeight - 0.001f;
+                    ASSERT_TRUE(onChute || std::min(DistanceFrom(in, at), DistanceFrom(out, at)) < 0.3f)
+                        << "dock " << lane << " to line " << line << " at " << at.x << ", " << at.z;
+                });
+                parcel.nextTargetEvent.Subscribe(scope, [&, line] {
+                    EXPECT_LT(distance(object.Position(), floorPlan::Line(line) + floorPlan::inPile), 2) << line;
+                    --onTheirWay;
+                    object.Destroy();
+                });
+            }
+        }
+    }
+    Play("wait 45");
+    EXPECT_EQ(onTheirWay, 0);
+}
+
+TEST_F(PresortingMachineTest, AParcelGetsPastParallelHeadingsAndRepeatedPoints)
+{
+    Launch("tests/saves/early.json");
+    const Vec3 end{0, 0, 3};
+    PresortPackage& parcel = Send({{}, {}, {end, {0, 180, 0}}, {end, {0, 270, 0}}}, 1);
+    int arrivals = 0;
+    parcel.nextTargetEvent.Subscribe(scope, [&] { ++arrivals; });
+    Play("wait 3");
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_LT(distance(parcel.GetObject().LocalPosition(), end), 0.1f);
+}
+
+TEST_F(PresortingMachineTest, AllCargoThatSetsOffReachesItsLine)
+{
+    Launch("tests/saves/late.json");
+    Play("wait 40");
+    // With the crews at rest and the lanes stopped, the in piles change only by the parcels that are under way.
+    std::map<int, double> expected;
+    for (Generator& line : GeneratorManager::Instance().Generators())
+        line.ToturialLock.Set(true);
+    Play("wait 10");
+    Machine().SetEnabled(false);
+    for (Generator& line : GeneratorManager::Instance().Generators())
+        expected[line.id] = line.ToBeSortedCount.Get();
+    ASSERT_GT(Machine().PackagesOnTheirWay().size(), 10u);
+    for (const Ref<PresortPackage>& parcel : Machine().PackagesOnTheirWay())
+        expected[parcel->genType] += parcel->packageCount;
+
+    Play("wait 30");
+    EXPECT_TRUE(Machine().PackagesOnTheirWay().empty());
+    for (Generator& line : GeneratorManager::Instance().Generators())
+        EXPECT_NEAR(line.ToBeSortedCount.Get(), expected[line.id], expected[line.id] * 1e-6) << line.id;
+}
+
+TEST_F(PresortingMachineTest, ShowsWhatIsBought)
+{
+    Launch("tests/saves/early.json");
+    const struct {
+        int bought;
+        std::vector<int> belts, gates;
+    } cases[] = {{1, {1}, {2, 3}}, {2, {1, 2}, {3}}, {4, {2, 3, 4}, {}}, {15, {13, 14, 15}, {}}};
+    DataManager::Instance().conveyorInStock.Set(2);
+    for (const auto& [bought, belts, gates] : cases) {
+        DataManager::Instance().conveyorOutStock.Set(bought);
+        ConveyorManager::Instance().machineEvent.Raise();
+        EXPECT_EQ(Shown(Machine().OutBelts), belts);
+        EXPECT_EQ(Shown(Machine().CrossGate), gates);
+    }
+    EXPECT_EQ(Shown(Machine().InBelts), (std::vector{1, 2}));
+    EXPECT_EQ(Shown(Machine().InBeltMasks), (std::vector{3, 4, 5, 6}));
+
+    MapManager::Instance().AddMapDisplayName(MapManager::Display_Smart, false);
+    EXPECT_TRUE(Machine().robotPlace->Child(0).IsActiveSelf());
+    MapManager::Instance().RemoveMapDisplayName(MapManager::Display_Smart);
+    EXPECT_FALSE(Machine().robotPlace->Child(0).IsActiveSelf());
+}
+
+} // namespace
+} // namespace qb
