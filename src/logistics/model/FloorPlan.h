@@ -92,7 +92,7 @@ constexpr float initialCameraSize = 46;
 // Where the player can drag the camera: its view's middle reaches from the yard's gate to the far end of the hall.
 inline Rect CameraBounds(int lines)
 {
-    return Rect::Between(Vec2(-10, 5) - cameraSetback, Vec2(HallMaxX(lines), hallMaxZ) - cameraSetback);
+    return Rect::Between(Vec2(0, freeCoins.z) - cameraSetback, Vec2(HallMaxX(lines), hallMaxZ - 6) - cameraSetback);
 }
 
 } // namespace qb::floorPlan
