@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "logistics/model/MapManager.h"
 #include "logistics/scene/MapCamera.h"
+#include "logistics/views/raisers/RaiserManager.h"
 
 namespace qb {
 
@@ -57,10 +58,10 @@ GameObject* DoubleIncomeView::AnchorOf(std::string_view display) const
         return sceneView->doubleIncomeFlag.Get();
     if (display != MapManager::Display_Drone)
         return nullptr;
-    GameObject* raisers = GetObject().Find("RaiserManager");
-    if (!raisers)
-        Log::Warning("This scene has no raisers for the drone to fly with");
-    return raisers;
+    if (sceneView->raiserManager)
+        return &sceneView->raiserManager->GetObject();
+    Log::Warning("This scene has no raisers for the drone to fly with");
+    return nullptr;
 }
 
 } // namespace qb

@@ -2,6 +2,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/ports/CameraMoves.h"
+#include "core/ports/Panels.h"
 #include "economy/BonusCoinsManager.h"
 #include "engine/core/Input.h"
 #include "engine/particles/ParticleSystem.h"
@@ -10,6 +11,7 @@
 #include "logistics/model/FloorPlan.h"
 #include "logistics/model/MapManager.h"
 #include "logistics/scene/MapCamera.h"
+#include "logistics/views/raisers/RaiserManager.h"
 #include "support/GameTest.h"
 
 namespace qb {
@@ -91,6 +93,21 @@ TEST_F(MapTest, TellsTapsFromDrags)
         Stroke({one.pixels, 0}, 1, one.end);
         EXPECT_EQ(std::exchange(item.taps, 0), one.taps) << one.what;
     }
+}
+
+TEST_F(MapTest, EachItemOfTheOpeningViewOpensItsPanel)
+{
+    struct Listener : Panels {
+        void OpenPanel(PanelType type, std::any) override { opened.push_back(type); }
+        void PushPanel(PanelType, std::any) override {}
+        bool HasPopup() const override { return {}; }
+        std::vector<PanelType> opened;
+    } panels;
+    const Scope listening;
+    Port<Panels>::Provide(listening, panels);
+    Play("tap UnloadingArea\ntap PresortingMachine\ntap Generator1\ntap Generator2");
+    using enum PanelType;
+    EXPECT_THAT(panels.opened, testing::ElementsAre(UnloadingPanel, ConveyorPanel, GeneratorPanel, BuildingPanel));
 }
 
 TEST_F(MapTest, LeavesAPressOnTheUiAlone)
@@ -280,6 +297,13 @@ TEST_F(MapTest, DecorationsComeAndGoAndOnlyNewPurchasesMoveTheCamera)
     EXPECT_THAT(OnScreen(anchor.Child(0).Position()), IsAt(Middle()));
     manager.RemoveMapDisplayName("robot");
     EXPECT_FALSE(anchor.Child(0).IsActiveSelf());
+
+    manager.AddMapDisplayName("drone", true);
+    RunSeconds(1.1);
+    EXPECT_THAT(OnScreen(TheMap().sceneView->raiserManager->GetObject().At("rootdrone/Round").Position()),
+                IsAt(Middle()));
+    TheMap().sceneView->raiserManager = nullptr;
+    manager.AddMapDisplayName("drone", true); // no error in a scene without raisers
 
     DataManager::Instance().doubleIncome.Set(true);
     EXPECT_TRUE(anchor.Find("DoubleIncomeFlag"));

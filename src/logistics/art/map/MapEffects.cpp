@@ -57,7 +57,6 @@ void CoinBag(MeshBuilder& m)
 void SpiltCoins(MeshBuilder& m)
 {
     m.Disc(4.2f, 0xfff3c2, 20).At(0, 0.1f, 0).Glass(0.45f).Glowing();
-    m.Ring(4.2f, 4.55f, gold, 20).At(0, 0.1f, 0).Glowing();
     const Vec3 stacks[] = {{2.9f, 3, -1}, {1.9f, 1, -2.7f}, {-2.9f, 4, 0.9f}, {-3, 2, -0.7f}, {-1.2f, 1, -3.2f}};
     for (const Vec3& stack : stacks)
         for (int level = 0; level < stack.y; ++level)
