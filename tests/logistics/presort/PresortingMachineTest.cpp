@@ -2,7 +2,9 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/data/DataManager.h"
+#include "core/ports/CameraMoves.h"
 #include "engine/reactive/Timer.h"
+#include "engine/render/Camera.h"
 #include "logistics/art/presort/BeltCourses.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
@@ -123,6 +125,26 @@ TEST_F(PresortingMachineTest, AllCargoThatSetsOffReachesItsLine)
     EXPECT_TRUE(Machine().PackagesOnTheirWay().empty());
     for (Generator& line : GeneratorManager::Instance().Generators())
         EXPECT_NEAR(line.ToBeSortedCount.Get(), expected[line.id], expected[line.id] * 1e-6) << line.id;
+}
+
+TEST_F(PresortingMachineTest, TheTutorialsCameraKeepsAParcelInViewFromTheFirstDockToTheFirstLine)
+{
+    constexpr float tutorialSpeed = 3;
+    Launch("tests/saves/early.json");
+    CameraMoves::Get().StartTutorialMoveCameraPath2();
+    Play("wait 11");
+    CameraMoves::Get().StartTutorialMoveCameraPath3();
+    Play(fmt::format("wait {}", Machine().boxDuration / tutorialSpeed));
+
+    PresortPackage& parcel = Send(Way(1, 1), tutorialSpeed);
+    float farthest = 0; // from the middle of the screen, where its edge is 1
+    Timer::EveryFrame(parcel, [&] {
+        const Vec2 half = Vec2(engine->screenSize.Get()) / 2.f;
+        const Vec2 off = abs(Vec2(Camera::Main().WorldToScreenPoint(parcel.GetObject().Position())) / half - 1.f);
+        farthest = std::max({farthest, off.x, off.y});
+    });
+    Play("wait 12");
+    EXPECT_LT(farthest, 1);
 }
 
 TEST_F(PresortingMachineTest, ShowsWhatIsBought)

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Model.h"
+#include "logistics/art/lines/Person.h"
 #include "logistics/art/presort/BeltCourses.h"
 #include "logistics/art/presort/DispatchModels.h"
 #include "logistics/art/presort/PresortStyle.h"
@@ -80,6 +81,17 @@ void ParkingMarks(MeshBuilder& m, int lines)
         m.Add(dispatch::ParkingMark).At(HallMaxX(lines) - parking.inset, 0, parking.z);
 }
 
+void DriverMoves(AnimationGraph& graph)
+{
+    personMoves::HoldInFront(graph.State("drive", 3).Loop()).Swing("Head", Channel::Yaw, 20);
+}
+
+// The legs are sunk into the vehicle.
+Node Driver(int variant, Color shirt, Vec3 seat)
+{
+    return Person({.variant = variant, .shirt = shirt}).At(seat).With<Animator>(DriverMoves);
+}
+
 Node BuildRaiser(PresortStyle style)
 {
     Node train("Raiser");
@@ -95,7 +107,9 @@ Node BuildRaiser(PresortStyle style)
     raiser.packageLength = dispatch::wagonLength;
     raiser.headLength = 3.2f;
     raiser.wagon = Prefab([=] { return Model("Wagon", SharedMesh(dispatch::Wagon, style.trim)).At(ground); });
-    train.Add(Model("Tug", SharedMesh(dispatch::Tug, style.trim)).At(ground));
+    train.Add(Model("Tug", SharedMesh(dispatch::Tug, style.trim))
+                  .At(ground)
+                  .Children(Driver(3, style.body, {0, 0.45f, -0.55f})));
     return train;
 }
 
@@ -152,10 +166,10 @@ Node LoadingScene(PresortStyle style)
                     .Children(Model("Load", SharedMesh(dispatch::LoadedPallet, 1)).At({0, 0.1f, 2.4f}));
     return Model("LoadingScene", SharedMesh(dispatch::LoadingBay))
         .With<Animator>(ForkliftMoves)
-        .Children(Model("Forklift", SharedMesh(dispatch::Forklift, style.body))
+        .Children(Model("Forklift", SharedMesh(dispatch::Forklift, style.trim))
                       .At({-1.6f, 0, 0})
                       .Turned(-90)
-                      .Children(std::move(fork)));
+                      .Children(std::move(fork), Driver(8, style.body, {0, 0.45f, -0.15f})));
 }
 
 } // namespace

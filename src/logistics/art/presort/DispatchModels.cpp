@@ -16,19 +16,6 @@ void Axle(MeshBuilder& m, float radius, float halfTrack)
     m.Disc(radius * 0.5f, mist, 6).Roll(-90).At(halfTrack + radius * 0.4f + 0.02f, radius, 0).MirrorX();
 }
 
-// Seated, with a steering wheel.
-void Driver(MeshBuilder& m, Color shirt)
-{
-    constexpr Pigment skin = 0xffd0a6;
-    m.Box({1, 0.8f, 0.2f}, ink).At(0, 0, -0.42f);
-    m.TaperedBox({0.85f, 0.8f, 0.6f}, {0.7f, 0.5f}, shirt);
-    m.Beam({0.42f, 0.62f, 0}, {0.25f, 0.45f, 0.65f}, 0.2f, shirt).MirrorX();
-    m.BevelBox({0.78f, 0.68f, 0.72f}, 0.16f, skin).At(0, 0.8f, 0);
-    m.Box({0.1f, 0.14f, 0.04f}, ink).At(0.16f, 1.08f, 0.36f).MirrorX();
-    m.Dome(0.5f, gold, 8).At(0, 1.32f, 0.02f);
-    m.Cylinder(0.3f, 0.08f, ink, 8).Pitch(-40).At(0, 0.45f, 0.72f);
-}
-
 void Beacon(MeshBuilder& m)
 {
     m.Cone(0.2f, 0.14f, 0.32f, orange, 6).Glowing();
@@ -44,7 +31,7 @@ void Tug(MeshBuilder& m, Color paint)
     m.Box({0.4f, 0.72f, 1.03f}, white).At(0, 0.75f, 0.85f);
     m.Box({0.3f, 0.24f, 0.1f}, lamplight).At(0.48f, 0.85f, 1.35f).MirrorX().Glowing();
     m.Add(Axle, 0.42f, 0.88f).At(0, 0, 0.85f).MirrorZ();
-    m.Add(Driver, blue).At(0, 1, -0.5f);
+    m.Cylinder(0.32f, 0.08f, ink, 8).Pitch(-40).At(0, 1.6f, 0.35f);
     m.Box({0.1f, 1.7f, 0.1f}, slate).At(0.65f, 1, -1.2f);
     m.Add(Beacon).At(0.65f, 2.7f, -1.2f);
 }
@@ -94,13 +81,13 @@ void LorryLoad(MeshBuilder& m)
 
 void Forklift(MeshBuilder& m, Color paint)
 {
-    m.BevelBox({1.8f, 0.8f, 2.3f}, 0.18f, gold).At(0, 0.3f, 0);
+    m.BevelBox({1.8f, 0.8f, 2.3f}, 0.18f, paint).At(0, 0.3f, 0);
     m.BevelBox({1.8f, 1.1f, 0.7f}, 0.22f, slate).At(0, 0.4f, -1.05f);
     m.Add(Axle, 0.42f, 0.9f).At(0, 0, 0.7f).MirrorZ();
-    m.Add(Driver, paint).At(0, 1.1f, -0.15f);
-    m.Box({0.12f, 2.1f, 0.12f}, ink).At(0.78f, 1.1f, 0.8f).MirrorX().MirrorZ();
-    m.Box({1.75f, 0.12f, 0.25f}, gold).At(0, 3.2f, -0.78f).Repeat(4, {0, 0, 0.52f});
-    m.Add(Beacon).At(0.6f, 3.32f, -0.78f);
+    m.Box({0.1f, 1.3f, 0.1f}, slate).At(0.65f, 1.5f, -1.2f);
+    m.Add(Beacon).At(0.65f, 2.8f, -1.2f);
+    m.Cylinder(0.32f, 0.08f, ink, 8).Pitch(-40).At(0, 1.55f, 0.7f);
+    m.Box({1.2f, 0.18f, 0.22f}, slate).At(0, 3.3f, 1.22f);
     m.Box({0.18f, 3.2f, 0.2f}, slate).At(0.5f, 0.15f, 1.22f).MirrorX();
 }
 

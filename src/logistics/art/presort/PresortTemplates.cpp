@@ -20,9 +20,9 @@ namespace {
 using namespace floorPlan;
 using namespace scenery;
 
-// With these head starts, the parcels of six busy lanes leave the presorter evenly spaced, and at this size untouching.
+// With these head starts, the parcels of six busy lanes leave the presorter evenly spaced, and at this size just fit.
 constexpr PresortingMachine::PerLane<float> laneHeadStarts{0, 0.108f, 0.215f, -0.323f, -0.43f, -0.538f};
-constexpr float parcelScale = 0.84f;
+constexpr float parcelScale = 0.9f;
 
 constexpr const char* sparkle = "Quellbrook/Images/Theme/sparkle";
 
@@ -45,13 +45,13 @@ ParticleEffect UpgradeBurst()
 ParticleEffect SpeedUpSparks()
 {
     return {.sprite = sparkle,
-            .rate = 22,
+            .rate = 36,
             .loops = true,
             .life = {0.6f, 1},
             .radius = 5,
             .spread = 10,
             .speed = {4, 8},
-            .size = {1, 1.9f},
+            .size = {1.4f, 2.6f},
             .endScale = 0.4f,
             .spin = {-240, 240},
             .colors = {gold, orange, teal}};

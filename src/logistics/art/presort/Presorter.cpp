@@ -13,7 +13,7 @@ using namespace scenery;
 using floorPlan::beltHeight;
 
 const Vec3 housePlace{floorPlan::collectorX + 0.8f, 0, floorPlan::presorter.z};
-const Vec3 archPlace = floorPlan::presorter - Vec3(0.5f, 0, 0);
+const Vec3 archPlace = floorPlan::presorter - Vec3(0.2f, 0, 0);
 const Vec3 armPlace = turntableCentre + Vec3(3.6f, 0, -3.3f);
 const Vec3 houseSize{5.8f, 4.4f, 5.2f};
 constexpr Pigment scanLight = 0x6ff5ff;
@@ -77,13 +77,12 @@ void ScannerArch(MeshBuilder& m, PresortStyle style)
 {
     constexpr int pieces = 7;
     constexpr float radius = 1.85f;
-    constexpr float spring = 2.5f;
-    m.BevelBox({1.3f, spring, 0.8f}, 0.15f, white).At(0, 0, radius).MirrorZ();
-    m.Box({0.7f, 0.9f, 0.86f}, scanLight).At(0, 1.1f, radius).MirrorZ().Glowing();
+    constexpr float spring = 3.5f;
+    m.BevelBox({1.3f, spring, 0.8f}, 0.15f, style.body).At(0, 0, radius).MirrorZ();
+    m.Box({0.6f, 1.9f, 0.86f}, scanLight).At(0, 1.1f, radius).MirrorZ().Glowing();
     for (int piece = 0; piece < pieces; ++piece) {
-        const bool festive = style.theme != LineTheme::Main && piece % 2 == 1;
         const float angle = 180 * (static_cast<float>(piece) + 0.5f) / pieces - 90;
-        m.TaperedBox({1.2f, 0.7f, 0.69f}, {1.2f, 1.01f}, festive ? Color(white) : style.trim)
+        m.TaperedBox({1.2f, 0.7f, 0.69f}, {1.2f, 1.01f}, style.body)
             .At(0, radius - 0.35f, 0)
             .Pitch(angle)
             .At(0, spring, 0);
@@ -93,7 +92,7 @@ void ScannerArch(MeshBuilder& m, PresortStyle style)
 
 void ScanSheet(MeshBuilder& m)
 {
-    m.Box({0.06f, 2.4f, 2.8f}, scanLight).At(0, beltHeight, 0).Glowing().Glass(0.4f);
+    m.Box({0.06f, 3.2f, 2.8f}, scanLight).At(0, beltHeight, 0).Glowing().Glass(0.4f);
     m.Quad({0.16f, 1.8f}, scanLight).At(0, beltHeight + 0.02f, 0).Glowing();
 }
 
@@ -106,9 +105,9 @@ void TurntableBase(MeshBuilder& m, PresortStyle style)
 
 void TurntableDisc(MeshBuilder& m, PresortStyle style)
 {
-    m.Disc(turntableRadius - 0.15f, mist, 20).At(0, -0.01f, 0);
+    m.Disc(turntableRadius - 0.15f, slate, 20).At(0, -0.01f, 0);
     m.Polygon({{0.9f, -0.25f}, {2.3f, -0.62f}, {2.3f, 0.62f}, {0.9f, 0.25f}}, style.trim).At(0, 0.01f, 0).Around(6);
-    m.Disc(0.65f, style.body, 12).At(0, 0.01f, 0);
+    m.Disc(0.65f, white, 12).At(0, 0.01f, 0);
 }
 
 // The painted island on which the whole machine stands.

@@ -59,8 +59,8 @@ void WorksRoof(MeshBuilder& m, PresortStyle style)
     m.BevelBox({3.6f, 0.8f, 3.2f}, 0.2f, style.body);
     m.Box({0.14f, 0.14f, 1.1f}, steel).At(-0.6f, 0, -2.1f).Repeat(5, {0.3f, 0, 0});
     if (grade >= withChimneys) {
-        m.Add(Chimney, 2.2f, style.trim).At(2.35f, 0, -0.7f);
-        m.Add(Chimney, 1.5f, style.trim).At(2.35f, 0, -1.8f);
+        m.Add(Chimney, DeckHeight(style) + 1.7f, style.trim).At(0.6f, 0, 2.2f);
+        m.Add(Chimney, DeckHeight(style) + 1, style.trim).At(-0.6f, 0, 2.2f);
     }
     if (grade >= withControlRoom) {
         m.RoundedBox({3.1f, 1.1f, 2.7f}, 0.5f, glass).At(0, 0.8f, 0).Glowing(0.5f);
