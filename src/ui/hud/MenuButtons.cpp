@@ -4,6 +4,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/SceneManager.h"
 #include "core/ports/Panels.h"
+#include "economy/BoxManager.h"
 #include "economy/CardManager.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
@@ -59,10 +60,12 @@ void MenuButtonBase::FollowReminder(const Reactive<bool>& flag)
 void MenuShopButton::OnInit()
 {
     LoadSprite("btn_shop");
+    FollowReminder(BoxManager::Instance().ShowAdBoxNotify);
 }
 
 void MenuShopButton::OnClickButton()
 {
+    BoxManager::Instance().ShowAdBoxNotify.Set(false);
     Panels::Open(PanelType::ShopPanel);
     DataAnalysis::TraceEvent(analytics::ShopHUDIconTap{});
 }
