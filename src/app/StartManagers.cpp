@@ -8,6 +8,7 @@
 #include "economy/TechManager.h"
 #include "economy/TimeProfitManager.h"
 #include "economy/buffs/BuffManager.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/MapManager.h"
@@ -18,6 +19,7 @@ namespace qb {
 // At every load of a record. The order matters: each manager reads the record, the tables and those before it.
 void AppCenter::StartManagers()
 {
+    TutorialManager::Instance().InitData();
     TimeProfitManager::Instance().Initialize();
     PrestigeManager::Instance().Initialize();
     GeneratorManager::Instance().Initialize();

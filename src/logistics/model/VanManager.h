@@ -79,6 +79,8 @@ public:
     // Lets the van that is held at its place unload.
     void CheckTutorialUnloading();
     void CheckTutorialUnloading2() { CheckWaitUnloading(); }
+    // Calls a waiting van to each free place.
+    void WakeWaitingVans();
     // These set the yard up for a resumed tutorial: one van unloading and one at the gate, or two unloading.
     void InitTutorialStep6();
     void InitTutorialStep7();

@@ -221,6 +221,12 @@ void VanManager::CheckTutorialUnloading()
     Wake(FirstVan(VanState::Idle));
 }
 
+void VanManager::WakeWaitingVans()
+{
+    for (int place = 0; place < unloadingStockCount; ++place)
+        CheckWaitUnloading();
+}
+
 void VanManager::InitTutorialStep6()
 {
     VanNextTargetEvent(AddParkedVan(1));
