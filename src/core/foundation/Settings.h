@@ -33,8 +33,9 @@ struct Settings {
     std::string sigSalt;
     std::string privacyPolicyUrl;
     std::string storeUrl;
+    std::string bundleUrl;
     std::string crossPromotionUrl;
-    JSON_FIELDS(gameHost, configHost, aesSecret, sigSalt, privacyPolicyUrl, storeUrl, crossPromotionUrl)
+    JSON_FIELDS(gameHost, configHost, aesSecret, sigSalt, privacyPolicyUrl, storeUrl, bundleUrl, crossPromotionUrl)
 };
 
 // The installed app's version, such as "1.0.0".

@@ -1,0 +1,42 @@
+#include "logistics/views/tryouts/ShowFPS.h"
+
+#include "engine/core/Time.h"
+#include "engine/ui/Builders.h"
+
+#include <fmt/core.h>
+
+namespace qb {
+
+void ShowFPS::OnStart()
+{
+    using namespace ui;
+    constexpr int aboveEverything = 1000;
+    canvas = Instantiate(ScreenCanvas("ShowFPS", aboveEverything)
+                             .Children(Label("Text", guiFontSize, textColor)
+                                           .TextAlign(TextAlign::Left, TextAnchor::Top)
+                                           .Size(500, 300)
+                                           .At(Anchor::TopLeft, 100, -50)));
+    f_LastInterval = Time::RealSinceStartup();
+    Show(0);
+}
+
+void ShowFPS::Update()
+{
+    ++i_Frames;
+    const double now = Time::RealSinceStartup();
+    if (now > f_LastInterval + f_UpdateInterval)
+        Show(std::exchange(i_Frames, 0) / (now - std::exchange(f_LastInterval, now)));
+}
+
+void ShowFPS::OnDestroy()
+{
+    if (canvas)
+        canvas->Destroy();
+}
+
+void ShowFPS::Show(double fps)
+{
+    canvas->Get<Text>("Text").SetText(fmt::format("FPS:{:.2f}", fps));
+}
+
+} // namespace qb
