@@ -2,6 +2,7 @@
 
 #include "engine/render/Model.h"
 #include "engine/scene/Prefab.h"
+#include "logistics/art/goods/Goods.h"
 #include "logistics/model/FloorPlan.h"
 
 #include <fmt/core.h>
@@ -9,11 +10,13 @@
 namespace qb::art {
 namespace {
 
-void Carton(MeshBuilder& m, int variant)
+// Goods travel in an open tray, whose lining has their line's colour.
+void InTray(MeshBuilder& m, const goods::Article* article)
 {
-    const float height = 0.55f + 0.15f * static_cast<float>(variant);
-    m.Box({1.1f, height, 1}, 0xd9a066);
-    m.Box({1.12f, height + 0.01f, 0.3f}, 0xffffff).Tinted();
+    constexpr float height = 0.18f;
+    m.TaperedBox({1.05f, height, 1}, {floorPlan::parcelSize, 1.15f}, scenery::cardboard);
+    m.Quad({1.04f, 0.99f}, Color::White()).At(0, height + 0.01f, 0).Tinted();
+    m.Add(article->model, article->paint).At(0, height, 0).Glowing(0.2f);
 }
 
 const PrefabRegistration parcels([] {
@@ -28,7 +31,8 @@ const PrefabRegistration parcels([] {
 
 Node Parcel(LineTheme theme, int line, int variant)
 {
-    return Model("Parcel", SharedMesh(Carton, variant), StyleOfLine(theme, line).color);
+    return Model("Parcel", SharedMesh(InTray, &goods::OfLine(theme, line).at(variant - 1)),
+                 StyleOfLine(theme, line).color.Lighter(0.65f));
 }
 
 } // namespace qb::art

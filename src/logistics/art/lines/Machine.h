@@ -12,7 +12,7 @@ namespace machine {
 
 constexpr int levels = 5;
 // Anything higher than about 3.5 belongs towards +z, or it hides the crew at the far end.
-inline const Vec3 maxSize{4.8f, 5.5f, 6};
+inline const Vec3 maxSize{4.8f, 6.5f, 6};
 // The openings at both ends: this wide about z = 0, and from the belt up to this height above the floor.
 constexpr float openingWidth = 2;
 constexpr float openingTop = 2.4f;
