@@ -9,9 +9,9 @@
 namespace qb {
 namespace {
 
-struct BackKey {};
+struct BackPress {};
 struct FrameBreak {};
-using InputEvent = std::variant<Touch, BackKey, std::string, FrameBreak>;
+using InputEvent = std::variant<Touch, BackPress, std::string, FrameBreak>;
 
 class InputState {
 public:
@@ -24,6 +24,7 @@ public:
     std::vector<Touch> touches;
     std::string typed;
     bool back = false;
+    Event<> backKey;
 
 private:
     void BeginFrame()
@@ -38,11 +39,13 @@ private:
             queue.pop_front();
         if (!queue.empty() && std::holds_alternative<FrameBreak>(queue.front()))
             queue.pop_front();
+        if (back)
+            backKey.Raise();
     }
 
     // Each answers false when the event has to wait for the next frame.
     bool Take(FrameBreak) { return false; }
-    bool Take(BackKey) { return !std::exchange(back, true); }
+    bool Take(BackPress) { return !std::exchange(back, true); }
     bool Take(const std::string& text)
     {
         typed += text;
@@ -79,6 +82,16 @@ bool Input::BackPressed()
     return Global<InputState>().back;
 }
 
+Event<>& Input::BackKey()
+{
+    return Global<InputState>().backKey;
+}
+
+bool Input::TakeBack()
+{
+    return std::exchange(Global<InputState>().back, false);
+}
+
 const std::string& Input::TypedText()
 {
     return Global<InputState>().typed;
@@ -91,7 +104,7 @@ void Input::QueueTouch(int finger, TouchPhase phase, Vec2 position)
 
 void Input::QueueBack()
 {
-    Global<InputState>().queue.emplace_back(BackKey{});
+    Global<InputState>().queue.emplace_back(BackPress{});
 }
 
 void Input::QueueText(std::string_view text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/reactive/Event.h"
 
 #include <span>
 #include <string>
@@ -27,6 +28,10 @@ public:
     // The fingers on the screen, oldest first, with those that lift in this frame.
     static std::span<const Touch> Touches();
     static bool BackPressed();
+    // Raised before the game sees the back key, so that what lies over the game can keep it with TakeBack.
+    static Event<>& BackKey();
+    // Answers whether it was pressed; for the rest of the frame it was not.
+    static bool TakeBack();
     // What was typed in this frame, as UTF-8; '\b' stands for backspace and '\n' for return.
     static const std::string& TypedText();
 
