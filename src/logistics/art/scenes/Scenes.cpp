@@ -10,7 +10,7 @@ namespace {
 
 using namespace scenery;
 
-Node BuildScene(const Setting& setting, const VanRoutes& routes)
+Node BuildScene(const Setting& setting, const VanRoutes& routes, LineTheme theme)
 {
     const int lines = setting.lines;
     Node scene = Node().With<SceneView>().Children(Node("Surroundings").With<Surroundings>(setting, routes));
@@ -23,7 +23,7 @@ Node BuildScene(const Setting& setting, const VanRoutes& routes)
     view.leftBackStop = yard.leftBackStop;
     view.ConveyorInGate = yard.ConveyorInGate;
     view.vanPrefab = VanPrefab();
-    view.raiserManager = scene.Add(Dispatch(lines)).Get<RaiserManager>();
+    view.raiserManager = scene.Add(Dispatch(lines, theme)).Get<RaiserManager>();
 
     Node anchors("Generators");
     for (int id = 1; id <= lines; ++id)
@@ -37,14 +37,19 @@ Node BuildScene(const Setting& setting, const VanRoutes& routes)
 
 const PrefabRegistration scenes([] {
     int centre = 0;
-    for (const int lines : {4, 5, 6, 8, 9, 11, 12, 14, 15}) {
+    for (const auto setting : {VillageDepot, MarketTown, RiversideWorks, OrchardJunction, HarbourTerminal,
+                               CanyonCrossing, AlpineHub, MetroGateway, Skyport}) {
         ++centre;
         PrefabRegistration::Add("Quellbrook/Prefabs/Scene/Scene" + std::to_string(centre), [=] {
-            Setting setting = VillageDepot();
-            setting.lines = lines;
-            return BuildScene(setting, VanConfigManager::GetRoutes(centre));
+            return BuildScene(setting(), VanConfigManager::GetRoutes(centre), LineTheme::Main);
         });
     }
+    PrefabRegistration::Add(ThemedPrefabPath(LineTheme::Event1, "Scene/Scene1"), [] {
+        return BuildScene(WinterWorkshop(), VanConfigManager::GetRoutes(1, "/Event1"), LineTheme::Event1);
+    });
+    PrefabRegistration::Add(ThemedPrefabPath(LineTheme::Event2, "Scene/Scene1"), [] {
+        return BuildScene(BeachFestival(), VanConfigManager::GetRoutes(1, "/Event2"), LineTheme::Event2);
+    });
 });
 
 } // namespace

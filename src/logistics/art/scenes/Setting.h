@@ -12,13 +12,24 @@ struct Setting {
     int lines;
     HallStyle hall;
     YardStyle yard;
-    // Of the forecourt in front of the hall, from x = 38 to 84 and z = 14 to the near wall.
+    // Of the forecourt in front of the hall, from x = 38 to 80 and z = 14 to the near wall.
     Pigment forecourt = paving;
-    Lighting lighting;
+    Lighting lighting{};
     // Lays out the land. The hall, the forecourt and the lift van's road are there already.
     void (*dress)(Site&);
 };
 
 Setting VillageDepot();
+Setting MarketTown();
+Setting RiversideWorks();
+Setting OrchardJunction();
+Setting HarbourTerminal();
+Setting CanyonCrossing();
+Setting AlpineHub();
+Setting MetroGateway();
+Setting Skyport();
+
+Setting WinterWorkshop();
+Setting BeachFestival();
 
 } // namespace qb::art::scenery
