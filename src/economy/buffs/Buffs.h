@@ -21,6 +21,7 @@ public:
     void DeactiveBuff();
 
     const BuffData& Data() const { return buffData; }
+    std::int64_t Duration() const { return durationTime; }
     std::int64_t EndTime() const;
     // Its time has not run out.
     bool IsEffective() const;
