@@ -7,6 +7,7 @@
 #include "local/sdk/LocalSdk.h"
 #include "local/server/BuiltInServer.h"
 #include "services/InitSDK.h"
+#include "services/MediationAds.h"
 
 namespace qb {
 
@@ -15,6 +16,7 @@ void StartGame()
     Global<local::LocalSdk>();
     Global<local::BuiltInServer>();
     InitSDK();
+    MediationAds::Instance().InitInternationalAds();
 
     GameObject& app = Instantiate(Node("AppCenter").With<AppCenter>());
 

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/reactive/Timer.h"
+#include "services/MediationAds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,19 @@ bool IsAnyTutorialRunning()
 }
 
 } // namespace
+
+OfflineManager::OfflineManager()
+{
+    DisableWhile(MediationAds::Instance().IsPlaying, 1);
+}
+
+void OfflineManager::DisableWhile(const Reactive<bool>& flag, int number)
+{
+    flag.Subscribe(process, [this, number](bool away) {
+        DisableOfflineReward = away;
+        Log::Info("DisableOfflineReward{}:{}", number, away ? "True" : "False");
+    });
+}
 
 void OfflineManager::Initialize()
 {

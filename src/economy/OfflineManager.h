@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Global.h"
+#include "engine/reactive/Reactive.h"
 
 #include <cstdint>
 
@@ -49,8 +50,9 @@ public:
 
 private:
     friend Singleton;
-    OfflineManager() = default;
+    OfflineManager();
 
+    void DisableWhile(const Reactive<bool>& flag, int number);
     std::int64_t StartNewLogin();
     void CreditSilently(std::int64_t time) const;
     void OfflineRevenue(std::int64_t time, int offlineMultipleGem);
@@ -58,6 +60,7 @@ private:
     std::int64_t offlineBeginTime = 0;
     bool isInDelayMode = false;
     Scope load;
+    Scope process;
 };
 
 } // namespace qb

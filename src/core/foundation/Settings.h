@@ -35,7 +35,11 @@ struct Settings {
     std::string storeUrl;
     std::string bundleUrl;
     std::string crossPromotionUrl;
-    JSON_FIELDS(gameHost, configHost, aesSecret, sigSalt, privacyPolicyUrl, storeUrl, bundleUrl, crossPromotionUrl)
+    // The two units of rewarded videos.
+    std::string firstAdUnit;
+    std::string secondAdUnit;
+    JSON_FIELDS(gameHost, configHost, aesSecret, sigSalt, privacyPolicyUrl, storeUrl, bundleUrl, crossPromotionUrl,
+                firstAdUnit, secondAdUnit)
 };
 
 // The installed app's version, such as "1.0.0".

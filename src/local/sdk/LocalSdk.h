@@ -1,6 +1,7 @@
 #pragma once
 
 #include "local/sdk/LocalAccount.h"
+#include "local/sdk/LocalAdvertising.h"
 #include "local/sdk/LocalAnalytics.h"
 #include "local/sdk/LocalCore.h"
 #include "local/sdk/LocalCrashReporter.h"
@@ -24,6 +25,7 @@ public:
     LocalCore* Core() override { return &core; }
     LocalUtils* Utils() override { return &utils; }
     LocalAccount* Account() override { return &account; }
+    LocalAdvertising* Advertising() override { return &advertising; }
     LocalAnalytics* Analytics() override { return &analytics; }
 
 private:
@@ -31,6 +33,7 @@ private:
     LocalCrashReporter crashReporter;
     LocalAnalytics analytics;
     LocalCore core{outcomes};
+    LocalAdvertising advertising{outcomes};
     LocalUtils utils{outcomes};
     LocalAccount account{outcomes};
     Scope scope;
