@@ -1,7 +1,9 @@
 #include "app/AppCenter.h"
 
 #include "app/screens/Preloader.h"
+#include "core/config/ConfigManager.h"
 #include "core/config/HotUpdateManager.h"
+#include "core/config/MiscConfig.h"
 #include "core/data/AppScreen.h"
 #include "core/data/DataHelper.h"
 #include "core/data/DataManager.h"
@@ -30,6 +32,7 @@
 #include "services/YarrowinSDKBehaviour.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StartupEvents.h"
+#include "services/notices/NoticePushManager.h"
 #include "ui/AudioManager.h"
 #include "ui/popup/PopupManager.h"
 
@@ -50,6 +53,7 @@ void AppCenter::OnCreate()
     engine.paused.OnChange(*this, [this](bool paused) { OnPause(paused); });
     engine.focused.OnChange(*this, [this](bool focused) { OnFocus(focused); });
     engine.quitting.Subscribe(*this, [this] { ResetPool(); });
+    YarrowinSDKBehaviour::Instance().pushMessage.Subscribe(*this, &NoticePushManager::OnPushNotificationClickBack);
     SimpleDataManager::SessionExpired().Subscribe(*this, [this] { SessionExpire(); });
 }
 
@@ -109,8 +113,12 @@ void AppCenter::OnPause(bool pauseStatus)
     if (pauseStatus) {
         pauseTs = Time::RealSinceStartup();
         OwedRewards::PayAll();
+        NoticePushManager::Instance().UpdateSendNotification();
         DataManager::Instance().SaveDataToServer();
         SimpleDataManager::ForceSaveToServer();
+    } else if (std::trunc(Time::RealSinceStartup() - pauseTs) <= ConfigManager::GetMiscConfig().offlineStartTime) {
+        // A longer absence ends in a reboot, which clears them.
+        NoticePushManager::Instance().CleanNotification();
     }
 }
 

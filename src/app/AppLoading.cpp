@@ -20,6 +20,7 @@
 #include "services/SDKManager.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StartupEvents.h"
+#include "services/notices/NoticePushManager.h"
 
 namespace qb {
 namespace {
@@ -168,6 +169,7 @@ void AppCenter::FinishLoading()
     coldStart = false;
     if (preloader)
         preloader->Close();
+    NoticePushManager::Instance().CleanNotification();
 }
 
 void AppCenter::ShowLoadingError(const StepError& error)

@@ -16,6 +16,7 @@
 #include "services/SDKManager.h"
 #include "services/analytics/CentreEvents.h"
 #include "services/analytics/DataAnalysis.h"
+#include "services/notices/NoticePushManager.h"
 #include "services/sdk/VLSdk.h"
 #include "ui/AudioManager.h"
 
@@ -159,6 +160,7 @@ void AppCenter::RebootGameOver()
 {
     ResumePlay();
     isReboot = false;
+    NoticePushManager::Instance().CleanNotification();
 }
 
 // --- Prestige rebuild

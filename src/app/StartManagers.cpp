@@ -13,6 +13,7 @@
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/MapManager.h"
 #include "logistics/model/VanManager.h"
+#include "services/EMailManager.h"
 
 namespace qb {
 
@@ -33,6 +34,7 @@ void AppCenter::StartManagers()
     OfflineManager::Instance().Initialize();
     MapManager::Instance().Initialize();
     BuffManager::Instance().Initialize();
+    EMailManager::Instance().Initialize();
 }
 
 } // namespace qb

@@ -5,6 +5,7 @@
 #include "local/sdk/LocalAnalytics.h"
 #include "local/sdk/LocalCore.h"
 #include "local/sdk/LocalCrashReporter.h"
+#include "local/sdk/LocalPush.h"
 #include "local/sdk/LocalUtils.h"
 #include "services/sdk/VLDevice.h"
 
@@ -23,6 +24,7 @@ public:
     void Script(std::string_view operation, std::string_view outcome) { outcomes.Script(operation, outcome); }
 
     LocalCore* Core() override { return &core; }
+    LocalPush* Push() override { return &push; }
     LocalUtils* Utils() override { return &utils; }
     LocalAccount* Account() override { return &account; }
     LocalAdvertising* Advertising() override { return &advertising; }
@@ -32,6 +34,7 @@ private:
     ScriptedOutcomes outcomes;
     LocalCrashReporter crashReporter;
     LocalAnalytics analytics;
+    LocalPush push;
     LocalCore core{outcomes};
     LocalAdvertising advertising{outcomes};
     LocalUtils utils{outcomes};

@@ -9,6 +9,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "services/EMailManager.h"
 #include "services/analytics/CardEvents.h"
 #include "services/analytics/CentreEvents.h"
 #include "services/analytics/DataAnalysis.h"
@@ -90,6 +91,11 @@ void MenuCardButton::OnClickButton()
 void MenuTechButton::OnClickButton()
 {
     Panels::Open(PanelType::TechPanel);
+}
+
+void MenuSettingButton::OnInit()
+{
+    FollowMail(EMailManager::Instance().unreadStatus);
 }
 
 void MenuSettingButton::FollowMail(const Reactive<bool>& unread)

@@ -42,12 +42,10 @@ class MenuTechButton final : public MenuButtonBase {
 };
 
 class MenuSettingButton final : public MenuButtonBase {
-public:
+    void OnInit() override;
+    void OnClickButton() override;
     // An envelope hops over the button while the flag is true.
     void FollowMail(const Reactive<bool>& unread);
-
-private:
-    void OnClickButton() override;
 
     Tween tweener;
 };

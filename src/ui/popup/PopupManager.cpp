@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/reactive/Timer.h"
 #include "services/CrashReportLog.h"
+#include "services/notices/NoticePushManager.h"
 #include "ui/AudioManager.h"
 #include "ui/feedback/GameToast.h"
 #include "ui/hud/MainUI.h"
@@ -25,6 +26,7 @@ constexpr std::int64_t quitGuardMilliseconds = 1000;
 void Quit()
 {
     AudioManager::Instance().StopMusic();
+    NoticePushManager::Instance().OnPause(true);
     Engine::Get().RequestQuit();
 }
 
