@@ -15,6 +15,7 @@
 #include "economy/OwedRewards.h"
 #include "economy/TimeProfitManager.h"
 #include "economy/buffs/BuffManager.h"
+#include "economy/store/Purchase.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -120,6 +121,7 @@ void AppCenter::OnPause(bool pauseStatus)
         // A longer absence ends in a reboot, which clears them.
         NoticePushManager::Instance().CleanNotification();
     }
+    Purchase::Instance().OnAppPause(pauseStatus);
 }
 
 void AppCenter::OnFocus(bool hasFocus)

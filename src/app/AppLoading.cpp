@@ -10,6 +10,7 @@
 #include "core/foundation/TimeHelper.h"
 #include "economy/OfflineManager.h"
 #include "economy/buffs/BuffManager.h"
+#include "economy/store/ShopPackageManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/reactive/Timer.h"
@@ -155,6 +156,10 @@ void AppCenter::ResumePlay()
 {
     DataManager::Instance().InitDataEvent();
     OfflineManager::Instance().UpdateTime(true);
+    Timer::After(*this, 3, [this] {
+        if (isLoadOver)
+            ShopPackageManager::Instance().TryShowPackageByType(ShopPackageManager::byCalendar);
+    });
     ScheduleAppIcon();
     SetLoadOver(true);
 }

@@ -8,6 +8,8 @@
 #include "economy/TechManager.h"
 #include "economy/TimeProfitManager.h"
 #include "economy/buffs/BuffManager.h"
+#include "economy/store/IAPManager.h"
+#include "economy/store/ShopPackageManager.h"
 #include "economy/tutorial/TutorialManager.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
@@ -23,6 +25,7 @@ void AppCenter::StartManagers()
     TutorialManager::Instance().InitData();
     TimeProfitManager::Instance().Initialize();
     PrestigeManager::Instance().Initialize();
+    IAPManager::Instance().Initialize();
     GeneratorManager::Instance().Initialize();
     CardManager::Instance().Initialize();
     BoxManager::Instance().Initialize();
@@ -33,6 +36,7 @@ void AppCenter::StartManagers()
     BonusCoinsManager::Instance().Initialize();
     OfflineManager::Instance().Initialize();
     MapManager::Instance().Initialize();
+    ShopPackageManager::Instance().Initialize();
     BuffManager::Instance().Initialize();
     EMailManager::Instance().Initialize();
 }

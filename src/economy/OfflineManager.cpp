@@ -10,6 +10,7 @@
 #include "core/ports/Restarts.h"
 #include "economy/TimeProfitManager.h"
 #include "economy/buffs/BuffManager.h"
+#include "economy/store/Purchase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/reactive/Timer.h"
@@ -56,6 +57,7 @@ bool IsAnyTutorialRunning()
 OfflineManager::OfflineManager()
 {
     DisableWhile(MediationAds::Instance().IsPlaying, 1);
+    DisableWhile(Purchase::Instance().IsPayment, 2);
 }
 
 void OfflineManager::DisableWhile(const Reactive<bool>& flag, int number)

@@ -6,6 +6,7 @@
 #include "local/sdk/LocalCore.h"
 #include "local/sdk/LocalCrashReporter.h"
 #include "local/sdk/LocalPush.h"
+#include "local/sdk/LocalStore.h"
 #include "local/sdk/LocalUtils.h"
 #include "services/sdk/VLDevice.h"
 
@@ -25,6 +26,7 @@ public:
 
     LocalCore* Core() override { return &core; }
     LocalPush* Push() override { return &push; }
+    LocalStore* Payment() override { return &store; }
     LocalUtils* Utils() override { return &utils; }
     LocalAccount* Account() override { return &account; }
     LocalAdvertising* Advertising() override { return &advertising; }
@@ -37,6 +39,7 @@ private:
     LocalPush push;
     LocalCore core{outcomes};
     LocalAdvertising advertising{outcomes};
+    LocalStore store{outcomes};
     LocalUtils utils{outcomes};
     LocalAccount account{outcomes};
     Scope scope;

@@ -52,4 +52,16 @@ void VLPayment::RequestGetThroughCargoWithProviderOrderId(const std::string& ord
         game.Send(&IDelegate::OnGetThroughCargoWithProviderIdError, VLError::Unavailable());
 }
 
+bool VLPayment::IsOrderOpen(const std::string& productId, const std::string& throughCargo)
+{
+    auto* device = DeviceModule(&VLDevice::Payment);
+    return device && device->IsOrderOpen(productId, throughCargo);
+}
+
+void VLPayment::CloseOrder(const std::string& productId, const std::string& throughCargo)
+{
+    if (auto* device = DeviceModule(&VLDevice::Payment))
+        device->CloseOrder(productId, throughCargo);
+}
+
 } // namespace qb

@@ -6,6 +6,7 @@
 #include "core/ports/Panels.h"
 #include "economy/BoxManager.h"
 #include "economy/CardManager.h"
+#include "economy/store/IAPManager.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -195,7 +196,7 @@ void MenuNoAdButton::OnInit()
     const auto show = [this](bool isOffered, bool bought) {
         GetObject().SetActive(isOffered && !bought && !ConfigManager::IsVerified());
     };
-    CombineLatest(*this, show, offered, DataManager::Instance().noAd);
+    CombineLatest(*this, show, IAPManager::Instance().ActiveNoAdPopup, DataManager::Instance().noAd);
 }
 
 void MenuNoAdButton::OnClickButton()

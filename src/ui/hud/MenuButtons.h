@@ -80,11 +80,6 @@ class MenuDoubleMoneyButton final : public MenuButtonBase {
 };
 
 class MenuNoAdButton final : public MenuButtonBase {
-public:
-    // Whether the offer is being made.
-    Reactive<bool> offered;
-
-private:
     void OnInit() override;
     void OnClickButton() override;
 };

@@ -4,6 +4,7 @@
 #include "core/config/ShopConfigs.h"
 #include "core/data/DataManager.h"
 #include "core/foundation/Settings.h"
+#include "economy/store/ShopPackageManager.h"
 #include "engine/core/Log.h"
 #include "engine/system/Desktop.h"
 #include "engine/ui/Button.h"
@@ -73,6 +74,11 @@ void PackageTip::OnCreate()
     MakeCurrent();
     GetObject().Get<Button>("AdIcon").onClick.Subscribe(*this, [this] { AdIconOnClick(); });
     MainUI::HideWhileOnlyCurrency(*this);
+}
+
+void PackageTip::OnStart()
+{
+    ShopPackageManager::Instance().ReSetActivePacks();
 }
 
 void PackageTip::AddPackageIcon(int packId, std::function<double()> secondsLeft, std::function<void()> openPanel)

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
 
     Prefab modelTipIcon;
     std::map<int, Ref<GameObject>> packIcons;

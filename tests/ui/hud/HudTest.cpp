@@ -117,7 +117,6 @@ TEST_F(HudTest, AllOfItAtOnceFitsEachScreenInOneDrawCall)
           "Hud/GemBtn/AddGemBtn", "Menu/Shop", "Menu/Card", "Menu/Video", "Menu/Tech", "Menu/Setting",
           "Menu/AddOfflineTime", "Menu/DoubleMoney", "Menu/NoAd", "EventSceneTip/Event"})
         At(path).SetActive(true);
-    At("Menu/NoAd").Get<MenuNoAdButton>().offered.Set(true);
     Play("wait 0.1");
     photographer.Shoot("hud-usual");
     for (const char* path : {"Hud/Buttons/Task/RedDot", "Menu/Shop/Reminder", "Menu/Card/RedDot", "Menu/Video/Reminder",
