@@ -16,6 +16,7 @@
 #include "logistics/model/MapManager.h"
 #include "logistics/model/VanManager.h"
 #include "services/EMailManager.h"
+#include "services/RatingManager.h"
 
 namespace qb {
 
@@ -35,6 +36,7 @@ void AppCenter::StartManagers()
     TechManager::Instance().Initialize();
     BonusCoinsManager::Instance().Initialize();
     OfflineManager::Instance().Initialize();
+    RatingManager::Instance().Initialize();
     MapManager::Instance().Initialize();
     ShopPackageManager::Instance().Initialize();
     BuffManager::Instance().Initialize();

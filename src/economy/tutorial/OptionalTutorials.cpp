@@ -74,8 +74,7 @@ void TutorialManager::StartOptional1()
 
 void TutorialManager::EndOptional1()
 {
-    if (HasSecondLine())
-        optionalStep.Set(SecondLine);
+    optionalStep.Set(HasSecondLine() ? SecondLine : SecondOutlet);
     Completed().Set(optionalStep.Get());
     MapView::Get().CancelArrowMapItem();
 }
@@ -91,6 +90,7 @@ void TutorialManager::StartOptional2()
 
 void TutorialManager::EndOptional2()
 {
+    optionalStep.Set(SecondLine);
     Completed().Set(optionalStep.Get());
     MapView::Get().CancelArrowMapItem();
 }

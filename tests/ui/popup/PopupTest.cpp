@@ -25,7 +25,7 @@ using testing::ElementsAre;
 
 // Types that the game itself never opens.
 constexpr PanelType plain = PanelType::TestPanel;
-constexpr PanelType focused = PanelType::GenUnlockPanel;
+constexpr PanelType focused = PanelType::SettingPanelIOS;
 constexpr PanelType missing = PanelType::ManagerPanel;
 constexpr PanelType warning = PanelType::WarningPanel;
 
@@ -384,7 +384,7 @@ TEST_F(PopupTest, DialogsAndControlsFitEveryScreen)
         Feedback::Toast("Not enough gold!");
         Feedback::Fly(Top().GetObject().At("Pay"), FlyTarget::Gold, 1, {});
         Feedback::Fly(Top().GetObject().At("Dear"), FlyTarget::Box2, 1, {});
-        Play("tap GenUnlockPanel/Upgrade\nwait 0.15");
+        Play("tap SettingPanelIOS/Upgrade\nwait 0.15");
         shoot("controls");
         RunSeconds(2);
         Show(PanelType::ConfirmationPanel,

@@ -1,0 +1,30 @@
+#include "panels/upgrades/BuildingPanel.h"
+#include "ui/popup/PanelTemplate.h"
+
+namespace qb {
+namespace {
+
+using namespace kit;
+
+Node Item()
+{
+    Widget tip = Column("Tip", Note("TipText", "ui_bild_machine_waiting"),
+                        Note("NeedPrestigeText").Tint(DeepOf(Tone::Orange)));
+    return CardRow(IconWell("Icon", {}).Children(Icon("LockIcon", "lock", 72).On(Anchor::BottomRight, -24, 28)),
+                   Column(Left(Heading("Title")), Left(Note("Desc"))).Flex(), Icon("CompleteIcon", "done", 88),
+                   BuyControl("Build", "ui_building_build"),
+                   Rounded(std::move(tip), palette::paper).Padding(16, 8).Justify(Align::Center).Size(300, 132))
+        .With<BuildingPanelItem>();
+}
+
+Widget Layout()
+{
+    return SheetFrame({.title = "ui_building_title", .icon = "build", .height = 1180},
+                      Caption("Hint", "ui_building_hint"), Scroll("List", Column("ListContent").Gap(16)).Flex());
+}
+
+const PrefabRegistration item("Quellbrook/Prefabs/UI/BuildingItem", Item);
+const PanelTemplate<BuildingPanel> registration(PanelType::BuildingPanel, Layout);
+
+} // namespace
+} // namespace qb

@@ -1,0 +1,92 @@
+#include "engine/particles/UiParticles.h"
+#include "panels/upgrades/GeneratorPanel.h"
+#include "panels/upgrades/GeneratorSubpanel.h"
+#include "panels/upgrades/UpgradeRows.h"
+#include "ui/popup/PanelTemplate.h"
+#include "ui/skins/SceneSkins.h"
+
+namespace qb {
+namespace {
+
+using namespace kit;
+
+// From the top of a page to just above the sheet's title bar.
+constexpr float aboveTheSheet = 260;
+
+Widget Rates()
+{
+    Widget income = StatTile("Income", "gold", "generator_ui_speed_3");
+    income->At("Icon").AddComponent<GoldIcon>();
+    return Row(std::move(income), ThroughputTile("Packed", "generator_ui_speed_2"),
+               StatTile("Waiting", "pallet", "generator_ui_unpacked_count").Flex(0.85f))
+        .Gap(16);
+}
+
+Widget Milestone()
+{
+    Widget spark = Particles("Spark", {.sprite = ShapePath("sparkle"),
+                                       .burst = 7,
+                                       .duration = 0.1f,
+                                       .life = {0.3f, 0.5f},
+                                       .speed = {120, 320},
+                                       .drag = 3,
+                                       .size = {26, 48},
+                                       .endScale = 0.3f,
+                                       .colors = {palette::gold, palette::orange, palette::white}});
+    Widget confetti = Particles("Confetti", {.sprite = IconPath("star"),
+                                             .burst = 18,
+                                             .duration = 0.1f,
+                                             .life = {0.6f, 1},
+                                             .speed = {400, 1000},
+                                             .drag = 3,
+                                             .size = {44, 80},
+                                             .endScale = 0.2f});
+    return Row("Milestone",
+               Column(Row(Left(Line("Caption")).Flex(), Line("LevelEnd").Tint(DeepOf(Tone::Orange))).Padding(8, 0),
+                      ProgressBar("Bar").Children(std::move(spark)))
+                   .Gap(6)
+                   .Flex(),
+               RewardTile("Reward", {}, Tone::Gold, 116), std::move(confetti).On(Anchor::Right, -58, 0))
+        .Gap(metrics::gap)
+        .Height(116);
+}
+
+Widget NoOutletNotice()
+{
+    Widget tip = CardRow("TipBg", Icon("", "warning", 88).With<Pulse>(),
+                         Left(Body("Text", "generator_no_outlet")).Tint(palette::ink).FontSize(36).Flex(),
+                         TextButton<SimpleButton>("GotoBtn", Tone::Orange, "generator_no_outlet_go").Size(260, 104))
+                     .Set<Image>([](Image& image) { image.raycastTarget = true; })
+                     .Clickable();
+    return Stack("UnlockConveyor", std::move(tip)).Size(972, 156).On(Anchor::Top, 0, aboveTheSheet + 78);
+}
+
+Node Page()
+{
+    return Column("Page", Rates(), Milestone(),
+                  UpgradeRow("UpgradeCount", "parcel", Tone::Blue, "generator_upgrade_count_title"),
+                  UpgradeRow("UpgradeSpeed", "speed", Tone::Blue, "generator_upgrade_speed_title"), NoOutletNotice())
+        .Gap(20)
+        .With<GeneratorSubpanel>();
+}
+
+Widget Arrows()
+{
+    return Row("Navigation", IconButton<SimpleButton>("Left", "back"), Spacer(),
+               IconButton<SimpleButton>("Right", "next"))
+        .Width(1032)
+        .On(Anchor::Center, 0, focusHeight)
+        .Group(0);
+}
+
+Widget Layout()
+{
+    return SheetFrame({.icon = "parcel"}, Caption("Description").Height(36), Column("Content")).Children(Arrows());
+}
+
+const PrefabRegistration page(std::string(GeneratorSubpanel::templatePath), Page);
+const PanelTemplate<GeneratorPanel> registration(PanelType::GeneratorPanel, Layout,
+                                                 {.IsFocusMask = true});
+
+} // namespace
+} // namespace qb
