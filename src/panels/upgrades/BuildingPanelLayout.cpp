@@ -8,8 +8,8 @@ using namespace kit;
 
 Node Item()
 {
-    Widget tip = Column("Tip", Note("TipText", "ui_bild_machine_waiting"),
-                        Note("NeedPrestigeText").Tint(DeepOf(Tone::Orange)));
+    Widget tip =
+        Column("Tip", Note("TipText", "ui_bild_machine_waiting"), Note("NeedPrestigeText").Tint(DeepOf(Tone::Orange)));
     return CardRow(IconWell("Icon", {}).Children(Icon("LockIcon", "lock", 72).On(Anchor::BottomRight, -24, 28)),
                    Column(Left(Heading("Title")), Left(Note("Desc"))).Flex(), Icon("CompleteIcon", "done", 88),
                    BuyControl("Build", "ui_building_build"),

@@ -1,16 +1,16 @@
 #include "panels/upgrades/ConveyorPanel.h"
 
-#include "core/config/ProgressConfigs.h"
-#include "economy/tutorial/TutorialManager.h"
-#include "panels/upgrades/PanelGuide.h"
-#include "core/ports/Panels.h"
 #include "core/config/ConfigManager.h"
+#include "core/config/ProgressConfigs.h"
 #include "core/data/DataManager.h"
 #include "core/ports/MapView.h"
+#include "core/ports/Panels.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/locale/Localization.h"
 #include "engine/scene/Prefab.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/VanManager.h"
+#include "panels/upgrades/PanelGuide.h"
 #include "panels/upgrades/UpgradeRows.h"
 
 namespace qb {

@@ -2,15 +2,15 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/config/ProgressConfigs.h"
-#include "economy/tutorial/TutorialManager.h"
-#include "panels/upgrades/PanelGuide.h"
-#include "engine/locale/Localization.h"
 #include "core/ports/MapView.h"
 #include "core/ports/Sounds.h"
+#include "economy/tutorial/TutorialManager.h"
+#include "engine/locale/Localization.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/UiTweens.h"
 #include "logistics/model/GeneratorManager.h"
 #include "panels/upgrades/GeneratorSubpanel.h"
+#include "panels/upgrades/PanelGuide.h"
 #include "panels/upgrades/UpgradeRows.h"
 
 #include <fmt/core.h>

@@ -85,8 +85,7 @@ Widget Layout()
 }
 
 const PrefabRegistration page(std::string(GeneratorSubpanel::templatePath), Page);
-const PanelTemplate<GeneratorPanel> registration(PanelType::GeneratorPanel, Layout,
-                                                 {.IsFocusMask = true});
+const PanelTemplate<GeneratorPanel> registration(PanelType::GeneratorPanel, Layout, {.IsFocusMask = true});
 
 } // namespace
 } // namespace qb

@@ -2,7 +2,6 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/data/DataManager.h"
-#include "ui/hud/SceneImagePath.h"
 #include "core/foundation/BigString.h"
 #include "core/foundation/NumberText.h"
 #include "core/ports/Feedback.h"
@@ -14,6 +13,7 @@
 #include "logistics/model/GeneratorManager.h"
 #include "panels/upgrades/UpgradeRows.h"
 #include "ui/controls/SimpleButton.h"
+#include "ui/hud/SceneImagePath.h"
 #include "ui/popup/PopupManager.h"
 
 namespace qb {
@@ -65,7 +65,8 @@ void GeneratorSubpanel::FollowUpgrades()
         const GameObject& row = GetObject().At("UpgradeCount");
         ShowBadge(row, LevelText(level));
         ShowOffer(row, cost, ConfigManager::GetSortingCountByLevel(id, level + 1).gen != id);
-        SetText("UpgradeCount/Desc", Localization::Format("generator_upgrade_count_desc", BigString::ToString(packages)));
+        SetText("UpgradeCount/Desc",
+                Localization::Format("generator_upgrade_count_desc", BigString::ToString(packages)));
     };
     CombineLatest(*this, showCount, generator->CountLevel, generator->CountLevelCost, generator->CountLevelCount);
 
@@ -73,7 +74,8 @@ void GeneratorSubpanel::FollowUpgrades()
         const GameObject& row = GetObject().At("UpgradeSpeed");
         ShowBadge(row, LevelText(level));
         ShowOffer(row, cost, ConfigManager::GetSortingTimeByLevel(id, level + 1).gen != id);
-        SetText("UpgradeSpeed/Desc", Localization::Format("generator_upgrade_speed_desc", fmt::format("{:.4f}", factor)));
+        SetText("UpgradeSpeed/Desc",
+                Localization::Format("generator_upgrade_speed_desc", fmt::format("{:.4f}", factor)));
     };
     CombineLatest(*this, showSpeed, generator->TimeLevel, generator->TimeLevelCost, generator->TimeLevelSpeed);
 }

@@ -58,8 +58,9 @@ void AskForFeedback()
 
 void AskForRating()
 {
-    Panels::Open(PanelType::ConfirmationPanel,
-                 Question<ConfirmationData>("rating_ask_rating", "rating_ask_rating_text_2", GoToStore, AskForFeedback));
+    Panels::Open(
+        PanelType::ConfirmationPanel,
+        Question<ConfirmationData>("rating_ask_rating", "rating_ask_rating_text_2", GoToStore, AskForFeedback));
     Trace<analytics::RatingAskYes>();
 }
 

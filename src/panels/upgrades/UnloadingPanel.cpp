@@ -1,15 +1,15 @@
 #include "panels/upgrades/UnloadingPanel.h"
 
-#include "economy/tutorial/TutorialManager.h"
-#include "panels/upgrades/PanelGuide.h"
-#include "engine/reactive/Timer.h"
 #include "core/config/ConfigManager.h"
 #include "core/data/DataManager.h"
 #include "core/foundation/BigString.h"
 #include "core/ports/MapView.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/locale/Localization.h"
+#include "engine/reactive/Timer.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/VanManager.h"
+#include "panels/upgrades/PanelGuide.h"
 #include "panels/upgrades/UpgradeRows.h"
 
 namespace qb {

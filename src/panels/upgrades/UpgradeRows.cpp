@@ -1,15 +1,15 @@
 #include "panels/upgrades/UpgradeRows.h"
 
-#include "logistics/model/ConveyorManager.h"
-#include "logistics/model/GeneratorManager.h"
-#include "logistics/model/VanManager.h"
-#include "ui/kit/Indicators.h"
-#include "ui/hud/SceneImagePath.h"
 #include "core/foundation/BigString.h"
 #include "engine/locale/Localization.h"
 #include "engine/tween/Tweens.h"
+#include "logistics/model/ConveyorManager.h"
+#include "logistics/model/GeneratorManager.h"
+#include "logistics/model/VanManager.h"
 #include "ui/controls/Controls.h"
+#include "ui/hud/SceneImagePath.h"
 #include "ui/kit/Cards.h"
+#include "ui/kit/Indicators.h"
 
 namespace qb {
 
