@@ -8,6 +8,7 @@
 #include "economy/TechManager.h"
 #include "economy/TimeProfitManager.h"
 #include "economy/buffs/BuffManager.h"
+#include "economy/events/EventSceneManager.h"
 #include "economy/store/IAPManager.h"
 #include "economy/store/ShopPackageManager.h"
 #include "economy/tutorial/TutorialManager.h"
@@ -38,6 +39,7 @@ void AppCenter::StartManagers()
     OfflineManager::Instance().Initialize();
     RatingManager::Instance().Initialize();
     MapManager::Instance().Initialize();
+    EventSceneManager::Instance().Initialize();
     ShopPackageManager::Instance().Initialize();
     BuffManager::Instance().Initialize();
     EMailManager::Instance().Initialize();

@@ -9,6 +9,7 @@
 #include "core/ports/Sounds.h"
 #include "economy/PrestigeManager.h"
 #include "economy/TaskManager.h"
+#include "economy/events/EventSceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/locale/Localization.h"
@@ -20,18 +21,11 @@
 namespace qb {
 namespace {
 
-// The theme of the current event round, or -1.
-int EventResourceId()
-{
-    const auto& round = DataManager::Instance().mainUserData->event_sceneData;
-    return round ? round->resourceId : -1;
-}
-
 // Each event theme has its own names for the lines.
 std::string LineText(std::string_view keyStem, int id)
 {
     if (SceneManager::Instance().IsEventScene())
-        return Localization::Get(fmt::format("event_scene_{}_{}_{}", EventResourceId(), keyStem, id));
+        return Localization::Get(fmt::format("event_scene_{}_{}_{}", EventSceneManager::ResourceId(), keyStem, id));
     return Localization::Get(fmt::format("{}_{}", keyStem, id));
 }
 
@@ -182,7 +176,7 @@ void Generator::Unlock()
                                                   .gen_id = id,
                                                   .is_first_time = first,
                                                   .scene_name = scene.SceneName(),
-                                                  .resource_id = EventResourceId()});
+                                                  .resource_id = EventSceneManager::ResourceId()});
     Sounds::Play("sound_add_new_gen");
 }
 

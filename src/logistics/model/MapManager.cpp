@@ -33,15 +33,23 @@ std::vector<std::shared_ptr<MapItemData>> MapManager::GetMapItemDataList() const
 
 void MapManager::AddMapDisplayValue(std::string_view displayValue)
 {
+    for (const std::string& name : DisplayNamesOf(displayValue))
+        AddMapDisplayName(name, true);
+}
+
+std::vector<std::string> MapManager::DisplayNamesOf(std::string_view displayValue)
+{
+    std::vector<std::string> names;
     if (displayValue.empty())
-        return;
+        return names;
     for (const std::string& id : StringUtils::StringSplit(displayValue, "|")) {
         Guard("display value", [&] {
             const ResourceConfig row = ConfigManager::GetResourceConfig(NumberText::ParseInteger<int>(id));
             if (row.type == ResourceConfig::decorationType)
-                AddMapDisplayName(row.path, true);
+                names.push_back(row.path);
         });
     }
+    return names;
 }
 
 Prefab MapManager::GetDisplayItem(std::string_view displayName)

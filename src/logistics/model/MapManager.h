@@ -35,6 +35,7 @@ public:
     void AddMapDisplayName(std::string_view name, bool isFocus) { DisplayInfos.Set(std::string(name), isFocus); }
     // Adds, with focus, the decorations among resource ids such as "12|7".
     void AddMapDisplayValue(std::string_view displayValue);
+    static std::vector<std::string> DisplayNamesOf(std::string_view displayValue);
     void RemoveMapDisplayName(std::string_view name) { DisplayInfos.Remove(std::string(name)); }
     // The template of a decoration; empty for an unknown name.
     static Prefab GetDisplayItem(std::string_view displayName);

@@ -1,5 +1,6 @@
 #include "core/data/DataManager.h"
 #include "core/data/SceneManager.h"
+#include "economy/events/EventSceneManager.h"
 #include "services/analytics/ParameterBase.h"
 
 // Everything here is read from the save record, not from the managers, so that an event can be traced at any moment of
@@ -22,7 +23,6 @@ int LastUnlockedLine(const UserData* record)
 Parameter::Value CurrentValue(CommonField field)
 {
     const UserData* played = DataManager::Instance().userData.get();
-    const UserData* main = DataManager::Instance().mainUserData.get();
     switch (field) {
     case CommonField::PrestigeId:
         return played ? played->prestige_index : 0;
@@ -33,7 +33,7 @@ Parameter::Value CurrentValue(CommonField field)
     case CommonField::SceneName:
         return SceneManager::Instance().SceneName();
     case CommonField::ResourceId:
-        return main && main->event_sceneData ? main->event_sceneData->resourceId : -1;
+        return EventSceneManager::ResourceId();
     }
     return nullptr;
 }

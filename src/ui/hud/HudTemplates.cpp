@@ -2,6 +2,7 @@
 
 #include "ui/hud/AdTimer.h"
 #include "ui/hud/AdTip.h"
+#include "ui/hud/EventSceneTip.h"
 #include "ui/hud/Hud.h"
 #include "ui/hud/Menu.h"
 #include "ui/hud/MenuButtons.h"
@@ -110,7 +111,8 @@ Widget BuildEventSceneTip()
     Widget home = button(Tone::Blue, "centre", LabelOn(Tone::Blue, "Text", 38, "hud_back_to_centre"));
     return Stack("EventSceneTip", Stack("Event", std::move(event)).Hidden(), Stack("Main", std::move(home)).Hidden())
         .Size(396, buttonSize + 5)
-        .At(Anchor::TopRight, -edge, -buttonsTop);
+        .At(Anchor::TopRight, -edge, -buttonsTop)
+        .With<EventSceneTip>();
 }
 
 // --- The menu

@@ -6,10 +6,12 @@
 #include "core/ports/Panels.h"
 #include "economy/BoxManager.h"
 #include "economy/CardManager.h"
+#include "economy/events/EventSceneManager.h"
 #include "economy/store/IAPManager.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "logistics/model/MapManager.h"
 #include "services/EMailManager.h"
 #include "services/analytics/CardEvents.h"
 #include "services/analytics/CentreEvents.h"
@@ -209,7 +211,14 @@ void MenuNoAdButton::OnClickButton()
 void MenuEventScenePackageButton::OnInit()
 {
     LoadSprite("bg_event_scene_package");
-    offered.Subscribe(*this, [this](bool isOffered) { GetObject().SetActive(InEvent() && isOffered); });
+    Refresh();
+    MapManager::Instance().DisplayInfos.added.Subscribe(*this, [this](auto&&...) { Refresh(); });
+}
+
+void MenuEventScenePackageButton::Refresh()
+{
+    const EventPackageInfo* packages = EventSceneManager::Instance().GetCurrentEventPackageInfo();
+    GetObject().SetActive(InEvent() && packages && packages->IsMainMenuShow());
 }
 
 void MenuEventScenePackageButton::OnClickButton()

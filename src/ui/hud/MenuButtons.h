@@ -85,13 +85,9 @@ class MenuNoAdButton final : public MenuButtonBase {
 };
 
 class MenuEventScenePackageButton final : public MenuButtonBase {
-public:
-    // Whether the event still has packages to sell.
-    Reactive<bool> offered;
-
-private:
     void OnInit() override;
     void OnClickButton() override;
+    void Refresh();
 };
 
 class MenuEventSceneRewardButton final : public MenuButtonBase {
