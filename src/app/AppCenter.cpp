@@ -36,6 +36,7 @@
 #include "services/notices/NoticePushManager.h"
 #include "ui/AudioManager.h"
 #include "ui/popup/PopupManager.h"
+#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 
@@ -169,7 +170,7 @@ void AppCenter::AppExit()
 void AppCenter::TryShowAppIcon()
 {
     // The first call opens the window of time in which the icon may show.
-    if (!SceneManager::Instance().IsEventScene())
+    if (!TutorialManager::Instance().IsActive && !SceneManager::Instance().IsEventScene())
         DataManager::Instance().IsTarvoIconDisplay();
 }
 

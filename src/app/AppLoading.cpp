@@ -22,6 +22,7 @@
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StartupEvents.h"
 #include "services/notices/NoticePushManager.h"
+#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {
@@ -155,6 +156,7 @@ void AppCenter::StartGameOver()
 void AppCenter::ResumePlay()
 {
     DataManager::Instance().InitDataEvent();
+    TutorialManager::Instance().InitView(false);
     OfflineManager::Instance().UpdateTime(true);
     Timer::After(*this, 3, [this] {
         if (isLoadOver)

@@ -19,6 +19,7 @@
 #include "services/notices/NoticePushManager.h"
 #include "services/sdk/VLSdk.h"
 #include "ui/AudioManager.h"
+#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {
@@ -187,6 +188,7 @@ Routine AppCenter::Rebuild()
 void AppCenter::RebuildGameOver()
 {
     DataManager::Instance().InitDataEvent();
+    TutorialManager::Instance().InitView(true);
     SetLoadOver(true);
     FlyInOverNewCentre();
     ScheduleAppIcon();
@@ -220,6 +222,10 @@ void AppCenter::SelectSceneGameOver()
     SetLoadOver(true);
     isReboot = false;
     OfflineManager::Instance().UpdateTime(true);
+    if (TutorialManager& tutorial = TutorialManager::Instance(); tutorial.IsEventActive) {
+        FlyInOverNewCentre();
+        tutorial.EndEventTutorial();
+    }
     ScheduleAppIcon();
 }
 

@@ -10,8 +10,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/reactive/Timer.h"
+#include "economy/tutorial/TutorialManager.h"
+#include "core/config/ProgressConfigs.h"
 
 namespace qb {
+namespace {
+
+// The tutorial is going to ask for a drop, or is asking.
+bool TutorialNeedsDrop()
+{
+    const TutorialManager& tutorial = TutorialManager::Instance();
+    return tutorial.IsActive && tutorial.step.Get() >= 5 && tutorial.step.Get() <= 9;
+}
+
+} // namespace
 
 void BonusCoinsManager::Initialize()
 {
@@ -22,7 +34,10 @@ void BonusCoinsManager::Initialize()
     for (const BonusCoinsConfig& row : configs)
         totalProbabilities += row.probabilities;
     timer.Clear();
-    Timer::After(timer, ConfigManager::GetMiscConfig().freeCoinsStartTime, [this] { StartRound(); });
+    if (TutorialNeedsDrop())
+        StartRound();
+    else
+        Timer::After(timer, ConfigManager::GetMiscConfig().freeCoinsStartTime, [this] { StartRound(); });
 }
 
 void BonusCoinsManager::StartRound()
@@ -32,7 +47,8 @@ void BonusCoinsManager::StartRound()
     if (!drop)
         return;
     currentRandomItem = *drop;
-    GameTime::Scheduler().Schedule(timer, TimeSpan::FromSeconds(drop->cdTime), [this] { Valid.Set(true); });
+    const TimeSpan wait = TimeSpan::FromSeconds(TutorialNeedsDrop() ? 1 : drop->cdTime);
+    GameTime::Scheduler().Schedule(timer, wait, [this] { Valid.Set(true); });
 }
 
 std::optional<BonusCoinsManager::RandomItem> BonusCoinsManager::RandItem() const
@@ -55,7 +71,7 @@ void BonusCoinsManager::ClaimPrize()
     if (!Valid.Get())
         return;
     Sounds::Play("sound_collect_free_cash");
-    const double gold = DataHelper::Instance().GetProductPerSecond() * currentRandomItem.amount;
+    const double gold = TutorialManager::Instance().Complete(9, 3) ? ConfigManager::GetTutorialConfig().fistFreeCoinAmount : DataHelper::Instance().GetProductPerSecond() * currentRandomItem.amount;
     DataManager::Instance().AddGold(gold);
     OnClaim.Emit(gold);
     Valid.Set(false);

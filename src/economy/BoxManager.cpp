@@ -3,7 +3,6 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/MiscConfig.h"
 #include "core/data/DataManager.h"
-#include "core/data/SceneManager.h"
 #include "core/foundation/GameTime.h"
 #include "core/foundation/Utils.h"
 #include "economy/CardManager.h"
@@ -14,6 +13,7 @@
 #include "logistics/model/GeneratorManager.h"
 #include "services/analytics/CurrencyEvents.h"
 #include "services/analytics/DataAnalysis.h"
+#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {
@@ -23,11 +23,6 @@ constexpr std::int64_t secondsPerDay = 86400;
 UserData& Record()
 {
     return *DataManager::Instance().userData;
-}
-
-bool IsTutorialRunning()
-{
-    return DataManager::Instance().newUser.Get() && !SceneManager::Instance().IsEventScene();
 }
 
 bool TakeOne(Reactive<int>& count)
@@ -102,7 +97,7 @@ std::vector<BoxChanceData> BoxManager::GetBoxChances(int group)
 // While the tutorial runs, the gift that follows it is put out again and again.
 void BoxManager::StartRound()
 {
-    if (!IsTutorialRunning())
+    if (!TutorialManager::Instance().IsActive)
         return CheckAdBox();
     Timer::After(load, 10, [this] {
         Record().lastAdBoxTime = 0;

@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/reactive/Timer.h"
 #include "services/MediationAds.h"
+#include "economy/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,7 @@ std::vector<BuffAddOfflineTime*> OfflineBuffs()
 
 bool IsAnyTutorialRunning()
 {
-    return DataManager::Instance().newUser.Get();
+    return TutorialManager::Instance().IsActive || TutorialManager::Instance().IsEventActive;
 }
 
 } // namespace

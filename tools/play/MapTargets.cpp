@@ -28,7 +28,10 @@ std::vector<Vec2> PointsOn(const MapItemView& item)
 
 std::optional<Target> FindMapItem(std::string_view name)
 {
-    const MapItemView* item = Map::Instance() ? Map::Instance()->FindItem(std::string(name)) : nullptr;
+    const Ref<Map> map = Map::Instance();
+    if (!map)
+        return std::nullopt;
+    const MapItemView* item = name == "MapItemArrow" ? map->ItemUnderArrow() : map->FindItem(std::string(name));
     if (!item)
         return std::nullopt;
     const Rect screen = Rect::Between(Vec2(0), Vec2(Engine::Get().screenSize.Get()));

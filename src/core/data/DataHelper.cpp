@@ -8,6 +8,7 @@
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/VanManager.h"
+#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 
@@ -17,7 +18,10 @@ void DataHelper::InitDataEvent()
     const Reactive<BigDouble>& gold = DataManager::Instance().gold;
 
     constexpr double settleSeconds = 0.3;
-    gold.Subscribe(watchers, Debounce(watchers, settleSeconds, [this] { UpdateBuildStatus(); }));
+    gold.Subscribe(watchers, Debounce(watchers, settleSeconds, [this] {
+ UpdateBuildStatus();
+ TutorialManager::Instance().CheckOptionalTutoial();
+ }));
 
     // The gold that was loaded is no news to the server, but it opens the first window of the throttle.
     auto upload = [isLoadedGold = true]() mutable {

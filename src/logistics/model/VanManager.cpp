@@ -42,6 +42,7 @@ void VanManager::InitData()
     openDoorCounts = {};
     lastCreateIndexAcc = 0;
     ts = {};
+    isLock = false;
     adDoubleNums = 0;
     LoadCountLevel();
 

@@ -2,6 +2,7 @@
 #include "engine/scene/GameObject.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/VanManager.h"
+#include "economy/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -32,7 +33,10 @@ void VanManager::CheckAddVan()
         return;
     const Ref<FleetVan> previous = vans.empty() ? nullptr : vans.back();
     // The player need not wait for the first delivery after a load.
-    const bool warmStart = lastCreateIndexAcc == 0;
+    const TutorialManager& tutorial = TutorialManager::Instance();
+    const bool warmStart = lastCreateIndexAcc == 0 && !tutorial.IsActive;
+    // The tutorial's first van has the road to itself, or the next would take its place while the guide talks.
+    isLock = tutorial.IsAt(2, 1);
     FleetVan& van = warmStart ? AddParkedVan(1) : AddVan(routes->pathEntry.front(), VanPath::Entrance, 0);
     GiveAdDouble(van);
     VanNextTargetEvent(van);
@@ -165,6 +169,10 @@ void VanManager::StartPath(FleetVan& van, VanPath path)
 
 void VanManager::ChoosePlace(FleetVan& van)
 {
+    if (TutorialManager::Instance().Complete(2, 1)) {
+        van.state = VanState::WaitUnloading;
+        return;
+    }
     for (int place = 1; place <= std::min(unloadingStockCount, floorPlan::dockCount); ++place) {
         if (!std::exchange(UnloadingAreaState[place], true)) {
             van.unloadingStockIndex = place;
@@ -177,6 +185,12 @@ void VanManager::ChoosePlace(FleetVan& van)
 
 void VanManager::StartUnloading(FleetVan& van)
 {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    if (tutorial.Complete(2, 3)) {
+        van.state = VanState::Idle;
+        return;
+    }
+    tutorial.Complete(6, 8);
     van.state = VanState::Unloading;
     van.progressBar = Port<FleetScene>::Get().CreateProgress(van.GetObject().Position());
     van.progressBar->ShowProgress();
@@ -191,7 +205,10 @@ void VanManager::SetUnloadingStockCount(int places)
 
 void VanManager::CheckWaitUnloading()
 {
-    Wake(FirstVan(VanState::WaitUnloading));
+    // While a panel hides the yard, the tutorial keeps the van for its camera to follow.
+    const TutorialManager& tutorial = TutorialManager::Instance();
+    if (!tutorial.IsAt(6, 5) && !tutorial.IsAt(6, 6) && !tutorial.IsAt(7, 5))
+        Wake(FirstVan(VanState::WaitUnloading));
 }
 
 void VanManager::Wake(FleetVan* van)

@@ -50,6 +50,8 @@ public:
     void MoveToMapItem(const std::string& name) override;
     void SelectArrowMapItem(const std::string& name, Vec3 offsetPos, bool isFocus) override;
     void CancelArrowMapItem() override;
+    // Null while there is no arrow.
+    MapItemView* ItemUnderArrow() const { return Arrow ? ArrowMapItem.Get() : nullptr; }
     void StartMoveCoffeeShop() override;
     void StartMoveCoffeeShop2() override;
 

@@ -7,6 +7,10 @@
 #include "logistics/scene/Map.h"
 #include "logistics/scene/MapCamera.h"
 #include "logistics/scene/MapInput.h"
+#include "economy/tutorial/TutorialManager.h"
+#include "core/ports/Feedback.h"
+#include "core/ports/CameraMoves.h"
+#include "engine/locale/Localization.h"
 
 namespace qb {
 namespace {
@@ -53,7 +57,15 @@ float Map::SizeOnScreen(float designSize)
 
 void Map::TapItem(MapItemView& view)
 {
-    if (!lockMouseUp)
+    const TutorialManager& tutorial = TutorialManager::Instance();
+    if (tutorial.IsActive && FindItem(LockClickItemName) != &view) {
+        Feedback::Toast(Localization::Get("tutorial_click_arrow_item"));
+        return;
+    }
+    // The panel is about to move the camera itself.
+    if (tutorial.IsAt(4, 3))
+        CameraMoves::Get().StopTutorialMoveCamera();
+    if (tutorial.IsActive || !lockMouseUp)
         view.MouseUp();
 }
 

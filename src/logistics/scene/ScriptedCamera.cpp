@@ -8,6 +8,7 @@
 #include "engine/reactive/Timer.h"
 #include "logistics/scene/Map.h"
 #include "logistics/scene/MapCamera.h"
+#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {
@@ -155,7 +156,11 @@ void ScriptedCamera::StartRebuildlMoveCamera()
         .Insert(6, Zoom(homeSize, 3.4f))
         .OnComplete([] {
             HudView::Get().ShowTutorialMask(false);
-            HudView::Get().SetOnlyShowCurrency(false);
+            TutorialManager& tutorial = TutorialManager::Instance();
+            if (tutorial.IsOptional && tutorial.optionalStep.Get() == TutorialManager::FirstRebuild)
+                tutorial.StartOptional4();
+            else
+                HudView::Get().SetOnlyShowCurrency(false);
         });
 }
 

@@ -13,6 +13,7 @@
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/VanManager.h"
 #include "ui/hud/SceneImagePath.h"
+#include "economy/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,18 @@ void DataPanel::Init()
     UpdateCount();
     Timer::Every(showing, refreshSeconds, [this] { UpdateCount(); });
     ShowLines();
+}
+
+void DataPanel::InitShow()
+{
+    TutorialManager& tutorial = TutorialManager::Instance();
+    if (tutorial.Complete(8, 1))
+        tutorial.OnReach(showing, 8, 3, [this] { PointOutLineRate(); });
+}
+
+void DataPanel::OnDestroyPanel()
+{
+    TutorialManager::Instance().Complete(8, 3);
 }
 
 void DataPanel::ShowRates()

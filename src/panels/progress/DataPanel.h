@@ -24,18 +24,19 @@ class DataPanel final : public Panel {
 public:
     void OnOverlayClick() override { ClosePanel(); }
 
-    // For the tutorial: draws the eye to the lines' rate, and then to the close button.
-    void PointOutLineRate();
-
 private:
     enum class Grade { Green, Blue, Orange, Red };
 
     void Init() override;
+    void InitShow() override;
+    void OnDestroyPanel() override;
     void ShowRates();
     void ShowUnloadingTime();
     void UpdateCount();
     void ShowLines();
     void ShowFigure(std::string_view card, std::string_view text, Grade grade);
+    // For the tutorial: draws the eye to the lines' rate, and then to the close button.
+    void PointOutLineRate();
 };
 
 } // namespace qb

@@ -18,6 +18,7 @@
 #include "ui/hud/MainUI.h"
 #include "ui/hud/SceneImagePath.h"
 #include "ui/popup/PopupManager.h"
+#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {
@@ -65,6 +66,7 @@ void Hud::OnStart()
         buttons->At("Task").SetActive(false);
     } else {
         InitPrestigeAndTask();
+        FollowTutorial();
     }
 }
 
@@ -85,7 +87,7 @@ void Hud::InitCounters()
         hud.Get<Button>("GemBtn").onClick.Subscribe(*this, [this] { OnGemClick(); });
     MainUI::Of(*this).ShowBuyGemBtn.Subscribe(*this,
                                               [plus = Ref(hud.Get<CanvasGroup>("GemBtn/AddGemBtn"))](bool usable) {
-                                                  tween::Fade(plus, usable ? 1 : 0, hideSeconds);
+                                                  tween::Fade(plus, usable && !TutorialManager::Instance().IsActive ? 1 : 0, hideSeconds);
                                               });
 }
 
@@ -113,7 +115,7 @@ void Hud::InitPrestigeAndTask()
 
 void Hud::OnGemClick()
 {
-    if (MainUI::Of(*this).ShowBuyGemBtn.Get() && !PopupManager::Instance()->IsShowLoading())
+    if (MainUI::Of(*this).ShowBuyGemBtn.Get() && !TutorialManager::Instance().IsActive && !PopupManager::Instance()->IsShowLoading())
         Panels::Open(PanelType::ShopPanel);
 }
 
@@ -137,14 +139,20 @@ void Hud::ShowButtons(bool shown)
     }
 }
 
-void Hud::ShowDataGuide()
+void Hud::FollowTutorial()
 {
-    ShowGuide("Quellbrook/Prefabs/UI/HudTutorial", "Data");
-}
+    TutorialManager& tutorial = TutorialManager::Instance();
+    tutorial.OnReach(*this, 8, 1, [this] { ShowGuide("Quellbrook/Prefabs/UI/HudTutorial", "Data"); });
+    tutorial.OnReach(*this, 8, 2, [this] { HideGuide(); });
 
-void Hud::ShowPrestigeGuide()
-{
-    ShowGuide("Quellbrook/Prefabs/UI/ArrowHand", "Prestige");
+    const auto pointAtPrestige = [this] {
+        if (TutorialManager::Instance().IsGuiding(TutorialManager::FirstRebuild))
+            ShowGuide("Quellbrook/Prefabs/UI/ArrowHand", "Prestige");
+        else
+            HideGuide();
+    };
+    tutorial.optionalStep.OnChange(*this, pointAtPrestige);
+    DataManager::Instance().optionalTutorialStep.OnChange(*this, pointAtPrestige);
 }
 
 void Hud::ShowGuide(std::string_view guide, std::string_view button)

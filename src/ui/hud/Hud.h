@@ -8,12 +8,6 @@ namespace qb {
 // The top of the screen: the gold and gem counters, which always show, and below them the buttons of the building,
 // statistics, prestige and quest panels. A button glows while there is something to buy behind it.
 class Hud final : public Component {
-public:
-    // For the tutorial: shades all but the statistics button; points at the prestige button; takes either away.
-    void ShowDataGuide();
-    void ShowPrestigeGuide();
-    void HideGuide();
-
 private:
     void OnStart() override;
 
@@ -21,7 +15,9 @@ private:
     void InitButtons();
     void InitPrestigeAndTask();
     void OnGemClick();
+    void FollowTutorial();
     void ShowGuide(std::string_view guide, std::string_view button);
+    void HideGuide();
     void ShowButtons(bool shown);
 
     Ref<GameObject> buttons;

@@ -5,6 +5,7 @@
 #include "engine/tween/UiTweens.h"
 #include "ui/feedback/FlyingAnimator.h"
 #include "ui/hud/MainUI.h"
+#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 
@@ -16,6 +17,8 @@ void Menu::OnStart()
     flying.SetTarget(FlyTarget::Box2, GetObject().At("Shop/Tile/Icon"));
     flying.SetTarget(FlyTarget::Card, GetObject().At("Card/Tile/Icon"));
     MainUI::Of(*this).OnlyShowCurrency.Subscribe(*this, [this](bool only) { Slide(!only); });
+    TutorialManager::Instance().OnReach(*this, 8, 1, [this] { SetCovered(true); });
+    TutorialManager::Instance().OnReach(*this, 8, 2, [this] { SetCovered(false); });
 }
 
 void Menu::Slide(bool in)

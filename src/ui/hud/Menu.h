@@ -13,12 +13,12 @@ public:
     void Hide() { GetObject().SetActive(false); }
     // Bound to no control.
     void OnClickDebug();
-    // For the tutorial: keeps touches off the bar.
-    void SetCovered(bool covered);
 
 private:
     void OnStart() override;
     void Slide(bool in);
+    // For the tutorial: keeps touches off the bar.
+    void SetCovered(bool covered);
 
     Ref<GameObject> TutorialMask;
     float defaultPositionY = 0;

@@ -1,6 +1,7 @@
 #include "ui/kit/Effects.h"
 
 #include "engine/core/Time.h"
+#include "engine/tween/UiTweens.h"
 
 #include <cmath>
 #include <numbers>
@@ -53,6 +54,15 @@ void Bob::Affect(UiContext& context, const Rect&) const
     context.transform = context.transform * Affine2::From(reach * Beat());
 }
 
+void ArrowHand::OnStart()
+{
+    constexpr float reachSeconds = 0.6f, rippleSeconds = 2 * reachSeconds, firstTouch = 0.56f;
+    GameObject& light = GetObject().At("Light");
+    tween::Shift(GetObject().Get<RectTransform>("Hand"), Vec2(0), reachSeconds, Ease::InSine).Yoyo();
+    tween::Fade(light.Get<Image>(), 0, rippleSeconds, Ease::OutSine).Delay(firstTouch).Loop();
+    tween::Scale(light, 3, rippleSeconds, Ease::OutSine).Delay(firstTouch).Loop();
+}
+
 Widget Sunburst(std::string name, float size, Color color)
 {
     return Icon(std::move(name), ShapePath("sunburst"), size).Tint(color).With<Spin>(24.f);
@@ -76,8 +86,9 @@ Widget TutorialHand(std::string name)
     return Widget(std::move(name))
         .Size(1)
         .Untouchable()
-        .Children(Icon("", ShapePath("ring"), 84).Tint(palette::white.WithAlpha(0.85f)).With<Pulse>(0.4f),
-                  Widget().Size(1).Rotated(25).Children(std::move(hand).With<Bob>(Vec2(0, -30))));
+        .Children(Icon("Light", ShapePath("ring"), 56),
+                  Widget("Hand").Size(1).Rotated(25).Shift(16, -34).Children(std::move(hand)))
+        .With<ArrowHand>();
 }
 
 Widget TutorialMask(std::string name, float width, float height, float radius)

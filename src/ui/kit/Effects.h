@@ -39,6 +39,11 @@ private:
     Vec2 reach;
 };
 
+// The tutorial's pointer. Its "Hand" taps the widget's point again and again, and its "Light" ripples out from each tap.
+class ArrowHand final : public Component {
+    void OnStart() override;
+};
+
 Widget Sunburst(std::string name, float size, Color color = palette::white);
 Widget Glow(std::string name, float size, Color color = palette::white);
 // A ring of dots. It stands still: tween its rotation, or add a Spin.

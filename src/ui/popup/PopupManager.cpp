@@ -14,6 +14,7 @@
 #include "ui/feedback/GameToast.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popup/PanelTemplate.h"
+#include "economy/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -219,7 +220,7 @@ void PopupManager::UpdateHud() const
 void PopupManager::OnOverlayClick()
 {
     const Ref<Panel> current = CurrentPanel();
-    if (current && current->IsOpened() && !current->IsClosed() && !IsShowLoading())
+    if (current && current->IsOpened() && !current->IsClosed() && !IsShowLoading() && !TutorialManager::Instance().IsActive)
         current->OnOverlayClick();
 }
 
@@ -227,7 +228,7 @@ void PopupManager::OnQuitGameWarning()
 {
     // The distance counts either way, as the device's clock may have been set back.
     const std::int64_t sinceLastClose = std::abs(TimeHelper::GetTimestampOfms() - lastClosePanelTs);
-    if (HasPopup() || IsShowLoading() || sinceLastClose <= quitGuardMilliseconds)
+    if (HasPopup() || IsShowLoading() || TutorialManager::Instance().IsActive || sinceLastClose <= quitGuardMilliseconds)
         return;
     OpenPanel(PanelType::WarningPanel, WarningData{.Title = Localization::Get("ui_quit_title"),
                                                    .Description = Localization::Get("alert_quit_game"),

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(VansInTheGame, TheTutorialsCameraKeepsTheVanInView)
 {
-    Launch();
+    Launch("tests/saves/early.json");
     DataManager::Instance().gold.Set(Fleet().GetUpgradeCountPrice());
     Fleet().isLock = true;
     Fleet().UpgradeCountLevel();

@@ -43,8 +43,7 @@ TEST_F(ProgressPanelsTest, TheStatisticsMarkTheBestAndTheWorstLineOnlyAmongSever
     Play("tap Buttons/Data\nwait 0.5");
     EXPECT_EQ(At("DataPanel/List/ListContent").ChildCount(), 1);
     EXPECT_FALSE(At("DataPanel/List/ListContent/Line1/Tip").IsActiveSelf());
-    At("DataPanel").Get<DataPanel>().PointOutLineRate();
-    Play("wait 3\ntap Title/CloseBtn\ngone DataPanel 1\nwait 0.5");
+    Play("tap Title/CloseBtn\ngone DataPanel 1\nwait 0.5");
 
     for (const int id : {2, 3}) {
         Generator& line = *GeneratorManager::Instance().GetGenerator(id);

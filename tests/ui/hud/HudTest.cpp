@@ -152,9 +152,6 @@ TEST_F(HudTest, AllOfItAtOnceFitsEachScreenInOneDrawCall)
     photographer.Shoot();
     EXPECT_LE(fullCalls - photographer.Stats().drawCalls, 1);
     View().Root()->SetActive(true);
-
-    At("Hud").Get<Hud>().ShowDataGuide();
-    photographer.Shoot("hud-guide");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "logistics/scene/Map.h"
 #include "logistics/views/UVAnimation.h"
 #include "logistics/views/presort/PresortPackage.h"
+#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {
@@ -75,7 +76,10 @@ void PresortingMachine::UnFocus()
 void PresortingMachine::UpdateStatus()
 {
     const ConveyorManager& conveyor = ConveyorManager::Instance();
-    SetSpeed(conveyor.GetAniSpeed());
+    // The tutorial's first parcels hurry, so that nobody waits for them.
+    constexpr float tutorialSpeed = 3;
+    const TutorialManager& tutorial = TutorialManager::Instance();
+    SetSpeed(tutorial.IsActive && tutorial.step.Get() == 3 ? tutorialSpeed : conveyor.GetAniSpeed());
     inStockCount = conveyor.GetInStockCount();
     outStockCount = conveyor.GetOutStockCount();
     packageGen = conveyor.GetPackageGen();
@@ -196,6 +200,7 @@ PresortPackage& PresortingMachine::GetPackage()
 
 void PresortingMachine::RemovePackage(Ref<PresortPackage> package)
 {
+    TutorialManager::Instance().Complete(4, 1);
     if (Generator* line = GeneratorManager::Instance().GetGenerator(package->genType))
         line->AddToBeSortedCount(package->packageCount);
     std::erase(PresortPackageList, package);

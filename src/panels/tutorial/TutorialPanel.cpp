@@ -1,0 +1,74 @@
+#include "panels/tutorial/TutorialPanel.h"
+
+#include "core/config/ConfigManager.h"
+#include "economy/tutorial/TutorialManager.h"
+#include "engine/locale/Localization.h"
+#include "engine/tween/UiTweens.h"
+#include "engine/ui/Text.h"
+#include "ui/popup/PopupManager.h"
+
+#include <algorithm>
+
+namespace qb {
+namespace {
+
+constexpr float typingSeconds = 0.4f;
+
+// The step whose pages are due, or 0.
+int StepToTell()
+{
+    constexpr int optionalSteps = 100;
+    const TutorialManager& tutorial = TutorialManager::Instance();
+    if (tutorial.IsActive)
+        return tutorial.step.Get();
+    return tutorial.IsOptional ? optionalSteps + tutorial.optionalStep.Get() : 0;
+}
+
+} // namespace
+
+void TutorialPanel::Init()
+{
+    const int step = StepToTell();
+    if (!ConfigManager::HasTutorialDescs(step))
+        return ClosePanel();
+    descs = ConfigManager::GetTutorialDescs(step);
+    index = 0;
+    SetText("Speech/TitleText", Localization::Get(descs.front().title));
+    KeepClearOfSheet();
+    PushTweener(tween::Shift(Get<RectTransform>("Speech/Arrow"), {0, -10}, 0.5f, Ease::InSine).Delay(0.4f).Yoyo());
+}
+
+// An upgrade sheet fills the foot of the screen, and it is what the guide is talking about.
+void TutorialPanel::KeepClearOfSheet()
+{
+    constexpr float aboveSheet = 1000;
+    const auto isSheet = [](const Ref<Panel>& panel) { return panel->style.IsFocusMask; };
+    const bool overSheet = std::ranges::any_of(PopupManager::Instance()->OpenPanels(), isSheet);
+    Get<RectTransform>("Speech").SetShift({0, overSheet ? aboveSheet : 0});
+}
+
+void TutorialPanel::InitShow()
+{
+    OnClick("ClickMask", [this] {
+        ++index;
+        ShowPage();
+    });
+    ShowPage();
+}
+
+void TutorialPanel::ShowPage()
+{
+    if (index >= descs.size()) {
+        ClosePanel();
+        TutorialManager::Instance().NextSubStep();
+        return;
+    }
+    SetText("Speech/TitleText", Localization::Get(descs[index].title));
+    Text& text = Get<Text>("Speech/DescText");
+    text.Type(Localization::Get(descs[index].desc), typingSeconds);
+    // Its letters change shape with their neighbours.
+    if (Localization::CurrentLanguage() == Language::Arabic)
+        text.FinishTyping();
+}
+
+} // namespace qb
