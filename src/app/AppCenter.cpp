@@ -16,6 +16,7 @@
 #include "economy/TimeProfitManager.h"
 #include "economy/buffs/BuffManager.h"
 #include "economy/store/Purchase.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -36,7 +37,6 @@
 #include "services/notices/NoticePushManager.h"
 #include "ui/AudioManager.h"
 #include "ui/popup/PopupManager.h"
-#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 

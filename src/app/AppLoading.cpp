@@ -11,6 +11,7 @@
 #include "economy/OfflineManager.h"
 #include "economy/buffs/BuffManager.h"
 #include "economy/store/ShopPackageManager.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/reactive/Timer.h"
@@ -22,7 +23,6 @@
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StartupEvents.h"
 #include "services/notices/NoticePushManager.h"
-#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {

@@ -11,6 +11,7 @@
 #include "economy/OfflineManager.h"
 #include "economy/OwedRewards.h"
 #include "economy/PrestigeManager.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/scene/Prefab.h"
 #include "services/CrashReportLog.h"
 #include "services/SDKManager.h"
@@ -19,7 +20,6 @@
 #include "services/notices/NoticePushManager.h"
 #include "services/sdk/VLSdk.h"
 #include "ui/AudioManager.h"
-#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {

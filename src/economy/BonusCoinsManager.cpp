@@ -2,16 +2,16 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/config/MiscConfig.h"
+#include "core/config/ProgressConfigs.h"
 #include "core/data/DataHelper.h"
 #include "core/data/DataManager.h"
 #include "core/foundation/GameTime.h"
 #include "core/ports/Sounds.h"
 #include "economy/TaskManager.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/reactive/Timer.h"
-#include "economy/tutorial/TutorialManager.h"
-#include "core/config/ProgressConfigs.h"
 
 namespace qb {
 namespace {
@@ -71,7 +71,9 @@ void BonusCoinsManager::ClaimPrize()
     if (!Valid.Get())
         return;
     Sounds::Play("sound_collect_free_cash");
-    const double gold = TutorialManager::Instance().Complete(9, 3) ? ConfigManager::GetTutorialConfig().fistFreeCoinAmount : DataHelper::Instance().GetProductPerSecond() * currentRandomItem.amount;
+    const double gold = TutorialManager::Instance().Complete(9, 3)
+                            ? ConfigManager::GetTutorialConfig().fistFreeCoinAmount
+                            : DataHelper::Instance().GetProductPerSecond() * currentRandomItem.amount;
     DataManager::Instance().AddGold(gold);
     OnClaim.Emit(gold);
     Valid.Set(false);

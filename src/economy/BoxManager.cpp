@@ -8,12 +8,12 @@
 #include "economy/CardManager.h"
 #include "economy/boosters/BoosterKinds.h"
 #include "economy/boosters/BoosterManager.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Log.h"
 #include "engine/reactive/Timer.h"
 #include "logistics/model/GeneratorManager.h"
 #include "services/analytics/CurrencyEvents.h"
 #include "services/analytics/DataAnalysis.h"
-#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {

@@ -11,11 +11,11 @@
 #include "economy/TimeProfitManager.h"
 #include "economy/buffs/BuffManager.h"
 #include "economy/store/Purchase.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/reactive/Timer.h"
 #include "services/MediationAds.h"
-#include "economy/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,11 +4,11 @@
 #include "core/config/MiscConfig.h"
 #include "core/data/DataManager.h"
 #include "economy/PrestigeManager.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/reactive/Timer.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/VanManager.h"
-#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 
@@ -19,9 +19,9 @@ void DataHelper::InitDataEvent()
 
     constexpr double settleSeconds = 0.3;
     gold.Subscribe(watchers, Debounce(watchers, settleSeconds, [this] {
- UpdateBuildStatus();
- TutorialManager::Instance().CheckOptionalTutoial();
- }));
+                       UpdateBuildStatus();
+                       TutorialManager::Instance().CheckOptionalTutoial();
+                   }));
 
     // The gold that was loaded is no news to the server, but it opens the first window of the throttle.
     auto upload = [isLoadedGold = true]() mutable {

@@ -1,8 +1,8 @@
 #include "economy/TaskManager.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/scene/GameObject.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/VanManager.h"
-#include "economy/tutorial/TutorialManager.h"
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
 // What the map does for others once it stands: taps, the focus, the arrow, the barriers, the gates and the bars.
 #include "core/data/AppScreen.h"
 #include "core/data/DataManager.h"
+#include "core/ports/CameraMoves.h"
+#include "core/ports/Feedback.h"
 #include "core/ports/Panels.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Log.h"
+#include "engine/locale/Localization.h"
 #include "engine/render/Camera.h"
 #include "logistics/scene/Map.h"
 #include "logistics/scene/MapCamera.h"
 #include "logistics/scene/MapInput.h"
-#include "economy/tutorial/TutorialManager.h"
-#include "core/ports/Feedback.h"
-#include "core/ports/CameraMoves.h"
-#include "engine/locale/Localization.h"
 
 namespace qb {
 namespace {

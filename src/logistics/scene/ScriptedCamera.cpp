@@ -5,10 +5,10 @@
 #include "core/data/AppScreen.h"
 #include "core/foundation/StringUtils.h"
 #include "core/ports/HudView.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/reactive/Timer.h"
 #include "logistics/scene/Map.h"
 #include "logistics/scene/MapCamera.h"
-#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {

@@ -3,6 +3,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/MiscConfig.h"
 #include "core/foundation/BigString.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
 #include "engine/reactive/Timer.h"
@@ -13,7 +14,6 @@
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/VanManager.h"
 #include "ui/hud/SceneImagePath.h"
-#include "economy/tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <cmath>

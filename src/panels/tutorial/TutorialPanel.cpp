@@ -35,16 +35,17 @@ void TutorialPanel::Init()
     index = 0;
     SetText("Speech/TitleText", Localization::Get(descs.front().title));
     KeepClearOfSheet();
-    PushTweener(tween::Shift(Get<RectTransform>("Speech/Arrow"), {0, -10}, 0.5f, Ease::InSine).Delay(0.4f).Yoyo());
+    auto& arrow = Get<RectTransform>("Speech/Arrow");
+    PushTweener(tween::Shift(arrow, {0, -10}, 0.5f, Ease::InSine).Relative().Delay(0.4f).Yoyo());
 }
 
 // An upgrade sheet fills the foot of the screen, and it is what the guide is talking about.
 void TutorialPanel::KeepClearOfSheet()
 {
-    constexpr float aboveSheet = 1000;
+    constexpr float atFoot = 56, aboveSheet = 1000;
     const auto isSheet = [](const Ref<Panel>& panel) { return panel->style.IsFocusMask; };
     const bool overSheet = std::ranges::any_of(PopupManager::Instance()->OpenPanels(), isSheet);
-    Get<RectTransform>("Speech").SetShift({0, overSheet ? aboveSheet : 0});
+    Get<RectTransform>("Speech").SetShift({0, overSheet ? aboveSheet : atFoot});
 }
 
 void TutorialPanel::InitShow()

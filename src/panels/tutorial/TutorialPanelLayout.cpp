@@ -15,15 +15,12 @@ Widget NameTag()
 Widget Speech()
 {
     constexpr float rim = 8, radius = 44;
-    Widget words = Paragraph("DescText", 44, palette::ink).TextAlign(TextAlign::Left);
+    Widget words = Paragraph("DescText", 48, palette::ink).TextAlign(TextAlign::Left);
     Widget card = Rounded(Stack(std::move(words)), palette::white, radius - rim).Padding({44, 52, 96, 28});
-    return Widget("Speech")
-        .Size(1008, 290)
-        .Untouchable()
-        .Children(Icon("Guide", "Quellbrook/Images/Tutorial/guide", 400).On(Anchor::TopLeft, 190, 176),
-                  Rounded(Stack(std::move(card)), palette::ink, radius).Padding({rim, rim, rim, 2 * rim}).Fill(),
-                  NameTag().At(Anchor::TopRight, -44, 38),
-                  Icon("Arrow", "arrow_down", 64).At(Anchor::BottomRight, -32, 42));
+    return Widget("Speech").Size(1008, 290).Untouchable().Children(
+        Icon("Guide", "Quellbrook/Images/Tutorial/guide", 400).On(Anchor::TopLeft, 190, 176),
+        Rounded(Stack(std::move(card)), palette::ink, radius).Padding({rim, rim, rim, 2 * rim}).Fill(),
+        NameTag().At(Anchor::TopRight, -44, 38), Icon("Arrow", "arrow_down", 64).At(Anchor::BottomRight, -32, 42));
 }
 
 Widget Layout()
@@ -32,7 +29,7 @@ Widget Layout()
     constexpr float overhang = -300;
     return Widget().Fill().Children(
         Widget("ClickMask").Fill({overhang, overhang}).Background(palette::ink.WithAlpha(0)).Clickable(),
-        Speech().At(Anchor::Bottom, 0, 56));
+        Speech().At(Anchor::Bottom));
 }
 
 const PanelTemplate<TutorialPanel> registration(PanelType::TutorialPanel, Layout, {.NeedOverlay = false});

@@ -7,6 +7,7 @@
 #include "core/ports/Panels.h"
 #include "economy/PrestigeManager.h"
 #include "economy/TaskManager.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,6 @@
 #include "ui/hud/MainUI.h"
 #include "ui/hud/SceneImagePath.h"
 #include "ui/popup/PopupManager.h"
-#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {
@@ -85,10 +85,10 @@ void Hud::InitCounters()
 
     if (hud.At("GemBtn/AddGemBtn").IsActiveSelf())
         hud.Get<Button>("GemBtn").onClick.Subscribe(*this, [this] { OnGemClick(); });
-    MainUI::Of(*this).ShowBuyGemBtn.Subscribe(*this,
-                                              [plus = Ref(hud.Get<CanvasGroup>("GemBtn/AddGemBtn"))](bool usable) {
-                                                  tween::Fade(plus, usable && !TutorialManager::Instance().IsActive ? 1 : 0, hideSeconds);
-                                              });
+    MainUI::Of(*this).ShowBuyGemBtn.Subscribe(
+        *this, [plus = Ref(hud.Get<CanvasGroup>("GemBtn/AddGemBtn"))](bool usable) {
+            tween::Fade(plus, usable && !TutorialManager::Instance().IsActive ? 1 : 0, hideSeconds);
+        });
 }
 
 void Hud::InitButtons()
@@ -115,7 +115,8 @@ void Hud::InitPrestigeAndTask()
 
 void Hud::OnGemClick()
 {
-    if (MainUI::Of(*this).ShowBuyGemBtn.Get() && !TutorialManager::Instance().IsActive && !PopupManager::Instance()->IsShowLoading())
+    if (MainUI::Of(*this).ShowBuyGemBtn.Get() && !TutorialManager::Instance().IsActive &&
+        !PopupManager::Instance()->IsShowLoading())
         Panels::Open(PanelType::ShopPanel);
 }
 

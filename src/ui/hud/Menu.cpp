@@ -1,11 +1,11 @@
 #include "ui/hud/Menu.h"
 
 #include "core/ports/Panels.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/UiTweens.h"
 #include "ui/feedback/FlyingAnimator.h"
 #include "ui/hud/MainUI.h"
-#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 

@@ -39,7 +39,8 @@ private:
     Vec2 reach;
 };
 
-// The tutorial's pointer. Its "Hand" taps the widget's point again and again, and its "Light" ripples out from each tap.
+// The tutorial's pointer. Its "Hand" taps the widget's point again and again, and its "Light" ripples out from each
+// tap.
 class ArrowHand final : public Component {
     void OnStart() override;
 };

@@ -3,6 +3,7 @@
 #include "core/foundation/TimeHelper.h"
 #include "core/ports/DialogData.h"
 #include "core/ports/MapView.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
@@ -14,7 +15,6 @@
 #include "ui/feedback/GameToast.h"
 #include "ui/hud/MainUI.h"
 #include "ui/popup/PanelTemplate.h"
-#include "economy/tutorial/TutorialManager.h"
 
 #include <algorithm>
 
@@ -220,7 +220,8 @@ void PopupManager::UpdateHud() const
 void PopupManager::OnOverlayClick()
 {
     const Ref<Panel> current = CurrentPanel();
-    if (current && current->IsOpened() && !current->IsClosed() && !IsShowLoading() && !TutorialManager::Instance().IsActive)
+    if (current && current->IsOpened() && !current->IsClosed() && !IsShowLoading() &&
+        !TutorialManager::Instance().IsActive)
         current->OnOverlayClick();
 }
 
@@ -228,7 +229,8 @@ void PopupManager::OnQuitGameWarning()
 {
     // The distance counts either way, as the device's clock may have been set back.
     const std::int64_t sinceLastClose = std::abs(TimeHelper::GetTimestampOfms() - lastClosePanelTs);
-    if (HasPopup() || IsShowLoading() || TutorialManager::Instance().IsActive || sinceLastClose <= quitGuardMilliseconds)
+    if (HasPopup() || IsShowLoading() || TutorialManager::Instance().IsActive ||
+        sinceLastClose <= quitGuardMilliseconds)
         return;
     OpenPanel(PanelType::WarningPanel, WarningData{.Title = Localization::Get("ui_quit_title"),
                                                    .Description = Localization::Get("alert_quit_game"),

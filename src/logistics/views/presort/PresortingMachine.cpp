@@ -3,6 +3,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/data/DataManager.h"
 #include "core/ports/Panels.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
@@ -13,7 +14,6 @@
 #include "logistics/scene/Map.h"
 #include "logistics/views/UVAnimation.h"
 #include "logistics/views/presort/PresortPackage.h"
-#include "economy/tutorial/TutorialManager.h"
 
 namespace qb {
 namespace {
