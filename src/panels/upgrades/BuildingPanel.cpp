@@ -2,6 +2,9 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/data/SceneManager.h"
+#include "core/foundation/GameTime.h"
+#include "economy/store/ShopPackageManager.h"
+#include "ui/popup/PopupManager.h"
 #include "core/ports/MapView.h"
 #include "core/ports/Panels.h"
 #include "economy/PrestigeManager.h"
@@ -132,6 +135,15 @@ void BuildingPanel::OnOverlayClick()
 {
     if (!IsGuidingToLine())
         ClosePanel();
+}
+
+void BuildingPanel::OnClosing()
+{
+    if (lastBuildGen == 0)
+        return;
+    GameTime::Scheduler().Schedule(*PopupManager::Instance(), TimeSpan::FromSeconds(1), [] {
+        ShopPackageManager::Instance().TryShowPackageByType(ShopPackageManager::afterBuilding);
+    });
 }
 
 void BuildingPanel::OnDestroyPanel()

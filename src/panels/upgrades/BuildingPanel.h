@@ -22,6 +22,7 @@ public:
 private:
     void Init() override;
     void InitShow() override;
+    void OnClosing() override;
     void OnDestroyPanel() override;
     void OnOverlayClick() override;
 

@@ -1,0 +1,172 @@
+#include "core/config/ConfigManager.h"
+#include "core/config/MiscConfig.h"
+#include "core/data/DataManager.h"
+#include "core/foundation/GameTime.h"
+#include "core/ports/HudView.h"
+#include "core/ports/Panels.h"
+#include "economy/tutorial/TutorialManager.h"
+#include "engine/render/Camera.h"
+#include "engine/system/Desktop.h"
+#include "engine/ui/Button.h"
+#include "logistics/model/GeneratorManager.h"
+#include "services/RatingManager.h"
+#include "support/GameTest.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace qb {
+namespace {
+
+class UpgradePanelsTest : public GameTest {
+protected:
+    // Just after the tutorial, with no optional one to come.
+    void LaunchWith(double gold)
+    {
+        Launch("tests/saves/early.json");
+        TutorialManager::Instance().IsOptional = false;
+        Data().gold.Set(gold);
+    }
+
+    void Open(PanelType type, std::any data = {})
+    {
+        Panels::Open(type, std::move(data));
+        RunSeconds(0.6);
+    }
+
+    void Build(int id) { Play(fmt::format("tap Line{}/Build/Button\nwait 0.6", id)); }
+    bool Shows(const std::string& target) { return Tries("until " + target + " 0"); }
+    static DataManager& Data() { return DataManager::Instance(); }
+    static Generator& Line(int id) { return *GeneratorManager::Instance().GetGenerator(id); }
+};
+
+TEST_F(UpgradePanelsTest, AHoldBuysEverMoreLevelsAtOnceAndATapOnlyOne)
+{
+    LaunchWith(1e30);
+    Play("tap Generator1\nwait 0.6");
+    EXPECT_FALSE(Shows("Navigation/Left"));
+
+    std::map<std::int64_t, int> levelsByFrame;
+    Line(1).CountLevel.OnChange(scope, [&] { ++levelsByFrame[Time::Frame()]; });
+    Play("hold UpgradeCount/Upgrade/Button 5\nwait 0.1");
+    ASSERT_GT(levelsByFrame.size(), 40u);
+    int repeat = 0;
+    for (const auto& [frame, levels] : levelsByFrame)
+        EXPECT_EQ(levels, std::min(1 + repeat++ / 13, 4)) << repeat;
+
+    const int level = Line(1).CountLevel.Get();
+    Play("tap UpgradeCount/Upgrade/Button");
+    EXPECT_EQ(Line(1).CountLevel.Get(), level + 1);
+    scope.Clear();
+}
+
+TEST_F(UpgradePanelsTest, TheLastLevelsGiveWayToThePlate)
+{
+    Launch("tests/saves/late.json");
+    Data().gold.Set(1e300);
+    Open(PanelType::GeneratorPanel, 15);
+    EXPECT_FALSE(Tries("tap Navigation/Right") && !Shows("\"Rocket Parts\""));
+    Line(15).UpgradeCount(100'000);
+    Line(15).UpgradeSpeed(100'000);
+    for (const char* target : {"UpgradeCount/Upgrade/FullImage/FullText", "UpgradeSpeed/Upgrade/FullImage/FullText",
+                               "\"Every milestone reached!\""})
+        EXPECT_TRUE(Shows(target)) << target;
+    Play("tap Navigation/Left\nuntil \"Jewellery\" 1\nuntil UpgradeCount/Upgrade/Button 1");
+}
+
+TEST_F(UpgradePanelsTest, TheYardSellsPlacesUpToTheCentresLimitAndLoadsAndVans)
+{
+    LaunchWith(1e9);
+    Play(R"(tap UnloadingArea
+            wait 0.6
+            hold InStock/Upgrade/Button 1.5
+            until InStock/Upgrade/FullImage/FullText 1
+            tap Cargo/Upgrade/Button
+            tap Count/Upgrade/Button
+            expect van_cargo_level == 2
+            expect van_count_level == 2)");
+    EXPECT_EQ(Data().conveyorInStock.Get(), ConfigManager::GetConveyorInStockLimitBy(1));
+}
+
+TEST_F(UpgradePanelsTest, ALineWithoutAnOutletLeadsToTheButtonThatBuysIt)
+{
+    LaunchWith(1e9);
+    Line(2).Unlock();
+    Open(PanelType::GeneratorPanel, 2);
+    Play("tap GotoBtn\nuntil ConveyorPanel 1\nwait 0.6\nhold Conveyor/Upgrade/Button 2");
+    const GameObject& button = HudView::Get().Root()->At("Popups/ConveyorPanel/OutStock/Upgrade");
+    EXPECT_TRUE(button.Find("ArrowHand"));
+    Play("tap OutStock/Upgrade/Button\nwait 0.1\nexpect conveyor_out_stock == 2");
+    EXPECT_FALSE(button.Find("ArrowHand"));
+}
+
+TEST_F(UpgradePanelsTest, BuildingMovesTheListOnAndAListedLineAsksForARatingOnce)
+{
+    LaunchWith(1e9);
+    Open(PanelType::BuildingPanel);
+    EXPECT_TRUE(Shows("Line3/Tip/TipText"));
+    for (const int id : {2, 3, 4})
+        Build(id);
+    EXPECT_TRUE(Shows("Line5/Tip/NeedPrestigeText"));
+    Play("expect rating_active == true\nback");
+    Play(R"(until "Yes!" 2
+            wait 0.6)");
+    // An offer for the new line may have opened over the question.
+    if (Shows("ShopPackagePanel"))
+        Play("back\nwait 0.6");
+    Play(R"(tap "Yes!"
+            wait 1
+            tap "Rate it"
+            wait 0.5
+            expect rating_active == false
+            expect rating_count == 1)");
+    EXPECT_THAT(Desktop::OpenedUrls(), testing::ElementsAre(ConfigManager::GetMiscConfig().ratingAndriodLink));
+}
+
+TEST_F(UpgradePanelsTest, NoRatingIsDueInTheCoolDownOrForALineThatWasBuiltBefore)
+{
+    LaunchWith(1e9);
+    const std::pair<std::int64_t, int> cases[] = {{GameTime::TimeSeconds() - 600, 1}, {0, 4}};
+    for (const auto& [lastAsked, highestLine] : cases) {
+        Line(4).Unlocked.Set(false);
+        Data().userData->last_rating_time = lastAsked;
+        Data().userData->history_max_generator_id = highestLine;
+        RatingManager::Instance().Initialize();
+        Line(4).Unlock();
+        EXPECT_FALSE(RatingManager::Instance().Active()) << highestLine;
+    }
+}
+
+TEST_F(UpgradePanelsTest, ARefusedBuildDoesNotCountAsBuilt)
+{
+    LaunchWith(0);
+    Open(PanelType::BuildingPanel);
+    HudView::Get().Root()->Get<Button>("Popups/BuildingPanel/List/ListContent/Line2/Build/Button").onClick.Raise();
+    const Vec3 camera = Camera::Main().GetObject().Position();
+    Play("back\nwait 2");
+    EXPECT_FALSE(Line(2).Unlocked.Get());
+    EXPECT_EQ(Camera::Main().GetObject().Position(), camera);
+}
+
+TEST_F(UpgradePanelsTest, ADoubleTapRebuildsOnceAndOnlyWithThePrice)
+{
+    LaunchWith(1000);
+    Open(PanelType::PrestigePanel);
+    Tries("tap BuyBtn/Button");
+    Play("wait 1\nuntil PrestigePanel 0");
+    Data().gold.Set(1e12);
+    Play("tap BuyBtn/Button");
+    Tries("tap BuyBtn/Button");
+    Play("gone PrestigePanel 5\nready\nwait 5\nexpect prestige_index == 2");
+}
+
+TEST_F(UpgradePanelsTest, TheLastCentreHasNothingToRebuild)
+{
+    Launch("tests/saves/late.json");
+    Open(PanelType::PrestigePanel);
+    EXPECT_TRUE(Shows("\"x?\""));
+    EXPECT_FALSE(Shows("BuyBtn/Button"));
+}
+
+} // namespace
+} // namespace qb
