@@ -3,11 +3,10 @@
 #include "core/config/ConfigManager.h"
 #include "core/data/SceneManager.h"
 #include "core/foundation/GameTime.h"
-#include "economy/store/ShopPackageManager.h"
-#include "ui/popup/PopupManager.h"
 #include "core/ports/MapView.h"
 #include "core/ports/Panels.h"
 #include "economy/PrestigeManager.h"
+#include "economy/store/ShopPackageManager.h"
 #include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
@@ -20,6 +19,7 @@
 #include "panels/upgrades/UpgradeRows.h"
 #include "services/RatingManager.h"
 #include "ui/controls/BuyButton.h"
+#include "ui/popup/PopupManager.h"
 
 namespace qb {
 namespace {

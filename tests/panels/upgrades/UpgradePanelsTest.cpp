@@ -5,6 +5,7 @@
 #include "core/ports/HudView.h"
 #include "core/ports/Panels.h"
 #include "economy/tutorial/TutorialManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/system/Desktop.h"
 #include "engine/ui/Button.h"
@@ -48,7 +49,7 @@ TEST_F(UpgradePanelsTest, AHoldBuysEverMoreLevelsAtOnceAndATapOnlyOne)
 
     std::map<std::int64_t, int> levelsByFrame;
     Line(1).CountLevel.OnChange(scope, [&] { ++levelsByFrame[Time::Frame()]; });
-    Play("hold UpgradeCount/Upgrade/Button 5\nwait 0.1");
+    Play("hold UpgradeCount/Upgrade/Button 6\nwait 0.1");
     ASSERT_GT(levelsByFrame.size(), 40u);
     int repeat = 0;
     for (const auto& [frame, levels] : levelsByFrame)
