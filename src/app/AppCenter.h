@@ -24,6 +24,7 @@ public:
 
     // A notice on the loading screen, for as long as there is one.
     void ShowTipPanel(std::string msg, std::function<void()> buttonFunc, std::string buttonText, std::string msg2 = {});
+    void ShowRealNamePanel(std::function<void(bool)> resultFunc);
 
     void ReloadGame() override;
     void RebootGame() override;

@@ -205,6 +205,12 @@ void AppCenter::ShowTipPanel(std::string msg, std::function<void()> buttonFunc, 
                                  .YesAction = std::move(buttonFunc)});
 }
 
+void AppCenter::ShowRealNamePanel(std::function<void(bool)> resultFunc)
+{
+    if (preloader)
+        preloader->ShowRealNamePanel(std::move(resultFunc));
+}
+
 void AppCenter::HotUpdateLoadingEvent(std::string_view stage)
 {
     if (stage == "CheckLocalFiles")

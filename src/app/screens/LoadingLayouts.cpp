@@ -43,9 +43,14 @@ Widget Backdrop()
                  ProgressBar("ProgressBar", Tone::Orange, 56).Group().Width(800).At(Anchor::Bottom, 0, 250));
 }
 
+Widget Shade(std::string name)
+{
+    return Stack(std::move(name)).Background(palette::ink.WithAlpha(0.55f)).Hidden();
+}
+
 Widget Overlay(std::string name, Widget dialog)
 {
-    return Stack(std::move(name), std::move(dialog)).Background(palette::ink.WithAlpha(0.55f)).Hidden();
+    return Shade(std::move(name)).Children(std::move(dialog));
 }
 
 Widget TipPanel()
@@ -72,7 +77,7 @@ Node BuildPreloader()
         .Children(Backdrop(), Heading("LoadingText", "ui_loading").Width(900).At(Anchor::Bottom, 0, 330),
                   Left(Caption("UserIdText")).Tint(palette::ink).Width(740).At(Anchor::BottomLeft, 36, 36),
                   Right(Caption("VersionText")).Tint(palette::ink).Width(240).At(Anchor::BottomRight, -36, 36),
-                  TipPanel(), PrivacyPanel())
+                  Shade("RealNameShade"), TipPanel(), PrivacyPanel())
         .With<Preloader>();
 }
 

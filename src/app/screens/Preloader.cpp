@@ -8,10 +8,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "panels/limits/RealNamePanel.h"
 #include "services/NetManager.h"
 #include "services/PrivacyPolicyManager.h"
 #include "services/SDKManager.h"
 #include "services/sdk/VLSmartHelp.h"
+#include "ui/popup/PanelTemplate.h"
 
 namespace qb {
 namespace {
@@ -82,6 +84,21 @@ void Preloader::ShowTipPanel(const TipData& tip)
     ShowDescription("TipPanel/TipDesc2", tip.Description2);
     ShowButton("TipPanel/TipNoButton", tip.ShowNo, tip.NoText, hideThen(tip.NoAction));
     ShowButton("TipPanel/TipYesButton", tip.ShowYes, tip.YesText, hideThen(tip.YesAction));
+}
+
+void Preloader::ShowRealNamePanel(std::function<void(bool)> resultFunc)
+{
+    GameObject& shade = GetObject().At("RealNameShade");
+    shade.SetActive(true);
+    // A panel closes only once, so each showing has its own.
+    auto& panel = Instantiate(Prefab::Load(TemplatePath(PanelType::RealNamePanel)), &shade).Get<RealNamePanel>();
+    panel.SetData({});
+    panel.SetFunction([&shade, &panel, resultFunc = std::move(resultFunc)](bool result) {
+        shade.SetActive(false);
+        panel.GetObject().Destroy();
+        if (resultFunc)
+            resultFunc(result);
+    });
 }
 
 void Preloader::SetForceUpdate()

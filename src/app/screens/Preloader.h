@@ -34,6 +34,7 @@ public:
     void SetUserId();
 
     void ShowTipPanel(const TipData& tip);
+    void ShowRealNamePanel(std::function<void(bool)> resultFunc);
     void SetForceUpdate();
     void SetBan();
     void SetPrivacyPolicyStatus(PrivacyPolicyStatus status);
