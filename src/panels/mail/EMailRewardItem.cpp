@@ -9,11 +9,11 @@ namespace {
 
 using namespace kit;
 
-constexpr float tileSize = 196;
+constexpr float tileSize = 180;
 
 Node Tile()
 {
-    return Rounded(Stack("RewardItem", RewardPicture("Picture", 152),
+    return Rounded(Stack("RewardItem", RewardPicture("Picture", 144),
                          Outlined("NumText", 44).Width(tileSize).At(Anchor::Bottom, 0, 4)),
                    PaleOf(Tone::Gold))
         .Size(tileSize)

@@ -61,11 +61,16 @@ void EmailContentPanel::InitRewardList()
     boosterItems.clear();
     for (const std::string& reward : eMailData.rewards) {
         if (const BoosterPtr booster = BoosterManager::TryFromString(reward)) {
-            GameObject& view = AddRow("Rewards/RewardContent", Prefab::Load(EMailRewardItem::templatePath).Build());
+            GameObject& view =
+                AddRow("Rewards/Shelf/RewardContent", Prefab::Load(EMailRewardItem::templatePath).Build());
             view.Get<EMailRewardItem>().SetAwards(*booster);
             boosterItems.push_back(booster);
         }
     }
+    // A few stand in the middle, and many scroll.
+    auto& shelf = Get<RectTransform>("Rewards/Shelf");
+    shelf.SetWidth(
+        std::min(Get<RectTransform>("Rewards/Shelf/RewardContent").PreferredWidth(), shelf.Parent()->Width()));
 }
 
 void EmailContentPanel::OnClaimFun()
@@ -73,7 +78,7 @@ void EmailContentPanel::OnClaimFun()
     if (const auto refusal = Refusal(eMailData.extraData.value_or(EMailResultExtra())))
         return Feedback::Toast(*refusal);
     for (const BoosterPtr& booster : boosterItems)
-        Feedback::Fly(At("Rewards"), booster->FlyType(), static_cast<float>(booster->GetCount()), nullptr);
+        Feedback::Fly(At("Rewards/Shelf"), booster->FlyType(), static_cast<float>(booster->GetCount()), nullptr);
     EMailManager::Instance().ClaimReward(eMailData.mailId);
     CloseOver();
 }

@@ -16,6 +16,9 @@ Widget Plain(Widget text)
     return Left(std::move(text)).Set<Text>([](Text& shown) {
         TextFormat format = shown.Format();
         format.richText = false;
+        // A long address is broken rather than have the whole letter shrink.
+        if (format.wrap)
+            format.minSize = 0;
         shown.SetFormat(format);
     });
 }
@@ -55,7 +58,7 @@ Widget Letter()
 Widget MailLayout()
 {
     Widget rewards = Column("Rewards", SectionTitle("RewardTitle", "mail_box_rewards"),
-                            ScrollSideways("", Row("RewardContent").Gap(16).Justify(Align::Center)).Height(200));
+                            Stack(ScrollSideways("Shelf", Row("RewardContent").Gap(16))).Height(184));
     return DialogFrame({.title = "mail_box_title", .icon = "mail", .height = windowHeight}, Letter().Flex(),
                        std::move(rewards).Gap(16),
                        ButtonRow(TextButton<SimpleButton>("UpgradeButton", Tone::Blue, "mail_box_update"),

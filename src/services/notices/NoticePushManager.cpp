@@ -7,10 +7,10 @@
 #include "core/foundation/GameTime.h"
 #include "core/foundation/NumberText.h"
 #include "core/foundation/StringUtils.h"
-#include "core/foundation/SystemTime.h"
 #include "core/ports/Panels.h"
 #include "economy/BoxManager.h"
 #include "economy/OfflineManager.h"
+#include "economy/events/EventSceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
 #include "logistics/model/GeneratorManager.h"
@@ -94,19 +94,17 @@ void NoticePushManager::SendIfAhead(NoticePushChannel type, std::int64_t timeS,
 void NoticePushManager::TrySendEventOpenClose()
 {
     using enum NoticePushChannel;
-    const DataManager& data = DataManager::Instance();
-    const auto now = static_cast<double>(SystemTime::GetTime());
-    const auto secondsTo = [now](double moment) { return Saturate<std::int64_t>(moment - now); };
-    const auto& round = data.mainUserData->event_sceneTime;
-    const EventSceneStatus status = data.GetEventSceneStatus(now);
+    const EventSceneManager& events = EventSceneManager::Instance();
+    const EventSceneStatus status = events.eventSceneStatus.Get();
+    const std::int64_t seconds = events.eventTimeSpan.Get().WholeSeconds();
     Log::Info("Cur EventScene status {}", static_cast<int>(status));
 
     if (status == EventSceneStatus::Regist) {
-        NotificationMessageByConfig(event_begin, secondsTo(round->startTimeStamp));
+        NotificationMessageByConfig(event_begin, seconds);
     } else if (status == EventSceneStatus::Open) {
         Try(event_end, [&] {
             const int lead = EventEndLead();
-            SendIfAhead(event_end, secondsTo(round->endTimeStamp - lead), {std::to_string(lead / 60)});
+            SendIfAhead(event_end, seconds - lead, {std::to_string(lead / 60)});
         });
     }
 }

@@ -5,6 +5,7 @@
 #include "core/foundation/SystemTime.h"
 #include "core/ports/Panels.h"
 #include "economy/OfflineManager.h"
+#include "economy/events/EventSceneManager.h"
 #include "engine/storage/Files.h"
 #include "local/server/BuiltInServer.h"
 #include "services/SDKManager.h"
@@ -61,6 +62,7 @@ struct PushNotices : GameTest {
     {
         const auto now = static_cast<double>(SystemTime::GetTime());
         DataManager::Instance().ResetEventSceneTime({now - 9000, now + startsIn, now + endsIn});
+        EventSceneManager::Instance().Initialize();
     }
 };
 
