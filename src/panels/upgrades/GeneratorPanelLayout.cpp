@@ -19,7 +19,16 @@ Widget Rates()
     income->At("Icon").AddComponent<GoldIcon>();
     return Row(std::move(income), ThroughputTile("Packed", "generator_ui_speed_2"),
                StatTile("Waiting", "pallet", "generator_ui_unpacked_count").Flex(0.85f))
-        .Gap(16);
+        .Gap(16)
+        .Padding({0, 14, 0, 0});
+}
+
+Widget Reward()
+{
+    return Rounded(Row("Reward", Icon("Icon", {}, 88), Outlined("Text", 46)), PaleOf(Tone::Gold))
+        .Padding(12, 0)
+        .Justify(Align::Center)
+        .Size(200, 116);
 }
 
 Widget Milestone()
@@ -46,7 +55,7 @@ Widget Milestone()
                       ProgressBar("Bar").Children(std::move(spark)))
                    .Gap(6)
                    .Flex(),
-               RewardTile("Reward", {}, Tone::Gold, 116), std::move(confetti).On(Anchor::Right, -58, 0))
+               Reward(), std::move(confetti).On(Anchor::Right, -100, 0))
         .Gap(metrics::gap)
         .Height(116);
 }

@@ -72,6 +72,9 @@ void PanelGuide::PointAt(GameObject& button)
     }
     target = button;
     hand.SetActive(true);
+    // A small button in the corner leaves no room for a hand that comes from the right.
+    const bool isSmall = button.Get<RectTransform>().Width() < 2 * metrics::touchTarget;
+    hand.SetLocalScale(Vec3(isSmall ? -1 : 1, 1, 1));
     LateUpdate();
 }
 
