@@ -37,6 +37,7 @@
 #include "services/notices/NoticePushManager.h"
 #include "ui/AudioManager.h"
 #include "ui/popup/PopupManager.h"
+#include "economy/offers/AdVanPackageManager.h"
 
 namespace qb {
 
@@ -95,6 +96,7 @@ void AppCenter::Update()
     Guard("DataHelper", [dt] { DataHelper::Instance().UpdateData(dt); });
     Guard("VanManager", [dt] { VanManager::Instance().UpdateData(dt); });
     Guard("ConveyorManager", [dt] { ConveyorManager::Instance().UpdateData(dt); });
+    Guard("AdVanPackageManager", [dt] { AdVanPackageManager::Instance().UpdateData(dt); });
     Guard("BuffManager", [dt] { BuffManager::Instance().UpdateData(dt); });
     if (Input::BackPressed()) {
         PopupManager::Instance()->OnOverlayClick();

@@ -18,6 +18,10 @@
 #include "logistics/model/VanManager.h"
 #include "services/EMailManager.h"
 #include "services/RatingManager.h"
+#include "economy/offers/AdDoubleManager.h"
+#include "economy/offers/AdGemManager.h"
+#include "economy/offers/AdSpeedUpManager.h"
+#include "economy/offers/AdVanPackageManager.h"
 
 namespace qb {
 
@@ -35,7 +39,11 @@ void AppCenter::StartManagers()
     ConveyorManager::Instance().InitData();
     TaskManager::Instance().InitData();
     TechManager::Instance().Initialize();
+    AdDoubleManager::Instance().InitData();
+    AdVanPackageManager::Instance().InitData();
     BonusCoinsManager::Instance().Initialize();
+    AdSpeedUpManager::Instance().Initialize();
+    AdGemManager::Instance().Initialize();
     OfflineManager::Instance().Initialize();
     RatingManager::Instance().Initialize();
     MapManager::Instance().Initialize();

@@ -39,4 +39,9 @@ std::string TwoUnits(std::int64_t seconds)
     return WithUnit(Left(seconds) / minute, "general_mins") + WithUnit(Left(seconds) % minute, "general_seconds");
 }
 
+std::string ThreeUnits(std::int64_t seconds)
+{
+    return TwoUnits(seconds) + (seconds > hour ? WithUnit(seconds % minute, "general_seconds") : "");
+}
+
 } // namespace qb::countdown

@@ -13,5 +13,7 @@ std::string MinutesSeconds(std::int64_t seconds);
 std::string HoursMinutesSeconds(std::int64_t seconds);
 // In the player's language: "26h5m" above an hour, else "59m3s".
 std::string TwoUnits(std::int64_t seconds);
+// The same with the seconds kept: "26h5m3s".
+std::string ThreeUnits(std::int64_t seconds);
 
 } // namespace qb::countdown

@@ -22,6 +22,7 @@
 #include "ui/hud/Countdown.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/SceneImagePath.h"
+#include "economy/offers/AdDoubleManager.h"
 
 namespace qb {
 namespace {
@@ -127,6 +128,8 @@ void MenuSettingButton::OnClickButton()
 void MenuVideoButton::OnInit()
 {
     LoadSprite("btn_ad");
+    FollowReminder(AdDoubleManager::Instance().ShowReminder);
+    AdDoubleManager::Instance().UpdateEvt.Subscribe(*this, [this] { UpdateStatus(); });
     UpdateStatus();
     MainUI::Of(*this).OnlyShowCurrency.OnChange(*this, [this](bool only) {
         if (!only)
@@ -138,7 +141,7 @@ void MenuVideoButton::UpdateStatus()
 {
     constexpr float seconds = 0.4f, shownX = -100;
     GameObject& tip = GetObject().At("VideoTip");
-    isUpdateVideo = Left().Ticks() > 0;
+    isUpdateVideo = AdDoubleManager::LeftTicks() > 0;
     shownSeconds = -1;
     if (!isUpdateVideo)
         tip.Get<Text>("Text").SetText({});
@@ -154,7 +157,7 @@ void MenuVideoButton::Update()
 {
     if (!isUpdateVideo)
         return;
-    const TimeSpan left = Left();
+    const TimeSpan left = TimeSpan::FromTicks(AdDoubleManager::LeftTicks());
     if (left.Ticks() <= 0) {
         UpdateStatus();
     } else if (left.WholeSeconds() != shownSeconds) {
@@ -166,6 +169,7 @@ void MenuVideoButton::Update()
 void MenuVideoButton::OnClickButton()
 {
     Panels::Open(PanelType::AdDoublePanel);
+    AdDoubleManager::Instance().ShowReminder.Set(false);
 }
 
 void MenuAddOfflineTimeButton::OnInit()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
 #include "engine/reactive/Reactive.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -52,17 +51,10 @@ class MenuSettingButton final : public MenuButtonBase {
 
 // The double-income video, with the time for which its boost still runs.
 class MenuVideoButton final : public MenuButtonBase {
-public:
-    // To be called when time has been added.
-    void UpdateStatus();
-
-    std::function<TimeSpan()> timeLeft;
-
-private:
     void OnInit() override;
     void OnClickButton() override;
     void Update() override;
-    TimeSpan Left() const { return timeLeft ? timeLeft() : TimeSpan(); }
+    void UpdateStatus();
 
     bool isUpdateVideo = false;
     std::int64_t shownSeconds = -1;

@@ -13,6 +13,7 @@
 #include "ui/hud/Countdown.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/MenuButtons.h"
+#include "economy/offers/AdDoubleManager.h"
 
 #include <fmt/core.h>
 
@@ -124,9 +125,8 @@ TEST_F(HudTest, AllOfItAtOnceFitsEachScreenInOneDrawCall)
         At(path).SetActive(true);
     At("EventSceneTip/Event/Btn/Name").Get<Text>().SetText("Festival Depot");
     At("EventSceneTip/Event/Btn/Time/Text").Get<Text>().SetText("2d23h59m");
-    auto& video = At("Menu/Video").Get<MenuVideoButton>();
-    video.timeLeft = [] { return TimeSpan::FromMinutes(205); };
-    video.UpdateStatus();
+    for (int video = 0; video < 7; ++video)
+        AdDoubleManager::Instance().WatchAdVideo();
     for (const std::string_view key :
          {adTips::diamond, adTips::transport[0], adTips::transport[1], adTips::transport[2], adTips::vanPackage,
           adTips::coffee, adTips::vip, adTips::dial})

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/ports/HudView.h"
+
+#include <array>
+
+namespace qb {
+
+// The three speed-up offers: more cargo on the next vans, a faster presorter, faster crews. Each waits, has its side
+// tip up for a while, and waits again once the tip has gone or its panel has closed. A running speed-up is not saved.
+class AdSpeedUpManager : public Singleton<AdSpeedUpManager> {
+public:
+    // The offers' indices.
+    enum Index { VanCargo, ConveyorSpeed, PackingSpeed, OfferCount };
+
+    // What the settings say of an offer. Times are seconds.
+    struct Terms {
+        int firstWait;
+        int tipTime;
+        int coolDown;
+        int effectTime;
+        float factor;
+    };
+    static Terms TermsOf(int index);
+
+    // At each load.
+    void Initialize();
+    // Pays an offer. Any other index does nothing.
+    void GetAdSpeedAward(int awardIndex);
+    // The offer is over. When it was paid, its cool-down counts from the end of the speed-up.
+    void NextStep(int index, bool isVideo);
+    // Has the offer's cool-down count from the end of a speed-up that begins now.
+    void ResetHideIconTime(int index);
+
+    std::int64_t LeftSecondConveyorSpeed() const { return LeftSeconds(ConveyorSpeed); }
+    std::int64_t LeftSecondPackingSpeed() const { return LeftSeconds(PackingSpeed); }
+    bool IsConveyorSpeedIncrease() const { return LeftSecondConveyorSpeed() > 0; }
+    bool IsPackingSpeedIncrease() const { return LeftSecondPackingSpeed() > 0; }
+
+private:
+    friend Singleton;
+    AdSpeedUpManager() = default;
+
+    // Moments are device seconds.
+    struct Offer {
+        std::int64_t waitsFrom = 0;
+        // The wait, or the time of the tip.
+        Scope timer;
+        std::int64_t effectEnds = 0;
+        AdTimerBadge badge;
+        Scope effect;
+    };
+
+    void NextRound(int index);
+    void ShowIcon(int index);
+    void ShowAd(int index);
+    void StartSpeedUp(int index, AdTimerType badgeType, void (*setRunning)(bool));
+    std::int64_t LeftSeconds(int index) const;
+
+    std::array<Offer, OfferCount> offers;
+    // Until any of the three has ended, each waits its first wait.
+    bool IsFirstIcon = true;
+};
+
+} // namespace qb
