@@ -1,0 +1,120 @@
+#include "core/data/DataHelper.h"
+#include "core/data/DataManager.h"
+#include "economy/offers/AdDoubleManager.h"
+#include "support/GameTest.h"
+
+namespace qb {
+namespace {
+
+constexpr double hour = 3600;
+
+class OfflinePanelTest : public GameTest {
+protected:
+    OfflinePanelTest()
+    {
+        Launch("tests/saves/early.json");
+        Play("wait 2");
+        Data().gem.Set(50);
+        income = DataHelper::Instance().GetProductPerSecond();
+        mark = Gold();
+    }
+
+    static DataManager& Data() { return DataManager::Instance(); }
+    static double Gold() { return Data().gold.Get().ToDouble(); }
+
+    void ComeBackAfter(int seconds) { Play(fmt::format("away {}\nuntil OfflinePanel\nwait 1.5", seconds)); }
+
+    // The centre also earns during the few seconds for which the test plays.
+    void ExpectPaid(double seconds, double playing = 30)
+    {
+        EXPECT_NEAR((Gold() - std::exchange(mark, Gold())) / income, seconds + playing / 2, playing / 2 + 0.5);
+        EXPECT_EQ(Data().offlineCache.Get().ToDouble(), 0);
+    }
+
+    double income = 0;
+    double mark = 0;
+};
+
+TEST_F(OfflinePanelTest, AnAbsenceIsPaidOnceUpToTheCapAndAClockSetBackPaysNothing)
+{
+    Play("away 10\nwait 0.1");
+    ExpectPaid(10, 6);
+    Play("away -86400\nwait 0.1");
+    ExpectPaid(0, 6);
+
+    ComeBackAfter(600);
+    Play("until \"10 min\" 0\ntap ClaimButton");
+    Tries("tap ClaimButton");
+    Play("wait 3");
+    ExpectPaid(600);
+
+    ComeBackAfter(3 * 86400);
+    Play("until \"3 d\" 0\nback\nwait 3");
+    ExpectPaid(2 * hour);
+}
+
+TEST_F(OfflinePanelTest, WhatThePanelShowsIsPaidOnceWhenTheGameIsClosedOnIt)
+{
+    ComeBackAfter(600);
+    Play("tap BuyButton");
+    EXPECT_FALSE(Tries("tap BuyButton"));
+    for (const double paid : {1800, 0}) {
+        CloseGame();
+        Launch();
+        ExpectPaid(paid);
+    }
+    EXPECT_EQ(Data().gem.Get(), 30);
+
+    ComeBackAfter(600);
+    Play("tap ClaimButton");
+    CloseGame();
+    Launch();
+    ExpectPaid(600);
+}
+
+TEST_F(OfflinePanelTest, AVideoOrACouponDoublesAndASkippedVideoClaimsThePlainAmount)
+{
+    ComeBackAfter(600);
+    Play("tap WatchButton\nuntil VideoSheet 1\nback\ngone OfflinePanel 2\nwait 3");
+    ExpectPaid(600);
+
+    Data().AddCoupon(1);
+    for (const bool byVideo : {false, true}) {
+        ComeBackAfter(600);
+        Play("tap WatchButton");
+        EXPECT_EQ(Tries("until VideoSheet 0.1"), byVideo);
+        Play("until ClaimTag 4\ntap ClaimButton\nwait 3");
+        ExpectPaid(1200);
+    }
+}
+
+TEST_F(OfflinePanelTest, TheManagerAndAFactorAddUpInEitherOrder)
+{
+    Data().noAd.Set(true);
+    for (const bool hiresFirst : {true, false}) {
+        Data().offlineManager.Set(false);
+        ComeBackAfter(86400);
+        Data().offlineManager.Set(hiresFirst);
+        Play("tap NoAdButton");
+        Data().offlineManager.Set(true);
+        EXPECT_NEAR(Data().offlineCache.Get().ToDouble() / income, 20 * hour, 2);
+        Play("tap ClaimButton\nwait 3");
+        ExpectPaid(20 * hour);
+    }
+}
+
+TEST_F(OfflinePanelTest, ABoostCountsUntilItEndsAndAnAbsenceDuringAVideoIsPaidSilently)
+{
+    AdDoubleManager::Instance().WatchAdVideo();
+    ComeBackAfter(3600);
+    Play("tap ClaimButton\nwait 3");
+    ExpectPaid(1.5 * hour);
+
+    Play("tap Menu/Video\nwait 0.5\ntap WatchButton\naway 86400\nwait 1");
+    ExpectPaid(2 * hour);
+    Play("gone VideoSheet 3\nwait 0.1\nuntil AdDoublePanel 0");
+    EXPECT_GT(AdDoubleManager::LeftSeconds(), 0);
+}
+
+} // namespace
+} // namespace qb
