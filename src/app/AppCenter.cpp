@@ -15,6 +15,7 @@
 #include "economy/OwedRewards.h"
 #include "economy/TimeProfitManager.h"
 #include "economy/buffs/BuffManager.h"
+#include "economy/offers/AdVanPackageManager.h"
 #include "economy/store/Purchase.h"
 #include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Engine.h"
@@ -37,7 +38,6 @@
 #include "services/notices/NoticePushManager.h"
 #include "ui/AudioManager.h"
 #include "ui/popup/PopupManager.h"
-#include "economy/offers/AdVanPackageManager.h"
 
 namespace qb {
 

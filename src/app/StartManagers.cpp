@@ -9,6 +9,10 @@
 #include "economy/TimeProfitManager.h"
 #include "economy/buffs/BuffManager.h"
 #include "economy/events/EventSceneManager.h"
+#include "economy/offers/AdDoubleManager.h"
+#include "economy/offers/AdGemManager.h"
+#include "economy/offers/AdSpeedUpManager.h"
+#include "economy/offers/AdVanPackageManager.h"
 #include "economy/store/IAPManager.h"
 #include "economy/store/ShopPackageManager.h"
 #include "economy/tutorial/TutorialManager.h"
@@ -18,10 +22,6 @@
 #include "logistics/model/VanManager.h"
 #include "services/EMailManager.h"
 #include "services/RatingManager.h"
-#include "economy/offers/AdDoubleManager.h"
-#include "economy/offers/AdGemManager.h"
-#include "economy/offers/AdSpeedUpManager.h"
-#include "economy/offers/AdVanPackageManager.h"
 
 namespace qb {
 

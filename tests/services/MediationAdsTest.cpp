@@ -15,7 +15,8 @@ protected:
 
     void Tell(const char* callback)
     {
-        const Json result = Json::Object{{"callback_function_name", callback}, {"adunitId", Settings::Get().firstAdUnit}};
+        const Json result =
+            Json::Object{{"callback_function_name", callback}, {"adunitId", Settings::Get().firstAdUnit}};
         ads.OnAdvertisingCommon(result.Dump());
     }
 

@@ -9,13 +9,13 @@
 #include "economy/boosters/BoosterManager.h"
 #include "economy/offers/AdDoubleManager.h"
 #include "economy/offers/OfferGems.h"
+#include "economy/store/IAPManager.h"
 #include "engine/locale/Localization.h"
 #include "engine/tween/UiTweens.h"
 #include "services/analytics/AdEvents.h"
 #include "services/analytics/CardEvents.h"
-#include "ui/hud/Countdown.h"
-#include "economy/store/IAPManager.h"
 #include "services/notices/NoticePushManager.h"
+#include "ui/hud/Countdown.h"
 
 namespace qb {
 namespace {
@@ -73,8 +73,8 @@ void AdDoublePanel::ShowFinalReward()
 {
     const RewardItem& reward = Manager().Config().final_reward;
     const bool isGems = reward.id == "gem";
-    SetIcon("RewardImage", isGems ? "Quellbrook/Images/AdPopup/icon_reward_diamond"
-                                  : "Quellbrook/Images/Card/container-yellow");
+    SetIcon("RewardImage",
+            isGems ? "Quellbrook/Images/AdPopup/icon_reward_diamond" : "Quellbrook/Images/Card/container-yellow");
     SetText("RewardNumText", isGems ? fmt::format("x{}", reward.qty) : "");
 
     const bool isEarned = Manager().IsRewardEarned();
@@ -129,7 +129,7 @@ void AdDoublePanel::OnPaid(PaidBy how)
     const int count = DataManager::Instance().adDoubleCount.Get();
     DataAnalysis::TraceEvent(
         analytics::BoostX2{.ads_amount = count, .is_final_reward = count == Manager().Config().ads_amount});
-     IAPManager::Instance().AfterAd(false);
+    IAPManager::Instance().AfterAd(false);
 }
 
 void AdDoublePanel::OnCollectReward()

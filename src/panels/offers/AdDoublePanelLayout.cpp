@@ -9,13 +9,13 @@ using namespace kit;
 
 Widget Boost()
 {
-    Widget picture = Stack(Icon("", "gold_pile", 250), StarBadge("Factor", Literal("x2"), 150).On(Anchor::Right, 20, 50))
-                         .Size(250)
-                         .With<Bob>(Vec2(0, 10));
-    return Showcase(
-        Tone::Gold, std::move(picture),
-        Row(Icon("", "clock", 72), Outlined("ClockText", 72).Width(380)).Gap(8).Justify(Align::Center),
-        ProgressBar("ColckProgressBar", Tone::Green), Caption("MaxTimeLabel").Tint(palette::ink));
+    Widget picture =
+        Stack(Icon("", "gold_pile", 250), StarBadge("Factor", Literal("x2"), 150).On(Anchor::Right, 20, 50))
+            .Size(250)
+            .With<Bob>(Vec2(0, 10));
+    return Showcase(Tone::Gold, std::move(picture),
+                    Row(Icon("", "clock", 72), Outlined("ClockText", 72).Width(380)).Gap(8).Justify(Align::Center),
+                    ProgressBar("ColckProgressBar", Tone::Green), Caption("MaxTimeLabel").Tint(palette::ink));
 }
 
 Widget FinalReward()

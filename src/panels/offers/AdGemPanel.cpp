@@ -5,10 +5,10 @@
 #include "core/ports/Feedback.h"
 #include "economy/offers/AdGemManager.h"
 #include "economy/offers/OfferGems.h"
+#include "economy/store/IAPManager.h"
 #include "engine/locale/Localization.h"
 #include "services/analytics/AdEvents.h"
 #include "services/analytics/DataAnalysis.h"
-#include "economy/store/IAPManager.h"
 
 namespace qb {
 
@@ -30,7 +30,8 @@ void AdGemPanel::OnPaid(PaidBy how)
     AdGemManager::SetAdGemShowCount();
     const auto credit = [gems = gemCount, watched] {
         AddOfferGems(gems, "AdGem");
-        if (watched) IAPManager::Instance().AfterAd(false);
+        if (watched)
+            IAPManager::Instance().AfterAd(false);
     };
     Feedback::Fly(At("Reward_Earning"), FlyTarget::Gem, static_cast<float>(gemCount), credit, flySpeed);
     DataAnalysis::TraceEvent(analytics::AdGemClaim{.with_ads = watched, .value = gemCount});

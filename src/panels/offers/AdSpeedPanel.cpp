@@ -3,11 +3,11 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/MiscConfig.h"
 #include "economy/offers/AdSpeedUpManager.h"
+#include "economy/store/IAPManager.h"
 #include "engine/locale/Localization.h"
 #include "services/analytics/AdEvents.h"
 #include "services/analytics/DataAnalysis.h"
 #include "ui/hud/SceneImagePath.h"
-#include "economy/store/IAPManager.h"
 
 namespace qb {
 namespace {
@@ -58,7 +58,8 @@ void AdSpeedPanel::OnPaid(PaidBy how)
 {
     isVideoSuccess = true;
     AdSpeedUpManager::Instance().GetAdSpeedAward(awardIndex);
-    if (how == PaidBy::Video) IAPManager::Instance().AfterAd(false);
+    if (how == PaidBy::Video)
+        IAPManager::Instance().AfterAd(false);
     DataAnalysis::TraceEvent(analytics::AdSpeedClaim{.with_ads = true, .iconIndex = awardIndex});
     ClosePanel();
 }

@@ -2,8 +2,8 @@
 
 #include "core/config/ConfigManager.h"
 #include "economy/offers/AdVanPackageManager.h"
-#include "engine/locale/Localization.h"
 #include "economy/store/IAPManager.h"
+#include "engine/locale/Localization.h"
 
 namespace qb {
 
@@ -30,7 +30,7 @@ void AdVanPackagePanel::OnPaid(PaidBy)
 {
     AdVanPackageManager::Instance().WatchAdVideo();
     ClosePanel();
-     IAPManager::Instance().AfterAd(false);
+    IAPManager::Instance().AfterAd(false);
 }
 
 void AdVanPackagePanel::OnDestroyPanel()

@@ -7,6 +7,8 @@
 #include "core/foundation/BigString.h"
 #include "core/ports/Feedback.h"
 #include "core/ports/Panels.h"
+#include "economy/events/EventSceneManager.h"
+#include "economy/store/IAPManager.h"
 #include "engine/locale/Localization.h"
 #include "engine/tween/Tweens.h"
 #include "logistics/model/MapManager.h"
@@ -14,10 +16,8 @@
 #include "services/analytics/CurrencyEvents.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StoreEvents.h"
-#include "ui/skins/SwapImage.h"
-#include "economy/store/IAPManager.h"
 #include "services/notices/NoticePushManager.h"
-#include "economy/events/EventSceneManager.h"
+#include "ui/skins/SwapImage.h"
 
 namespace qb {
 namespace {
@@ -92,7 +92,8 @@ void OfflinePanel::FollowManager()
 void OfflinePanel::FollowEventPackage()
 {
     SetText("Desc", Localization::Get("offline_earnings_desc"));
-    SetText("Manager_Time1/Value", Localization::Format("offline_earnings_max_time_number", offlineData.maxTime / hour));
+    SetText("Manager_Time1/Value",
+            Localization::Format("offline_earnings_max_time_number", offlineData.maxTime / hour));
     SetText("managerName", Localization::Get("iap_event_package_offline_name"));
     ResetEventScene();
     // A package shows that it has been bought by its decoration.
@@ -139,7 +140,8 @@ void OfflinePanel::OnPaid(PaidBy how)
     // A reward may come so late that the gems have been quicker.
     if (earningType == Plain)
         Multiply(Doubled);
-    if (how == PaidBy::Video) IAPManager::Instance().AfterAd(true);
+    if (how == PaidBy::Video)
+        IAPManager::Instance().AfterAd(true);
 }
 
 void OfflinePanel::OnBuyButtonClick()
@@ -190,7 +192,8 @@ void OfflinePanel::OnClosing()
                                                                .max_seconds = static_cast<int>(offlineData.maxTime),
                                                                .collect_mode = modes[earningType - Plain]});
     NoticePushManager& notices = NoticePushManager::Instance();
-    notices.SetLastOfflineTime(offlineData.time, offlineData.maxTime, offlineData.maxManagerTime, offlineData.hasManager);
+    notices.SetLastOfflineTime(offlineData.time, offlineData.maxTime, offlineData.maxManagerTime,
+                               offlineData.hasManager);
     notices.TryShowAskPanel(AskForRightStep::offline_time);
 }
 

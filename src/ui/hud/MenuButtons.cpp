@@ -7,6 +7,7 @@
 #include "economy/BoxManager.h"
 #include "economy/CardManager.h"
 #include "economy/events/EventSceneManager.h"
+#include "economy/offers/AdDoubleManager.h"
 #include "economy/store/IAPManager.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
@@ -22,7 +23,6 @@
 #include "ui/hud/Countdown.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/SceneImagePath.h"
-#include "economy/offers/AdDoubleManager.h"
 
 namespace qb {
 namespace {

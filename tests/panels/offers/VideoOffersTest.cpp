@@ -28,7 +28,8 @@ protected:
     static void Hasten(int& firstWait)
     {
         MiscConfig& misc = Misc();
-        misc.adGemStartTime = misc.adDoubleVanCargoStartTime = misc.adConveyorStartTime = misc.adPackingStartTime = 9999;
+        misc.adGemStartTime = misc.adDoubleVanCargoStartTime = misc.adConveyorStartTime = misc.adPackingStartTime =
+            9999;
         firstWait = misc.adGemShowTimeCD = misc.adShowTimeCD = misc.adShowTimeConveyorCD = misc.adShowTimePackingCD = 2;
         misc.adConveyorSpeedTime = misc.adPackingSpeedTime = 4;
         misc.adGemPrestigeGenLimit = "1-1";

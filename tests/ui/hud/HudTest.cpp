@@ -3,6 +3,7 @@
 #include "core/data/AppScreen.h"
 #include "core/data/DataManager.h"
 #include "core/ports/HudView.h"
+#include "economy/offers/AdDoubleManager.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,7 +14,6 @@
 #include "ui/hud/Countdown.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/MenuButtons.h"
-#include "economy/offers/AdDoubleManager.h"
 
 #include <fmt/core.h>
 
