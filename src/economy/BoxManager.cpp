@@ -8,6 +8,7 @@
 #include "economy/CardManager.h"
 #include "economy/boosters/BoosterKinds.h"
 #include "economy/boosters/BoosterManager.h"
+#include "economy/offers/VideoGate.h"
 #include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Log.h"
 #include "engine/reactive/Timer.h"
@@ -218,7 +219,7 @@ void BoxManager::DelayReminderBox()
 
 bool BoxManager::MayRemind() const
 {
-    return ReminderSwitch;
+    return ReminderSwitch && VideoGate::IsVideoReady();
 }
 
 void BoxManager::RandRewards(BoxType type)

@@ -25,6 +25,9 @@ void Store(const Json::Object& members)
     Json record = ToJsonValue(*initial);
     for (const auto& [name, value] : members)
         record.Set(name, value);
+    // Without a time stamp, the event's centre would have been left alone for ever.
+    if (Json* event = record.Find("event_userdata"); event && event->IsObject() && !event->Find("ts"))
+        event->Set("ts", initial->ts);
     Preferences::SetString(DataManager::LocalKey(SDKManager::SDK_Ywid()), record.Dump());
 }
 

@@ -30,8 +30,7 @@ Widget Window(const SimulatedSheet::Content& content)
 Widget Mark()
 {
     return Column(Row(Badge("Mark", Tone::Orange, Literal("SIMULATED"))).Justify(Align::Center),
-                  Note("MarkNote", Literal("A stand-in for the phone's own screen. Nothing leaves this computer."))
-                      .Tint(palette::mist))
+                  Note("MarkNote", Literal("This stands in for the phone's own screen.")).Tint(palette::mist))
         .Gap(16)
         .Width(940)
         .At(Anchor::Top, 0, -72);

@@ -139,7 +139,8 @@ void AdDoublePanel::OnCollectReward()
     UpdateStatus();
     const RewardItem& reward = Manager().Config().final_reward;
     if (reward.id == "box") {
-        Panels::Open(PanelType::OpenBoxDependPanel, std::vector<BoosterPtr>{BoosterManager::GetSingleGemBoxSingle()});
+        Panels::Open(PanelType::OpenBoxDependPanel,
+                     std::vector<BoosterAddToBox>{*BoosterManager::GetSingleGemBoxSingle()});
         DataAnalysis::TraceEvent(analytics::OpenGoldenCardBox{});
     } else if (reward.id == "gem") {
         const auto credit = [gems = reward.qty] { AddOfferGems(gems, "ad"); };

@@ -11,6 +11,7 @@
 #include "economy/BoxManager.h"
 #include "economy/OfflineManager.h"
 #include "economy/events/EventSceneManager.h"
+#include "economy/offers/AdDoubleManager.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
 #include "logistics/model/GeneratorManager.h"
@@ -76,6 +77,7 @@ void NoticePushManager::UpdateSendNotification()
     NotificationMessageByConfig(offline_time, OfflineManager::GetRealMaxOfflineTime());
     NotificationMessageByConfig(ad_box_refresh, SecondsToNextDay());
     SendIfAhead(ad_box_cd, BoxManager::Instance().AdBoxLeftTime.Get());
+    SendIfAhead(booster_ad, AdDoubleManager::LeftSeconds());
     TrySendEventOpenClose();
 }
 
