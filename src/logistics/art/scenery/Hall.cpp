@@ -33,6 +33,7 @@ public:
     void NearWall();
     void Shelving();
     void Office();
+    void Showpiece();
     void Storage(Vec3 plot, int number);
 
 private:
@@ -192,6 +193,16 @@ void HallBuilder::Office()
      }).At(42.6f, 0, hallMaxZ - 3.6f);
 }
 
+void HallBuilder::Showpiece()
+{
+    m.Add([&](MeshBuilder&) {
+         m.Disc(4, style.border).At(0, -showpiecePlace.y, 0);
+         m.Cone(3.4f, 3.25f, showpiecePlace.y, style.trim, 16).At(0, -showpiecePlace.y, 0);
+         m.Disc(2.9f, style.bed).At(0, 0.015f, 0);
+         m.Add(style.showpiece);
+     }).At(showpiecePlace);
+}
+
 void HallBuilder::Storage(Vec3 plot, int number)
 {
     m.Add([&](MeshBuilder&) {
@@ -222,6 +233,7 @@ void Hall(Site& site, const HallStyle& style)
     hall.NearWall();
     hall.Shelving();
     hall.Office();
+    hall.Showpiece();
     for (int id = site.lines + 1; (id - 1) % floorPlan::rowCount != 0; ++id)
         hall.Storage(floorPlan::Line(id), id);
 }

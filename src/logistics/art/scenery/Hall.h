@@ -8,6 +8,9 @@ namespace qb::art::scenery {
 constexpr float bayWidth = 10;
 constexpr float bayHeight = 7;
 
+// The middle of the top of the showpiece's bed.
+inline const Vec3 showpiecePlace{46.8f, 0.5f, 72};
+
 struct HallStyle {
     Pigment floor;
     float tileSize = 4;
@@ -23,6 +26,9 @@ struct HallStyle {
     void (*bay)(MeshBuilder&, int number);
     // What stands along the near wall and between the shelves, some 2 units across.
     void (*ornament)(MeshBuilder&, int number);
+    // What the centre is proud of, on a round bed of this paint between the belts: some 5 units across and high.
+    void (*showpiece)(MeshBuilder&);
+    Pigment bed;
     // Presents take the place of cartons.
     bool festive = false;
 };

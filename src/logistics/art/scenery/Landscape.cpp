@@ -8,11 +8,6 @@
 namespace qb::art::scenery {
 namespace {
 
-void Puff(MeshBuilder& m)
-{
-    m.Sphere(1, white, 6).Centred().Glowing(0.5f).NoShadow();
-}
-
 void Ripple(MeshBuilder& m, Pigment paint)
 {
     m.Ribbon({{-1.2f, 0, 0}, {-0.4f, 0, 0.3f}, {0.4f, 0, 0}, {1.2f, 0, 0.3f}}, 0.22f, paint);
@@ -191,26 +186,6 @@ void Train(Site& site, const Course& course, const std::vector<MeshRef>& stock, 
         for (std::size_t i = 0; i < stock.size(); ++i)
             site.Move(stock[i], Travel(course, speed, share * Length(course) - i * wagonPitch, height));
     }
-}
-
-void Smoke(Site& site, Vec3 from, float size)
-{
-    constexpr int puffs = 4;
-    for (int i = 0; i < puffs; ++i)
-        site.Move(SharedMesh(Puff), Drift(from, size, static_cast<float>(i) / puffs));
-}
-
-void Gulls(Site& site, Vec3 centre)
-{
-    for (int i = 0; i < 3; ++i)
-        site.Move(SharedMesh(Gull), Circle(centre + axis::up * (1.f * i), 6 + 2.f * i, 11 + 3.f * i, 0.3f * i));
-}
-
-void Crowd(Site& site, Rect area, float spacing)
-{
-    site.Scatter(area, spacing, [&](Spot spot, int number) {
-        site.Put({spot.x, spot.z, spot.yaw}, Bystander, number);
-    });
 }
 
 void Garland(Site& site, Spot middle, float length)

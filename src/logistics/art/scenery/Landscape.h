@@ -1,6 +1,7 @@
 #pragma once
 
 #include "logistics/art/scenery/Buildings.h"
+#include "logistics/art/scenery/Life.h"
 #include "logistics/art/scenery/Nature.h"
 #include "logistics/art/scenery/Props.h"
 #include "logistics/art/scenery/Site.h"
@@ -38,9 +39,6 @@ void Railway(Site& site, const Course& course, Pigment ballast);
 // The engine comes first. Two such trains share the line, so that one is seldom far.
 void Train(Site& site, const Course& course, const std::vector<MeshRef>& stock, float speed, float height = 0);
 
-void Smoke(Site& site, Vec3 from, float size);
-void Gulls(Site& site, Vec3 centre);
-void Crowd(Site& site, Rect area, float spacing);
 // Pennants between two poles.
 void Garland(Site& site, Spot middle, float length);
 

@@ -61,6 +61,18 @@ Course Beside(const Course& course, float distance)
     return beside;
 }
 
+Course ThereAndBack(const Course& course, float distance)
+{
+    Course round = Beside(course, distance);
+    const Course back = Beside(Course(course.rbegin(), course.rend()), distance);
+    round.insert(round.end(), back.begin(), back.end());
+    // It closes on a straight, where the heading is the same before and after.
+    const Vec2 seam = glm::mix(round[0], round[1], 0.5f);
+    round.insert(round.end(), {round.front(), seam});
+    round.front() = seam;
+    return Rounded(round, distance);
+}
+
 float Length(const Course& course)
 {
     float length = 0;
@@ -127,6 +139,24 @@ Motion Drift(Vec3 from, float size, float phase)
         const float age = Cycle(seconds, 6, phase);
         return Placement{from + Vec3(2.5f * age * age, 6 * age, -2 * age * age) * size, Yaw(120 * age),
                          size * (0.02f + Wave(age / 2))};
+    };
+}
+
+Motion Fall(Vec3 to, float size, float phase)
+{
+    return [=](double seconds) {
+        const float age = Cycle(seconds, 8, phase);
+        return Placement{to + Vec3(0.9f * Wave(2 * age + 5 * phase), 18 * (1 - age), 3 * age), Yaw(30 * Wave(3 * age)),
+                         size * std::min(1.f, 0.02f + 4 * Wave(age / 2))};
+    };
+}
+
+Motion Hopping(Motion motion, float height, float period, float phase)
+{
+    return [=, motion = std::move(motion)](double seconds) {
+        Placement placement = motion(seconds);
+        placement.position.y += height * Wave(Cycle(seconds, period, phase) / 2);
+        return placement;
     };
 }
 

@@ -28,6 +28,8 @@ using Course = std::vector<Vec2>;
 Course Rounded(const Course& course, float reach);
 // A course that runs beside another, so far to its right.
 Course Beside(const Course& course, float distance);
+// A closed course that runs up one side of another and down the other side.
+Course ThereAndBack(const Course& course, float distance);
 float Length(const Course& course);
 // So far along the course, with +x pointing the way.
 Placement Along(const Course& course, float distance);
@@ -46,5 +48,9 @@ Motion Travel(Course course, float speed, float start = 0, float height = 0);
 Motion Shuttle(Vec3 from, Vec3 to, float period, float phase = 0);
 // A puff that rises, swells and is gone.
 Motion Drift(Vec3 from, float size, float phase);
+// Comes swaying down to the ground, and melts away there.
+Motion Fall(Vec3 to, float size, float phase);
+// Adds a spring to the step of another motion.
+Motion Hopping(Motion motion, float height, float period, float phase = 0);
 
 } // namespace qb::art::scenery

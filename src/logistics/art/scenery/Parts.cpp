@@ -25,6 +25,11 @@ Shape ArchPanel(MeshBuilder& m, Vec2 size, Pigment paint)
     return m.Polygon(outline, paint).Pitch(-90);
 }
 
+Shape Star(MeshBuilder& m, float radius, Pigment paint)
+{
+    return m.Polygon({{0, 0}, {0.28f, 0.39f}, {0, 1}, {-0.28f, 0.39f}}, paint).Scale(radius).Around(5);
+}
+
 void Window(MeshBuilder& m, Vec2 size, Pigment frame, Pigment pane)
 {
     Panel(m, size + 0.36f, frame).At(0, 0, -0.02f);

@@ -11,6 +11,9 @@ Shape Panel(MeshBuilder& m, Vec2 size, Pigment paint);
 Shape RoundPanel(MeshBuilder& m, float radius, Pigment paint, int sides = 10);
 Shape ArchPanel(MeshBuilder& m, Vec2 size, Pigment paint);
 
+// It lies flat, with one of its five points along +z.
+Shape Star(MeshBuilder& m, float radius, Pigment paint);
+
 // A framed pane with a cross, about the origin.
 void Window(MeshBuilder& m, Vec2 size, Pigment frame, Pigment pane);
 void ClockFace(MeshBuilder& m, float radius);

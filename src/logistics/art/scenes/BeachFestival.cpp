@@ -64,6 +64,69 @@ void Sandcastle(MeshBuilder& m)
     m.Add(Flag, red).Scale(0.3f).At(0, 4.3f, 0);
 }
 
+void CastleUnderPalm(MeshBuilder& m)
+{
+    m.Add(Sandcastle).Scale(0.55f).At(-0.5f, 0, -0.5f);
+    m.Add(Palm).Scale(0.8f).Yaw(-90).At(0.8f, 0, 2);
+    Star(m, 0.6f, coral).At(1.7f, 0.04f, -1.5f);
+}
+
+void LifeguardTower(MeshBuilder& m)
+{
+    m.Beam({1.6f, 0, 1.6f}, {1.1f, 3, 1.1f}, 0.3f, white).Around(4);
+    m.Box({4.4f, 0.3f, 4.4f}, pine).At(0, 3, 0);
+    m.Add(BeachHut, red).Scale(0.7f).At(0, 3.3f, 0.4f);
+    m.Add(Flag, gold).Scale(0.8f).At(-2, 3.3f, -2);
+}
+
+void IceCreamKiosk(MeshBuilder& m)
+{
+    m.Cylinder(2.6f, 1.4f, teal, 8);
+    m.Cylinder(2.2f, 1.8f, cream, 8).At(0, 1.4f, 0);
+    m.Add(Canopy, 3.4f, 1.f, pink, white).At(0, 3.2f, 0);
+    m.Cone(0.3f, 1.5f, 3.4f, cardboard, 8).Striped({1, 1, 0}, 0.7f, 0.12f).At(0, 3.8f, 0);
+    m.Sphere(1.6f, pink).At(0, 6.4f, 0);
+    m.Sphere(1.3f, cream).At(0, 8.5f, 0);
+    m.Sphere(0.4f, red, 5).At(0, 10.9f, 0);
+    for (int i = 0; i < 4; ++i)
+        m.Add(Bystander, i).Yaw(180).At(0.4f * (i % 2), 0, -4 - 1.6f * i);
+}
+
+void Swimmer(MeshBuilder& m, int number)
+{
+    m.Torus(0.8f, 0.32f, Bright(number + 1), 8);
+    m.Add(Bystander, number).At(0, -0.9f, 0);
+}
+
+void Surfer(MeshBuilder& m, int number)
+{
+    m.Polygon({{0, 0}, {-7, 1.3f}, {-5, 0}, {-7, -1.3f}}, white);
+    m.Add(Surfboard, Bright(number)).Pitch(90).Yaw(90).At(-1.9f, 0.15f, 0);
+    m.Add(Bystander, number + 1).At(0, 0.2f, 0);
+}
+
+void Flamingo(MeshBuilder& m)
+{
+    m.Torus(2.4f, 1, pink);
+    m.Pipe({2.4f, 1, 0}, {2.7f, 5, 0}, 0.55f, pink);
+    m.Sphere(0.95f, pink, 6).At(3, 4.6f, 0);
+    m.Cone(0.45f, 0, 1.4f, ink, 5).Roll(-125).At(3.7f, 5.4f, 0);
+}
+
+void Volleyball(Site& site, Vec2 at)
+{
+    site.Put({at.x, at.y}, [](MeshBuilder& m) {
+        m.Quad({15, 8.6f}, coral).At(0, level::water, 0);
+        m.Quad({14.4f, 8}, cream).At(0, level::deep, 0);
+        m.Cylinder(0.12f, 3.4f, timber, 4).At(0, 0, 4.3f).MirrorZ();
+        m.Box({0.06f, 1.2f, 8.6f}, white).Striped(axis::forward, 0.5f, 0.2f).At(0, 2.1f, 0);
+        for (int i = 0; i < 4; ++i)
+            m.Add(Bystander, i).At(i < 2 ? 1.8f : -1.8f, 0, 5).Yaw(i % 2 ? 90 : -90);
+    });
+    const Motion rally = Shuttle({at.x - 4.6f, 1.8f, at.y}, {at.x + 4.6f, 1.8f, at.y}, 3);
+    site.Move(SharedMesh(BeachBall, blue), Hopping(rally, 3.4f, 1.5f, 0.5f));
+}
+
 void Stage(MeshBuilder& m)
 {
     m.Box({18, 1.4f, 9}, ink);
@@ -150,24 +213,47 @@ void Sea(Site& site)
     Band(site, {{x, -8}, {far.x, -8}}, 15, level::paving, sand);
 }
 
+void Bathers(Site& site)
+{
+    for (const Rect& shallows : {Area(158, 4, 168, 110), Area(40, -34, 128, -27), Area(50, 130, 128, 136)}) {
+        site.Scatter(shallows, 11, [&](Spot spot, int number) {
+            const Motion afloat = Bob({spot.x, level::deep, spot.z}, spot.yaw);
+            site.Move(number % 7 ? SharedMesh(Swimmer, number % 8) : SharedMesh(Flamingo), afloat);
+        });
+    }
+    for (int i = 0; i < 3; ++i)
+        site.Move(SharedMesh(Surfer, i), Circle({180, level::paving, 24.f + 34 * i}, 10, 12.f + i, 0.4f * i));
+    site.Put({148, 108, 90}, LifeguardTower);
+    site.Put({66, -16.5f}, LifeguardTower);
+    Volleyball(site, {-16, 80});
+    Volleyball(site, {122, 103});
+    site.Put({0, 0, 60}, IceCreamKiosk);
+    site.Put({-18, 40, 30}, IceCreamKiosk);
+    site.Put({-22, 26, 10, 1.3f}, Sandcastle);
+    Strollers(site, {{84, 23.4f}, {130, 23.4f}}, 5);
+}
+
 void Dress(Site& site)
 {
     Terrain(site, sand, 0xfbebbf);
     Sea(site);
     BigWheel(site, {104, 13.4f, 104});
     site.Put({70, 111}, Stage);
-    Crowd(site, Area(60, 97, 82, 104), 3);
+    Dancers(site, Area(58, 97, 86, 105), 2.7f);
+    Bathers(site);
     site.Line({{26, 104}, {52, 104}}, 6, [&](Spot spot, int i) { site.Put(spot, BeachHut, Bright(i)); });
-    site.Line({{146.5f, 96}, {146.5f, 10}}, 7, [&](Spot spot, int i) { site.Fit(spot, BeachHut, Bright(i)); });
+    site.Line({{146.5f, 96}, {146.5f, 10}}, 7,
+              [&](Spot spot, int i) { i < 5 ? site.Put(spot, BeachHut, Bright(i)) : site.Put(spot, SunSpot, i); });
     Pond(site, {114, 11}, {13, 8}, white, lagoon);
+    site.Move(SharedMesh(Flamingo), Bob({118, level::deep, 12}, 200));
     for (int i = 0; i < 3; ++i)
-        site.Move(SharedMesh(BeachBall, Bright(i)), Circle({114, -0.5f, 11}, 2.f + 1.5f * i, 30.f + 9 * i, 0.3f * i));
+        site.Move(SharedMesh(Swimmer, i), Circle({109, level::deep, 10}, 3, 30, 0.33f * i));
     site.Put({90, 15, 20}, Sandcastle);
     site.Line({{42, 3}, {96, 3}}, 7.5f, [&](Spot spot, int i) { site.Put(spot, SunSpot, i); });
-    site.Line({{96, 22}, {104, 22}}, 2, [&](Spot spot, int i) {
+    site.Line({{96, 20.5f}, {104, 20.5f}}, 2, [&](Spot spot, int i) {
         site.Put({spot.x, spot.z, 30}, Surfboard, Bright(i));
     });
-    Garland(site, {118, 22}, 20);
+    Garland(site, {118, 21}, 20);
     Gulls(site, {90, 9, -26});
     site.Groves(8, [&](Spot spot, int) { site.Fit(spot, Palm); });
     site.Scatter(site.land, 10, [&](Spot spot, int number) {
@@ -192,7 +278,9 @@ Setting BeachFestival()
                      .trim = coral,
                      .shelves = teal,
                      .bay = BambooBay,
-                     .ornament = BeachOrnament},
+                     .ornament = BeachOrnament,
+                     .showpiece = CastleUnderPalm,
+                     .bed = sand},
             .yard = {.road = Color::Hex(0x8a8496), .apron = Color::Hex(0xa8a0aa), .pavement = cream, .accent = coral},
             .forecourt = pine,
             .dress = Dress};

@@ -31,6 +31,40 @@ void PottedCactus(MeshBuilder& m, int number)
     m.Add(Cactus).Scale(0.42f).At(0, 0.9f, 0);
 }
 
+void GoldCart(MeshBuilder& m)
+{
+    m.Quad({5, 1.9f}, timber).Striped(0.7f, 0.4f).At(0, 0.03f, -0.6f);
+    m.TaperedBox({2.2f, 1.4f, 1.4f}, {2.9f, 2}, slate).At(-0.4f, 0.5f, -0.6f);
+    m.Cylinder(0.45f, 1.8f, ink, 8).Centred().Pitch(90).At(0.8f, 0.45f, 0).MirrorX().At(-0.4f, 0, -0.6f);
+    m.Add(Rock, gold).Scale(0.75f).Glowing(0.4f).At(-0.6f, 1.9f, -0.4f);
+    m.Add(Cactus).Yaw(45).At(1.2f, 0, 1.6f);
+}
+
+// The old giant by the roadside.
+void Dinosaur(MeshBuilder& m)
+{
+    constexpr Pigment hide = 0x4fc79a;
+    m.Sphere(3, hide).Scale({1.6f, 0.95f, 1}).Gradient(lime).At(0, 2, 0);
+    m.Cone(1.1f, 0.9f, 3.6f, hide, 6).At(2.4f, 0, 1.5f).MirrorX().MirrorZ();
+    m.Cone(1.6f, 0.7f, 8, hide, 7).Gradient(lime).Roll(-22).At(3, 4.6f, 0);
+    m.BevelBox({3, 1.6f, 1.7f}, 0.45f, lime).At(6.7f, 11.4f, 0);
+    RoundPanel(m, 0.25f, ink, 6).At(6.6f, 12.4f, -0.87f).MirrorZ();
+    m.Cone(1.7f, 0, 9, hide, 7).Roll(110).At(-3.4f, 4.8f, 0);
+    m.Cone(0.7f, 0, 1.2f, orange, 4).At(-1.8f, 7.2f, 0).Repeat(3, {1.6f, 0.1f, 0});
+}
+
+void CoveredWagon(MeshBuilder& m)
+{
+    m.Box({5, 1, 2.6f}, timber).At(0, 0.9f, 0);
+    m.Pipe({-2.3f, 2.4f, 0}, {2.3f, 2.4f, 0}, 1.45f, cream, 8).Striped(axis::right, 1.1f, 0.08f);
+    m.Cylinder(0.9f, 3, darkTimber, 8).Centred().Pitch(90).At(1.6f, 0.9f, 0).MirrorX();
+}
+
+void Tumbleweed(MeshBuilder& m)
+{
+    m.Torus(0.7f, 0.1f, timber, 6).Centred().Pitch(60).Around(3).At(0, 0.7f, 0);
+}
+
 void Mesa(MeshBuilder& m, float radius, float height)
 {
     m.Cone(radius * 1.35f, radius, height * 0.25f, strata[0], 7).At(0, -0.2f, 0);
@@ -70,6 +104,23 @@ void Saloon(MeshBuilder& m, int number)
     m.Quad({7.4f, 6.4f}, timber).Striped(1, 0.1f).At(0, 6.43f, 0);
     m.Box({8.4f, 0.25f, 2.2f}, timber).Striped(0.8f, 0.12f).At(0, 3.2f, -4.6f);
     m.Box({0.25f, 3.2f, 0.25f}, darkTimber).At(-3.9f, 0, -5.4f).Repeat(3, {3.9f, 0, 0});
+}
+
+// Houses of clay, stacked like steps.
+void Pueblo(MeshBuilder& m)
+{
+    for (int tier = 0; tier < 3; ++tier) {
+        for (int room = 0; room < 3 - tier; ++room) {
+            m.Add([&](MeshBuilder&) {
+                 const float height = 3.4f * (tier + 1) + 0.5f * (room % 2);
+                 m.Box({6, height, 5.6f}, cream.Mix(adobe, 0.2f + 0.2f * ((room + tier) % 3)));
+                 m.Quad({5.2f, 4.8f}, clay).At(0, height + 0.02f, 0);
+                 ArchPanel(m, {1.4f, 2.2f}, teal).At(-1.2f, height - 2.2f, -2.83f).Around(4);
+                 m.Box({0.3f, 0.3f, 0.8f}, darkTimber).At(-2, height - 0.8f, -3.1f).Repeat(4, {1.35f, 0, 0});
+                 m.Box({0.9f, 4, 0.15f}, timber).Striped(axis::up, 0.6f, 0.4f).Pitch(10).At(1.6f, height - 3.5f, -3.6f);
+             }).At(6.1f * room + 3 * tier - 6, 0, 5 * tier - 5);
+        }
+    }
 }
 
 void Diner(MeshBuilder& m)
@@ -121,8 +172,13 @@ void Gorge(Site& site)
             site.mesh.Prism(slab(side, 0.9f * layer), layerHeight, strata[layer])
                 .At(0, -0.2f - layerHeight * (layer + 1), 0);
     }
-    Band(site, middle, gorgeWidth, -4 * layerHeight, 0x3fcfd6).Striped(9, 0.04f);
+    Band(site, middle, gorgeWidth, -4 * layerHeight, 0x3fcfd6);
     site.Claim(middle, gorgeWidth + 4);
+    for (int i = 0; i < 6; ++i)
+        site.Move(SharedMesh(RowingBoat, i % 2 ? red : gold),
+                  Travel(Beside(middle, -3), 4, Length(middle) * i / 6, 0.05f - 4 * layerHeight));
+    site.Move(SharedMesh(Balloon, red), Bob({118, 5, -6}, 0, 1));
+    site.Move(SharedMesh(Balloon, teal), Bob({146, 9, 106}, 0, 1));
 
     site.Put({LiftRoadX(site.lines), 4, 90}, [](MeshBuilder& m) {
         m.Box({30, 0.9f, 11.4f}, red).At(0, -1, 0);
@@ -145,16 +201,40 @@ void RailwayTown(Site& site)
     site.Put({72, 109}, WaterTower, timber, darkTimber);
     site.Line({{84, 112}, {115, 112}}, 9.6f, [&](Spot spot, int i) { site.Put(spot, Saloon, i + 4); });
     site.Put({134, 112}, RockArch);
+    site.Put({178, 114}, Pueblo);
+    site.Put({174, 88}, Pueblo);
+    Pave(site, Area(78, 103, 118, 106.5f), pine, 1);
+    Strollers(site, {{79, 104.6f}, {117, 104.6f}}, 7);
+    Strollers(site, {{84, 23}, {148, 23}}, 5);
     site.Put({84, 138}, Mesa, 13.f, 20.f);
     site.Put({120, 140}, Mesa, 9.f, 25.f);
-    site.Put({182, 66}, Mesa, 12.f, 19.f);
+    site.Put({184, 62}, Mesa, 12.f, 19.f);
     site.Put({172, 36}, Mesa, 4.f, 14.f);
+}
+
+void Oasis(Site& site)
+{
+    Blob(site, {-16, 22}, {17, 14}, level::field, sage);
+    Pond(site, {-16, 22}, {9, 7}, cream, 0x3fcfd6);
+    for (const Spot& spot :
+         {Spot{-5, 29, 0}, Spot{-12, 33, 90}, Spot{-27, 28, 200}, Spot{-3, 19, 40}, Spot{-21, 33, 300}})
+        site.Put(spot, Palm);
+    for (const Spot& spot : {Spot{-2, 4, 20}, Spot{-12, 2, -25}, Spot{-30, 8, 60}})
+        site.Put(spot, CoveredWagon);
+    Crowd(site, Area(-22, 7, -4, 11), 5);
+    site.Put({-10, 42, 20}, Dinosaur);
+    Pasture(site, Area(-44, 66, -22, 82), Cow);
+    site.Put({-30, 92}, Barn, clay);
+    for (int i = 0; i < 3; ++i)
+        site.Move(SharedMesh(Tumbleweed),
+                  Hopping(Circle({-40, 0, 30}, 7.f + 2 * i, 17.f + 5 * i, 0.3f * i), 0.9f, 0.8f, 0.3f * i));
 }
 
 void Dress(Site& site)
 {
     Gorge(site);
     RailwayTown(site);
+    Oasis(site);
     site.Put({46, 4}, Diner);
     CarPark(site, {56, 1}, 4);
     site.Put({-16, 72}, PumpTower);
@@ -186,6 +266,7 @@ void Dress(Site& site)
 Setting CanyonCrossing()
 {
     return {.lines = 11,
+            .rank = 6,
             .hall = {.floor = 0xfbeedb,
                      .border = 0xeab48c,
                      .wall = adobe,
@@ -193,7 +274,9 @@ Setting CanyonCrossing()
                      .trim = teal,
                      .shelves = darkTimber,
                      .bay = AdobeBay,
-                     .ornament = PottedCactus},
+                     .ornament = PottedCactus,
+                     .showpiece = GoldCart,
+                     .bed = desert},
             .yard = {.road = Color::Hex(0x6f6472),
                      .apron = Color::Hex(0x94848a),
                      .pavement = cream,

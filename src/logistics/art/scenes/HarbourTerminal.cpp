@@ -33,6 +33,52 @@ void Buoy(MeshBuilder& m, int number)
     m.Cone(0.3f, 0, 0.6f, number % 2 ? red : gold, 5).At(0, 1.6f, 0);
 }
 
+void Anchor(MeshBuilder& m)
+{
+    m.Add(Rock, stone).Scale({1.3f, 0.6f, 1.3f});
+    m.Add([](MeshBuilder& iron) {
+         iron.Box({0.55f, 4, 0.5f}, navy);
+         iron.Box({2.4f, 0.45f, 0.6f}, gold).At(0, 3.2f, 0);
+         iron.Torus(0.55f, 0.17f, gold, 8).Centred().Pitch(90).At(0, 4.5f, 0);
+         iron.Extrude({{0, -0.2f},
+                       {1.5f, 0.2f},
+                       {2.2f, 1.2f},
+                       {2.6f, 1.1f},
+                       {2.2f, 2.3f},
+                       {1.3f, 1.6f},
+                       {1.7f, 1.4f},
+                       {1.1f, 0.75f},
+                       {0, 0.5f}},
+                      0.55f, navy)
+             .MirrorX();
+     })
+        .Yaw(45)
+        .At(0, 0.7f, 0);
+}
+
+void Liner(MeshBuilder& m)
+{
+    Hull(m, {52, 3.4f, 11}, white, pine);
+    Panel(m, {37, 0.9f}, red).At(-4, 0.6f, -5.53f).MirrorZ();
+    RoundPanel(m, 0.4f, navy, 6).At(-21, 2.3f, -5.53f).Repeat(14, {2.6f, 0, 0}).MirrorZ();
+    for (int deck = 0; deck < 3; ++deck) {
+        const Vec2 plan(36 - 7.f * deck, 9 - 1.2f * deck);
+        m.RoundedBox({plan.x, 1.3f, plan.y}, 2, blue).Striped(1.6f, 0.2f).At(-4, 3.4f + 2 * deck, 0);
+        m.RoundedBox({plan.x + 1, 0.7f, plan.y + 0.8f}, 2.3f, white).At(-4, 4.7f + 2 * deck, 0);
+    }
+    m.Cone(1.7f, 1.4f, 3.4f, red).At(-10, 9.4f, 0).Repeat(2, {6, 0, 0});
+    m.Cylinder(1.45f, 0.7f, ink).At(-10, 12.8f, 0).Repeat(2, {6, 0, 0});
+    m.Quad({5, 3.4f}, teal).At(2.5f, 9.43f, 0);
+}
+
+void Whale(MeshBuilder& m)
+{
+    m.Dome(2.6f, navy.Lighter(0.2f)).Scale({2, 0.9f, 1});
+    m.Beam({-5, -0.4f, 0}, {-7.4f, 1.8f, 0}, 0.8f, navy.Lighter(0.2f));
+    m.Prism({{-7, 0}, {-8, 2}, {-9.2f, 2.2f}, {-8.4f, 0}}, 0.3f, navy.Lighter(0.2f)).At(0, 1.7f, 0).MirrorZ();
+    m.Lathe({{0.15f, 2}, {0.3f, 3.8f}, {1.1f, 3.9f}, {0.6f, 4.6f}, {0, 4.7f}}, white, 6).Glowing(0.7f).At(2, 0, 0);
+}
+
 void ContainerStack(MeshBuilder& m, int number)
 {
     for (int row = 0; row < 2; ++row) {
@@ -81,6 +127,9 @@ void Hoist(MeshBuilder& m, Pigment load)
 void Basin(Site& site, Rect area)
 {
     Sheet(site, area, level::water, sea);
+    site.Scatter(Area(area.x + 12, area.y + 12, area.Max().x - 12, area.Max().y - 12), 26, [&](Spot spot, int) {
+        Blob(site, {spot.x, spot.z}, Vec2(8, 6) * spot.scale, level::deep, sea.Mix(navy, 0.1f));
+    });
     Ripples(site, Area(area.x + 3, area.y + 3, area.Max().x - 3, area.Max().y - 3), sea);
     site.Claim(area);
 }
@@ -125,7 +174,7 @@ void Shipping(Site& site)
     for (const Spot& spot : {Spot{150, 55, 0, 1.5f}, Spot{160, 55, 70, 1.3f}, Spot{149, 64, 140}})
         site.Put(spot, Rock, stone);
     site.Move(SharedMesh(Tug, red), Circle({172, level::paving, 24}, 15, 45));
-    site.Move(SharedMesh(SailingBoat, gold), Circle({175, level::paving, 100}, 16, 60));
+    site.Move(SharedMesh(SailingBoat, gold), Circle({180, level::paving, 76}, 13, 60));
     site.Move(SharedMesh(Tug, green), Bob({108, level::paving, -22}, 30));
     for (int i = 0; i < 3; ++i) {
         const float x = 92 + 13.f * i;
@@ -136,6 +185,12 @@ void Shipping(Site& site)
     }
     Gulls(site, {106, 9, 0});
     Gulls(site, {156, 14, 70});
+    Gulls(site, {70, 12, 92});
+    site.Move(SharedMesh(Liner), Bob({152, level::paving, 108}, 90));
+    site.Move(SharedMesh(Whale), Circle({162, level::paving, -8}, 11, 55));
+    site.Line({{148, 10}, {148, 46}}, 12, [&](Spot spot, int i) {
+        site.Move(SharedMesh(Buoy, i % 2), Bob({spot.x, level::water, spot.z}, 0));
+    });
 }
 
 void Dress(Site& site)
@@ -143,11 +198,17 @@ void Dress(Site& site)
     Sheet(site, site.land, level::ground, quay).Checked(8, 0.03f);
     Waters(site);
     Shipping(site);
-    site.Line({{88, 21}, {126, 21}}, 9.5f, [&](Spot spot, int i) { site.Put(spot, Container, Bright(i)); });
+    site.Line({{86, 22}, {128, 22}}, 7, [&](Spot spot, int i) {
+        i % 2 ? site.Put(spot, FruitCrate, glass) : site.Put(spot, MarketStall, i % 4 ? red : navy, glass);
+    });
     site.Line({{44, 4}, {72, 4}}, 9, [&](Spot spot, int i) { site.Put(spot, Container, Bright(i + 2)); });
     site.Put({54, 97}, ContainerStack, 1);
     site.Put({120, 97}, ContainerStack, 3);
-    site.Put({-14, 44, 30}, Forklift);
+    for (const Course& aisle : {Course{{-44, 44}, {-6, 44}}, Course{{-44, 66}, {-6, 66}}}) {
+        site.Move(SharedMesh(Forklift), Travel(ThereAndBack(aisle, 1.4f), 3, aisle[0].y));
+        site.Claim(aisle, 5);
+    }
+    Strollers(site, {{86, 18}, {128, 18}}, 5);
     int block = 0;
     for (float z = site.land.y + 6; z < site.land.Max().y; z += 17) {
         for (float x = site.land.x + 4; x < 60; x += 34) {
@@ -169,6 +230,7 @@ void Dress(Site& site)
 Setting HarbourTerminal()
 {
     return {.lines = 9,
+            .rank = 5,
             .hall = {.floor = 0xeaf1f8,
                      .tileSize = 5,
                      .border = 0x9fd6e4,
@@ -177,7 +239,9 @@ Setting HarbourTerminal()
                      .trim = navy,
                      .shelves = orange,
                      .bay = SteelBay,
-                     .ornament = Buoy},
+                     .ornament = Buoy,
+                     .showpiece = Anchor,
+                     .bed = sea},
             .yard = {.accent = navy},
             .forecourt = pine,
             .dress = Dress};

@@ -28,6 +28,17 @@ void MarketOrnament(MeshBuilder& m, int number)
     FruitCrate(m, number % 2 ? orange : lime);
 }
 
+void Maypole(MeshBuilder& m)
+{
+    m.Cylinder(0.2f, 5.4f, white, 6);
+    m.Torus(0.8f, 0.22f, leaf, 8).At(0, 4.7f, 0);
+    m.Sphere(0.4f, gold, 6).At(0, 5.3f, 0);
+    for (int i = 0; i < 8; ++i) {
+        m.Beam({0, 4.8f, 0.7f}, {0, 0.3f, 2.4f}, 0.17f, Bright(i)).Glowing(0.5f).Yaw(45.f * i);
+        m.Dome(0.5f, Bright(i), 5).At(0, 0, 2.4f).Yaw(45.f * i);
+    }
+}
+
 void TownHall(MeshBuilder& m)
 {
     constexpr Pigment sandstone = 0xf6d9a6;
@@ -85,6 +96,9 @@ void MarketSquare(Site& site)
     Garland(site, {60, -3}, 20);
     Crowd(site, Area(84, 7, 110, 14), 6);
     Crowd(site, Area(50, -8, 73, 0), 7);
+    Strollers(site, {{76, 9}, {90, 4}, {92, -10}, {110, -12}}, 8);
+    site.Line({{78, -11}, {86, -11}}, 8, [&](Spot spot, int i) { site.Put(spot, FlowerBed, 6.f, i ? pink : gold); });
+    Gulls(site, {80, 8, -3});
     site.Line({{80, -18}, {110, -18}}, 10, [&](Spot spot, int) {
         site.Put(spot, RoundTree, leaf);
         site.Put({spot.x - 5, spot.z}, Bench, blue);
@@ -101,7 +115,15 @@ void HighStreet(Site& site)
     Terrace(site, {{94, 108}, {106, 108}}, 3);
     Pave(site, Area(42, 89, 113, 104), flagstones, 3);
     site.Line({{46, 99}, {110, 99}}, 12, [&](Spot spot, int) { site.Put(spot, Lamp, ink); });
-    Crowd(site, Area(48, 97, 110, 101), 8);
+    Strollers(site, {{46, 97}, {110, 97}}, 12);
+    site.Line({{58, 101}, {94, 101}}, 12, [&](Spot spot, int i) {
+        site.Put({spot.x + 6, spot.z}, CafeTable, Bright(i));
+    });
+    Pave(site, Area(123, 62, 152, 92), flagstones, 3);
+    site.Put({143, 82, 0, 1.2f}, Church, cream, brick);
+    site.Put({133, 70}, Fountain);
+    Crowd(site, Area(125, 74, 134, 90), 5);
+    Strollers(site, {{122.4f, -16}, {122.4f, 116}}, 12);
     Terrace(site, {{130, 116}, {130, -18}}, 2);
     Terrace(site, {{-22, 112}, {-22, -4}}, 5);
     site.Line({{-11, -4}, {-11, 110}}, 11, [&](Spot spot, int) { site.Fit(spot, FlowerBed, 3.f, red); });
@@ -135,6 +157,7 @@ void Dress(Site& site)
 Setting MarketTown()
 {
     return {.lines = 5,
+            .rank = 2,
             .hall = {.floor = 0xf6f0e6,
                      .tileSize = 3,
                      .border = 0xb9cdf0,
@@ -143,7 +166,9 @@ Setting MarketTown()
                      .trim = blue,
                      .shelves = orange,
                      .bay = TimberedBay,
-                     .ornament = MarketOrnament},
+                     .ornament = MarketOrnament,
+                     .showpiece = Maypole,
+                     .bed = flagstones},
             .yard = {.fence = ink, .accent = gold},
             .forecourt = 0xedc9ae,
             .dress = Dress};

@@ -5,7 +5,7 @@ namespace qb::art::scenery {
 namespace {
 
 constexpr Pigment night = 0x3b4678;
-constexpr Pigment sidewalk = 0xaab0d2;
+constexpr Pigment sidewalk = 0x8f9dc4;
 constexpr Pigment tarmac = 0x474f73;
 constexpr Pigment neon = 0x5df2ff;
 constexpr Pigment lawn = 0x5cc487;
@@ -34,6 +34,28 @@ void VendingMachine(MeshBuilder& m, int number)
     }
     m.Box({1.6f, 2.5f, 1.1f}, Bright(number));
     Panel(m, {1.1f, 1.4f}, lamplight).Striped(axis::up, 0.45f, 0.25f).Glowing().At(0, 1.55f, -0.57f);
+}
+
+void Projector(MeshBuilder& m)
+{
+    m.Ring(2.2f, 2.5f, pink).Glowing().At(0, 0.04f, 0);
+    m.Cone(1.3f, 0.9f, 0.6f, steel, 8);
+    m.Cone(0.7f, 2, 2, neon, 8).Glowing().Glass(0.3f).At(0, 0.6f, 0);
+}
+
+void Hologram(MeshBuilder& m)
+{
+    m.Add(Carton, Vec3(2.2f), neon, white).Glowing(0.6f).NoShadow().Centred().Roll(18);
+    m.Torus(2.3f, 0.09f, pink, 16).Glowing().NoShadow().Roll(-18);
+}
+
+void Blimp(MeshBuilder& m)
+{
+    m.Lathe({{0, -11}, {2.4f, -7}, {3.7f, -2}, {3.7f, 4}, {2.4f, 8}, {0, 9.6f}}, white).Gradient(pink).Roll(-90);
+    m.Prism({{-6.5f, 0}, {-10, 4.4f}, {-11.6f, 4.4f}, {-10.6f, 0}}, 0.25f, violet).Roll(90).Around(4).Roll(-90);
+    m.Box({4.4f, 1.3f, 1.8f}, night).At(1, -4.7f, 0);
+    m.Box({10, 2.2f, 7.6f}, night).Centred().At(0.6f, 0, 0);
+    m.Add(CompanyName, neon).Glowing().At(0.6f, 0, -3.83f);
 }
 
 void Spire(MeshBuilder& m)
@@ -67,7 +89,8 @@ void Monorail(Site& site)
     constexpr float height = 6;
     const Course track = Rounded({{26, 270}, {26, 99}, {350, 99}}, 18);
     for (std::size_t i = 1; i < track.size(); ++i)
-        site.mesh.Beam({track[i - 1].x, height, track[i - 1].y}, {track[i].x, height, track[i].y}, 1.4f, white);
+        site.mesh.Beam({track[i - 1].x, height, track[i - 1].y}, {track[i].x, height, track[i].y}, 1.1f, white);
+    Band(site, track, 0.4f, height + 0.58f, neon).Glowing();
     site.Line(track, 15, [&](Spot spot, int) {
         if (site.IsVacant({spot.x, spot.z, 0, 0}))
             site.Put(spot, [](MeshBuilder& m) { m.TaperedBox({1, height, 1}, {1.2f, 2.2f}, mist); });
@@ -91,11 +114,23 @@ void Plaza(Site& site)
         });
     }
     site.Line({{60, 5}, {78, 5}}, 6, [&](Spot spot, int i) { site.Put(spot, CafeTable, Bright(i + 5)); });
-    Crowd(site, Area(84, 2, 170, 8), 7);
+    Strollers(site, {{84, 3.4f}, {170, 3.4f}}, 18);
+    Strollers(site, {{84, 23}, {170, 23}}, 8);
     const Course boulevard = Rounded({{30, -130}, {30, -5}, {310, -5}}, 9);
     Street(site, boulevard, tarmac);
     Traffic(site, boulevard, 14);
     site.Line({{40, 1}, {170, 1}}, 14, [&](Spot spot, int) { site.Put(spot, Lamp, night); });
+}
+
+// Under the monorail.
+void NightMarket(Site& site)
+{
+    Pave(site, Area(44, 94, 168, 104.5f), night.Lighter(0.4f), 3);
+    site.Line({{52, 102.5f}, {164, 102.5f}}, 7.5f, [&](Spot spot, int i) {
+        site.mesh.Ring(1.5f, 1.9f, Bright(i).Lighter(0.3f), 12).Glowing().At(spot.x, level::kerb, spot.z - 4.4f);
+        site.Put(spot, MarketStall, Bright(i), lamplight);
+    });
+    Strollers(site, {{48, 96.6f}, {166, 96.6f}}, 20);
 }
 
 // Low in front of the hall, where a tower would hide it, and high behind.
@@ -127,6 +162,9 @@ void Dress(Site& site)
     Monorail(site);
     Plaza(site);
     site.Put({97, 112}, Spire);
+    site.Move(SharedMesh(Hologram), Revolve(showpiecePlace + axis::up * 3.8f, 9));
+    site.Move(SharedMesh(Blimp), Bob({122, 15, 92}, 10, 0.8f));
+    NightMarket(site);
     CarPark(site, {-28, 62}, 8);
     CarPark(site, {-28, 41}, 8);
     Towers(site);
@@ -140,18 +178,21 @@ void Dress(Site& site)
 Setting MetroGateway()
 {
     return {.lines = 14,
-            .hall = {.floor = 0xeeecfb,
+            .rank = 8,
+            .hall = {.floor = 0xeef4fb,
                      .tileSize = 5,
-                     .border = 0xbcaef0,
+                     .border = 0x8f9be0,
                      .wall = night,
                      .plinth = 0x59659e,
                      .trim = violet,
                      .shelves = steel,
                      .bay = NeonBay,
-                     .ornament = VendingMachine},
+                     .ornament = VendingMachine,
+                     .showpiece = Projector,
+                     .bed = night},
             .yard = {.road = tarmac, .apron = Color::Hex(0x666f99), .fence = steel, .accent = violet},
             .forecourt = 0xc5bfe8,
-            .lighting = {.sun = {0.31f, 0.21f, 0.11f}, .sky = {0.68f, 0.72f, 0.88f}, .bounce = {0.66f, 0.66f, 0.8f}},
+            .lighting = {.sun = {0.31f, 0.24f, 0.11f}, .sky = {0.69f, 0.74f, 0.88f}, .bounce = {0.66f, 0.66f, 0.8f}},
             .dress = Dress};
 }
 

@@ -31,6 +31,12 @@ void OrchardOrnament(MeshBuilder& m, int number)
     FruitCrate(m, number % 3 == 2 ? lime : red);
 }
 
+void BlossomTree(MeshBuilder& m)
+{
+    m.Add(FruitTree, blossom, white).Scale(1.1f);
+    m.Add(Flowers, white).Scale(0.8f).At(0, 0, 2.1f).Around(6);
+}
+
 void GiantApple(MeshBuilder& m)
 {
     m.Cylinder(3.6f, 0.8f, white, 12);
@@ -67,15 +73,34 @@ void Beehive(MeshBuilder& m, Pigment paint)
     m.TaperedBox({1.6f, 0.5f, 1.6f}, {1.6f, 0}, white).At(0, 1.5f, 0);
 }
 
+// Beds in bands of colour, where there is room.
+void Tulips(Site& site, Rect area)
+{
+    constexpr Pigment blooms[] = {red, gold, pink, white, lavender, orange};
+    constexpr float bed = 4;
+    for (int i = 0; (i + 1) * bed <= area.height; ++i)
+        Field(site, {area.x, area.y + (bed + 0.1f) * i, area.width, bed}, blooms[i % std::size(blooms)]);
+}
+
+void Maze(MeshBuilder& m)
+{
+    m.Quad({25, 25}, track).At(0, level::field, 0);
+    for (int ring = 1; ring <= 3; ++ring) {
+        const float half = 3.8f * ring;
+        m.Add(Hedge, 2 * half - 2.6f, darkLeaf).At(ring % 2 ? 1.9f : -1.9f, 0, half).Around(4);
+    }
+    m.Add(Fountain).Scale(0.6f);
+}
+
 void Orchard(Site& site, Rect area, int kind)
 {
     constexpr float pitch = 7;
     for (float z = area.y + pitch / 2; z < area.Max().y; z += pitch) {
         site.Line({{area.x + pitch / 2, z}, {area.Max().x - 2, z}}, pitch, [&](Spot spot, int i) {
             spot.yaw = 37.f * i + z;
-            const bool planted = kind % 3 == 0 ? site.Fit(spot, RoundTree, blossom)
-                                               : site.Fit(spot, FruitTree, kind % 3 == 1 ? leaf : darkLeaf,
-                                                          kind % 3 == 1 ? red : orange);
+            const bool planted =
+                kind % 3 == 0 ? site.Fit(spot, RoundTree, blossom)
+                              : site.Fit(spot, FruitTree, kind % 3 == 1 ? leaf : lime, kind % 3 == 1 ? red : orange);
             if (planted)
                 site.mesh.Disc(2.3f, kind % 3 == 0 ? Pigment(blossom.Mix(grass, 0.45f)) : lime, 7)
                     .At(spot.x, level::field, spot.z);
@@ -95,19 +120,20 @@ void Crossroads(Site& site)
         site.Put({104 + 7.f * i, 9}, MarketStall, i % 2 ? red : green, i % 2 ? orange : red);
     Crowd(site, Area(100, 2, 122, 6), 6);
     Orchard(site, Area(82, 15, 132, 21), 0);
-    Field(site, Area(40, -16, 86, -2), lavender);
+    Tulips(site, Area(52, -17, 88, 0));
+    Strollers(site, {{86, 1.6f}, {126, 1.6f}}, 6);
     site.Line({{42, 4}, {78, 4}}, 4, [&](Spot spot, int i) { site.Put(spot, Beehive, Pastel(i)); });
 }
 
 void CiderFarm(Site& site)
 {
-    Footpath(site, {{42, 97}, {133, 97}}, track, 3.4f);
+    Footpath(site, {{42, 97}, {133, 97}}, track, 6);
     site.Put({52, 106}, Glasshouse);
     site.Put({52, 117}, Glasshouse);
     site.Put({80, 110}, Warehouse, cream, Pigment(0x8f5a48));
     site.Put({68, 108}, OastHouse);
     site.Put({92, 108}, OastHouse);
-    site.Put({99, 98, 0}, Tractor, red);
+    site.Move(SharedMesh(Tractor, red), Travel(ThereAndBack({{48, 97}, {128, 97}}, 1.5f), 3));
     site.Line({{73, 102}, {88, 102}}, 2.4f, [&](Spot spot, int i) { site.Put(spot, OrchardOrnament, i); });
     Orchard(site, Area(98, 101, 132, 124), 1);
     site.Move(SharedMesh(Balloon, red), Bob({112, 9, 104}, 0, 1));
@@ -120,11 +146,17 @@ void Dress(Site& site)
     Sheet(site, site.land, level::ground, 0x86d36c).Striped(axis::forward, 7, 0.04f);
     Crossroads(site);
     CiderFarm(site);
+    site.Fit({160, 84}, Maze);
+    Tulips(site, Area(146, 36, 180, 66));
+    Tulips(site, Area(-52, 34, -16, 60));
+    Pond(site, {-26, 82}, {12, 8}, track);
+    site.Move(SharedMesh(RowingBoat, red), Circle({-26, level::water, 82}, 4, 50));
+    Flurry(site, 15, {blossom, white});
     int plot = 0;
     for (float z = site.land.y; z < site.land.Max().y; z += 36) {
         for (float x = site.land.x + 8; x < site.land.Max().x; x += 43) {
             if (++plot % 4 == 0)
-                Field(site, {x + 2, z + 2, 32, 24}, plot % 8 ? gold : lavender);
+                Tulips(site, {x + 2, z + 2, 32, 24});
             else if (plot % 7 == 0)
                 site.Fit({x + 17, z + 14}, Glasshouse);
             Orchard(site, {x, z, 35, 28}, plot / 2);
@@ -138,6 +170,7 @@ void Dress(Site& site)
 Setting OrchardJunction()
 {
     return {.lines = 8,
+            .rank = 4,
             .hall = {.floor = 0xeef5e6,
                      .border = 0xb7dfae,
                      .wall = white,
@@ -145,7 +178,9 @@ Setting OrchardJunction()
                      .trim = green,
                      .shelves = timber,
                      .bay = GlasshouseBay,
-                     .ornament = OrchardOrnament},
+                     .ornament = OrchardOrnament,
+                     .showpiece = BlossomTree,
+                     .bed = grass},
             .yard = {.accent = green},
             .forecourt = track,
             .dress = Dress};

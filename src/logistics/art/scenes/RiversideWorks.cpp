@@ -26,14 +26,53 @@ void WorksOrnament(MeshBuilder& m, int number)
     Barrel(m, number % 2 ? iron : gold);
 }
 
+// The engine that once drove the mill.
+void MillEngine(MeshBuilder& m)
+{
+    m.Box({4.2f, 0.7f, 2.6f}, oldBrick);
+    m.Pipe({-2, 1.7f, 0.3f}, {1.4f, 1.7f, 0.3f}, 1, iron, 8).Striped(axis::right, 1.1f, 0.15f);
+    m.Cone(0.3f, 0.5f, 2.2f, ink, 6).At(-1.3f, 2.5f, 0.3f);
+    m.Dome(0.55f, gold, 6).At(0.2f, 2.6f, 0.3f);
+    m.Add(ClockFace, 0.6f).Yaw(90).At(-2, 1.7f, 0.3f);
+}
+
+void Flywheel(MeshBuilder& m)
+{
+    m.Torus(1.4f, 0.2f, red).Centred().Pitch(-90);
+    m.Beam({0, 0, 0}, {0, 0, 1.4f}, 0.18f, gold).Around(6).Pitch(-90);
+}
+
+void PaddleSteamer(MeshBuilder& m)
+{
+    Hull(m, {19, 1, 5.6f}, iron, pine);
+    m.Add(Storeys, Vec2(11, 4.2f), 1, white, glass).Scale({1, 0.75f, 1}).At(-1, 1, 0);
+    m.Box({12.4f, 0.25f, 5.2f}, red).At(-1, 3.4f, 0);
+    m.Add(Storeys, Vec2(4, 3), 1, white, glass).Scale({1, 0.6f, 1}).At(-3, 3.6f, 0);
+    m.Box({4.8f, 0.25f, 3.8f}, gold).At(-3, 5.5f, 0);
+    m.Cone(0.45f, 0.65f, 3.6f, ink, 6).At(2.5f, 3.6f, 1.1f).MirrorZ();
+    m.Cylinder(1.7f, 4.6f, red, 10).Centred().Pitch(90).Striped(0.6f, 0.2f).At(-9.4f, 1.2f, 0);
+}
+
+void Pumpkin(MeshBuilder& m)
+{
+    m.Sphere(0.9f, orange, 7).Scale({1, 0.7f, 1});
+    m.Cone(0.2f, 0.1f, 0.4f, darkLeaf, 4).At(0, 1.2f, 0);
+}
+
 void Mill(MeshBuilder& m, float length)
 {
     Storeys(m, {length, 10}, 3, brick, glass);
     const int teeth = static_cast<int>(length / 6);
     const float pitch = length / teeth;
     const Vec3 first((pitch - length) / 2, 3 * storeyHeight, 0);
-    m.Wedge({pitch, 2.6f, 10}, oldBrick).At(first).Repeat(teeth, {pitch, 0, 0});
-    m.Box({pitch + 0.7f, 0.25f, 10.6f}, 0x7585ab).Roll(23).At(first + axis::up * 1.3f).Repeat(teeth, {pitch, 0, 0});
+    Panel(m, {8.6f, 1.7f}, glass)
+        .Glowing(0.6f)
+        .Striped(1.4f, 0.15f)
+        .Yaw(90)
+        .At(first + Vec3(-pitch / 2 - 0.03f, 1.2f, 0))
+        .Repeat(teeth, {pitch, 0, 0});
+    m.Wedge({pitch, 2.6f, 10}, oldBrick).Yaw(180).At(first).Repeat(teeth, {pitch, 0, 0});
+    m.Box({pitch + 0.7f, 0.25f, 10.6f}, 0x7585ab).Roll(-23).At(first + axis::up * 1.3f).Repeat(teeth, {pitch, 0, 0});
     m.Box({length + 0.3f, 0.3f, 10.3f}, cream).At(0, storeyHeight, 0).Repeat(2, {0, storeyHeight, 0});
 }
 
@@ -45,6 +84,14 @@ void Stack(MeshBuilder& m)
     m.Cone(1.9f, 1.2f, stackHeight - 3, brick, 8).Striped(axis::up, 1.6f, 0.07f).At(0, 3, 0);
     m.Cylinder(1.5f, 0.7f, cream, 8).At(0, stackHeight - 2.6f, 0).Repeat(2, {0, 2, 0});
     m.Disc(1, ink, 8).At(0, stackHeight + 0.12f, 0);
+}
+
+void Gasholder(MeshBuilder& m)
+{
+    m.Lathe({{7, 0}, {7, 7}, {4, 8.2f}, {0, 8.6f}}, cream, 12).Striped(axis::up, 2.4f, 0.08f);
+    m.Box({0.6f, 12, 0.6f}, iron).At(0, 0, 7.8f).Around(12);
+    m.Torus(7.8f, 0.25f, iron).At(0, 5.6f, 0).Repeat(2, {0, 5.8f, 0});
+    m.Sphere(0.5f, gold, 4).At(0, 12, 7.8f).Around(12);
 }
 
 void WaterWheel(MeshBuilder& m)
@@ -84,7 +131,8 @@ void Waterside(Site& site)
     Blob(site, {82, 108.5f}, {5, 1.8f}, level::paving, white);
     site.Put({68, 117}, Stack);
     Smoke(site, {68, stackHeight, 117}, 1.5f);
-    site.Move(SharedMesh(Barge, green), Bob({100, level::water, 103}, 0));
+    site.Move(SharedMesh(Barge, green), Bob({54, level::water, 138}, 90));
+    site.Move(SharedMesh(PaddleSteamer), Shuttle({70, level::paving, 100.5f}, {98, level::paving, 100.5f}, 70, 0.6f));
     site.Move(SharedMesh(Barge, blue), Bob({134, level::water, 62}, 90));
     site.Move(SharedMesh(Barge, red), Bob({97, level::water, -12}, 90));
     site.Move(SharedMesh(RowingBoat, gold), Bob({55, level::water, 122}, 70));
@@ -98,14 +146,25 @@ void Waterside(Site& site)
     });
     site.Line({{103, 20}, {110, 20}}, 2.2f, [&](Spot spot, int) { site.Put(spot, FruitCrate, orange); });
     site.Put({127, 45, 0}, Derrick);
-    site.Put({153, 70, 90}, Mill, 30.f);
+    Strollers(site, {{125.5f, 50}, {125.5f, 90}}, 4);
+    Strollers(site, {{83, 23.4f}, {111, 23.4f}}, 3);
+    Works(site, 158, 66);
+    Works(site, 158, 86);
+    site.Put({150, 118}, Gasholder);
     site.Put({152, 36, 90}, Warehouse, oldBrick, iron);
 }
 
 void Dress(Site& site)
 {
-    Terrain(site, 0xbccb62, 0xcbd06a);
+    Terrain(site, 0xb3d06c, 0xcdd672);
     Waterside(site);
+    site.Move(SharedMesh(Flywheel), Spin(showpiecePlace + Vec3(0.8f, 1.8f, -1.55f), 0, 4));
+    for (const Rect& patch : {Area(40, 2, 66, 9), Area(-34, 38, -12, 52)}) {
+        Sheet(site, patch, level::field, soil).Striped(axis::forward, 2.3f, 0.1f);
+        site.Scatter(patch, 3.5f, [&](Spot spot, int) { site.Put(spot, Pumpkin); });
+        site.Claim(patch);
+    }
+    Flurry(site, 15, {amber, rust, gold});
     Works(site, 40, -26);
     Works(site, -36, 66);
     site.Fit({-18, 96}, WaterTower, iron, slate);
@@ -129,6 +188,7 @@ void Dress(Site& site)
 Setting RiversideWorks()
 {
     return {.lines = 6,
+            .rank = 3,
             .hall = {.floor = 0xe9e6e1,
                      .tileSize = 5,
                      .border = 0xd9ab98,
@@ -137,7 +197,9 @@ Setting RiversideWorks()
                      .trim = iron,
                      .shelves = iron,
                      .bay = BrickBay,
-                     .ornament = WorksOrnament},
+                     .ornament = WorksOrnament,
+                     .showpiece = MillEngine,
+                     .bed = stone},
             .yard = {.apron = Color::Hex(0x8d8791), .fence = iron, .accent = iron},
             .lighting = {.sun = {0.29f, 0.22f, 0.11f}},
             .dress = Dress};

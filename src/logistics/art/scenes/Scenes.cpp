@@ -25,6 +25,9 @@ Node BuildScene(const Setting& setting, const VanRoutes& routes, LineTheme theme
     view.vanPrefab = VanPrefab();
     view.raiserManager = scene.Add(Dispatch(lines, theme)).Get<RaiserManager>();
 
+    if (setting.prop)
+        scene.Add(setting.prop());
+
     Node anchors("Generators");
     for (int id = 1; id <= lines; ++id)
         anchors.Add(Node().At(floorPlan::Line(id)));

@@ -10,6 +10,8 @@ namespace qb::art::scenery {
 // All that makes one centre look unlike the others.
 struct Setting {
     int lines;
+    // The stars in the crest on the apron.
+    int rank = 0;
     HallStyle hall;
     YardStyle yard;
     // Of the forecourt in front of the hall, from x = 38 to 80 and z = 14 to the near wall.
@@ -17,6 +19,8 @@ struct Setting {
     Lighting lighting{};
     // Lays out the land. The hall, the forecourt and the lift van's road are there already.
     void (*dress)(Site&);
+    // What has a life of its own in the scene, if anything.
+    Node (*prop)() = nullptr;
 };
 
 Setting VillageDepot();

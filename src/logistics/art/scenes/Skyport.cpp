@@ -1,3 +1,4 @@
+#include "logistics/art/scenes/AirCargo.h"
 #include "logistics/art/scenes/Setting.h"
 
 #include <cmath>
@@ -6,7 +7,7 @@
 namespace qb::art::scenery {
 namespace {
 
-constexpr Pigment concrete = 0xc9d1e0;
+constexpr Pigment concrete = 0xc3d3ee;
 constexpr float runwayZ = -20;
 constexpr float runwayMinX = 56;
 constexpr float runwayMaxX = 170;
@@ -30,19 +31,73 @@ void WingBay(MeshBuilder& m, int number)
     m.Sphere(0.5f, gold, 5).At(-5, bayHeight + 1, 0.45f);
 }
 
-void AirFreight(MeshBuilder& m, int number)
+void GlobeStand(MeshBuilder& m)
 {
-    m.Extrude({{-0.5f, 0}, {1, 0}, {1, 1.6f}, {-1, 1.6f}, {-1, 0.6f}}, 1.5f, mist);
-    Panel(m, {1.1f, 1}, number % 2 ? gold : blue).At(0.2f, 0.85f, -0.77f);
+    m.Lathe({{1.5f, 0}, {0.4f, 0.5f}, {0.3f, 1.2f}}, gold, 8);
+    Star(m, 0.4f, gold).Glowing().At(0, 0.04f, 2.3f).Around(9);
 }
 
-void FreightTrain(MeshBuilder& m)
+void Globe(MeshBuilder& m)
 {
-    m.Add(Car, gold).Scale(0.7f);
-    for (int i = 1; i <= 3; ++i) {
-        m.Box({2.4f, 0.4f, 1.7f}, slate).At(-2.9f * i, 0.1f, 0);
-        m.Add(AirFreight, i).At(-2.9f * i, 0.5f, 0);
-    }
+    m.Sphere(2.1f, blue, 12).Gradient(water).Centred();
+    for (int i = 0; i < 9; ++i)
+        m.Dome(0.75f + 0.12f * (i % 3), grass, 5)
+            .Scale({1, 0.4f, 1})
+            .At(0, 1.85f, 0)
+            .Pitch(35.f + i * 37 % 80)
+            .Yaw(83.f * i);
+    m.Torus(2.8f, 0.07f, gold, 16).Centred().Roll(15);
+    m.Add(Airliner, red).Scale(0.09f).At(0, 0, 2.8f).Roll(15);
+}
+
+void Rocket(MeshBuilder& m)
+{
+    m.Cone(11, 10, 1, slate, 8);
+    m.Ring(7, 8, gold, 8).At(0, 1.02f, 0);
+    m.Cylinder(2.6f, 19, white, 12).At(0, 2.5f, 0);
+    m.Cylinder(2.65f, 1.6f, blue, 12).At(0, 8, 0).Repeat(2, {0, 11, 0});
+    m.Lathe({{2.6f, 21.5f}, {2, 24.5f}, {0, 28}}, red, 12);
+    m.Extrude({{2.4f, 2.5f}, {5.6f, 1}, {5.6f, 4}, {2.4f, 8}}, 0.5f, red).Around(4);
+    m.Add(Carton, Vec3(2.4f, 2.2f, 0.6f), cardboard, cream).At(0, 13, -2.45f).Yaw(45);
+    m.Box({0.4f, 24, 0.4f}, orange).At(1.4f, 1, 1.4f).Around(4).At(7, 0, -2);
+    m.Beam({-1.4f, 1, 1.4f}, {1.4f, 5, 1.4f}, 0.25f, orange).Around(4).Repeat(6, {0, 4, 0}).At(7, 0, -2);
+    m.Box({6.4f, 0.5f, 2}, white).At(5.4f, 12, -1.4f).Repeat(2, {0, 8, 0});
+}
+
+void Helicopter(MeshBuilder& m, Pigment paint)
+{
+    m.Sphere(1.5f, paint).Scale({1.6f, 1, 1}).At(0, 0.5f, 0);
+    m.Sphere(1.1f, glass).At(1.4f, 1.1f, 0);
+    m.Beam({-1.8f, 2.2f, 0}, {-6, 2.6f, 0}, 0.5f, paint);
+    m.Box({0.9f, 1.8f, 0.2f}, white).At(-6, 2.2f, 0);
+    m.Box({4, 0.2f, 0.2f}, ink).At(0, 0.1f, 1.1f).MirrorZ();
+}
+
+void Rotor(MeshBuilder& m)
+{
+    m.Box({4.5f, 0.1f, 0.45f}, ink).At(2.25f, 0, 0).Around(4);
+}
+
+void Helipad(Site& site, Vec2 at, Pigment paint)
+{
+    site.Put({at.x, at.y}, [](MeshBuilder& m) {
+        m.Cylinder(7, 0.2f, slate, 8);
+        m.Ring(5, 5.6f, gold).At(0, 0.22f, 0);
+        m.Quad({0.8f, 5}, white).At(1.5f, 0.22f, 0).MirrorX();
+        m.Quad({2.2f, 0.8f}, white).At(0, 0.22f, 0);
+    });
+    const auto hover = [&](float above) {
+        return Shuttle({at.x, above, at.y}, {at.x, above + 6, at.y}, 16, at.x / 50);
+    };
+    site.Move(SharedMesh(Helicopter, paint), hover(0.2f));
+    site.Move(SharedMesh(Rotor),
+              [hub = hover(3.8f)](double seconds) { return Revolve(hub(seconds).position, 0.7f)(seconds); });
+}
+
+void SolarPanels(MeshBuilder& m)
+{
+    m.Box({14, 0.2f, 3}, 0x3560d8).Checked(1, 0.15f).Pitch(-22).At(0, 1, 0);
+    m.Box({0.3f, 1, 0.3f}, steel).At(6, 0, 0).MirrorX();
 }
 
 void Terminal(MeshBuilder& m)
@@ -104,6 +159,13 @@ void Windsock(MeshBuilder& m)
             .At(0, 4.7f, 0);
 }
 
+void ApproachLights(MeshBuilder& m)
+{
+    m.Box({0.3f, 1.2f, 0.3f}, orange);
+    m.Box({0.3f, 0.25f, 5}, orange).At(0, 1.2f, 0);
+    m.Dome(0.4f, lamplight, 5).Glowing().At(0, 1.45f, -2.1f).Repeat(4, {0, 0, 1.4f});
+}
+
 // Comes down from the west, slows along the runway and climbs away again.
 Placement TouchAndGo(double seconds)
 {
@@ -136,55 +198,90 @@ void Runway(Site& site)
         .At(runwayMinX, 0, runwayZ);
     site.Move(SharedMesh(Airliner, red), TouchAndGo);
     site.Put({70, -4}, Windsock);
+    site.Line({{32, runwayZ}, {-60, runwayZ}}, 9, [&](Spot spot, int) { site.Put(spot, ApproachLights); });
+    site.Scatter(Area(-60, runwayZ - 14, 36, runwayZ + 14), 5,
+                 [&](Spot spot, int number) { site.Put(spot, Flowers, number % 3 ? white : gold); });
 }
 
 void Stand(Site& site, Spot spot, Pigment livery)
 {
     site.mesh
-        .Add([](MeshBuilder& m) {
-            m.Quad({30, 0.35f}, gold);
-            m.Quad({0.35f, 5}, gold).At(13, 0, 0);
-            m.Ribbon({{-15, 0, -13}, {15, 0, -13}, {15, 0, 13}, {-15, 0, 13}}, 0.25f, red);
+        .Add([&](MeshBuilder& m) {
+            m.Quad({30, 26}, livery.Lighter(0.62f)).At(0, -0.008f, 0);
+            m.Quad({30, 0.35f}, gold).At(0, 0.008f, 0);
+            m.Quad({0.35f, 5}, gold).At(13, 0.008f, 0);
+            m.Ribbon({{-15, 0, -13}, {15, 0, -13}, {15, 0, 13}, {-15, 0, 13}}, 0.4f, white).At(0, 0.008f, 0);
         })
         .Yaw(spot.yaw)
-        .At(spot.x, level::kerb, spot.z);
+        .At(spot.x, level::road, spot.z);
     site.Put(spot, Airliner, livery);
+}
+
+void CargoApron(Site& site)
+{
+    Pave(site, Area(80.3f, runwayZ + 12, 173, 25), concrete, 6);
+    Stand(site, {104, 8, 180}, gold);
+    Stand(site, {148, 8, 180}, blue);
+    site.Line({{124, -2}, {124, 20}}, 2.6f, [&](Spot spot, int i) {
+        site.Put({spot.x + i % 2 * 3, spot.z}, AirFreight, i);
+    });
+    Strollers(site, {{84, 23.2f}, {170, 23.2f}}, 7);
+    CarPark(site, {44, 1}, 7);
+}
+
+void Gates(Site& site)
+{
+    Pave(site, Area(24, 89, 173, 156), concrete, 6);
+    site.Put({116, 142}, Terminal);
+    for (int gate = 0; gate < 3; ++gate) {
+        const float x = 84 + 32.f * gate;
+        Stand(site, {x, 118, -90}, Bright(2 * gate));
+        site.Put({x - 4, 130.5f}, JetBridge);
+    }
+    site.Put({56, 116}, ControlTower);
+    site.Move(SharedMesh(Radar), Revolve({56, towerHeight, 116}, 5));
+    site.Line({{30, 112}, {30, 134}}, 10, [&](Spot spot, int) { site.Put(spot, FuelTank); });
+    site.Move(SharedMesh(Bus, gold), Travel(ThereAndBack({{116, 98.5f}, {166, 98.5f}}, 2), 4));
+}
+
+void Spaceport(Site& site)
+{
+    Pave(site, Area(183, 0, 230, 130), concrete, 6);
+    site.Put({200, 22, 90}, Hangar, red);
+    site.Put({200, 56, 90}, Hangar, gold);
+    site.Put({197, 100}, Rocket);
+    Smoke(site, {193, 1, 97}, 1.5f);
+    site.Put({216, 84}, FuelTank);
+    site.Put({190, 122}, FuelTank);
+    Crowd(site, Area(184, 76, 196, 86), 4);
+}
+
+void Landside(Site& site)
+{
+    Pave(site, Area(-40, 14, 1, 46), concrete, 6);
+    Helipad(site, {-8, 37}, red);
+    Helipad(site, {-26, 24}, gold);
+    for (const float z : {64.f, 74.f})
+        CarPark(site, {-42, z}, 11);
+    site.Put({-10, 98}, OfficeBlock, 4, 3);
+    site.Put({-26, 98}, OfficeBlock, 2, 1);
+    Strollers(site, {{-40, 86}, {0, 86}}, 6);
+    site.Line({{-60, 48}, {-6, 48}}, 6, [&](Spot spot, int i) { site.Put(spot, Flag, Bright(i)); });
+    for (const float x : {-34.f, -18.f, -2.f})
+        site.Line({{x, -3}, {x, 8}}, 5, [&](Spot spot, int) { site.Fit({spot.x, spot.z}, SolarPanels); });
 }
 
 void Dress(Site& site)
 {
     Sheet(site, site.land, level::ground, 0x9bd77a).Striped(axis::right, 16, 0.035f);
+    site.Move(SharedMesh(Globe), Revolve(showpiecePlace + axis::up * 3.2f, 14));
     Runway(site);
-    Pave(site, Area(80.3f, runwayZ + 12, 173, 25), concrete, 6);
-    Stand(site, {104, 7, 180}, gold);
-    Stand(site, {148, 7, 180}, blue);
-    site.Put({124, 2, 80}, FreightTrain);
-    CarPark(site, {44, 1}, 7);
-
-    Pave(site, Area(24, 89, 173, 150), concrete, 6);
-    site.Put({116, 134}, Terminal);
-    for (int gate = 0; gate < 3; ++gate) {
-        const float x = 84 + 32.f * gate;
-        Stand(site, {x, 110, -90}, Bright(2 * gate + 3));
-        site.Put({x - 4, 122.5f}, JetBridge);
-        site.Put({x + 11, 100}, FreightTrain);
-    }
-    site.Put({50, 106}, ControlTower);
-    site.Move(SharedMesh(Radar), Revolve({50, towerHeight, 106}, 5));
-    site.Put({34, 102}, FuelTank);
-    site.Put({34, 112}, FuelTank);
-
-    Pave(site, Area(183, 0, 230, 120), concrete, 6);
-    for (int i = 0; i < 3; ++i)
-        site.Put({200, 22 + 34.f * i, 90}, Hangar, Bright(i));
-    for (const float z : {24.f, 34.f, 66.f, 76.f})
-        CarPark(site, {-42, z}, 10);
-    site.Fit({-22, 104}, OfficeBlock, 3, 1);
-    site.Line({{-60, 47}, {-6, 47}}, 6, [&](Spot spot, int i) { site.Fit(spot, Flag, Bright(i)); });
-    site.Scatter(site.land, 55, [&](Spot spot, int number) {
-        site.Fit({spot.x, spot.z}, Warehouse, white, Bright(number));
-    });
-    Woods(site, 10, {leaf, lime});
+    CargoApron(site);
+    Gates(site);
+    Spaceport(site);
+    Landside(site);
+    site.Scatter(site.land, 55, [&](Spot spot, int number) { site.Fit({spot.x, spot.z}, Hangar, Bright(number)); });
+    Woods(site, 7.5f, {leaf, lime});
     Meadow(site, leaf);
 }
 
@@ -193,6 +290,7 @@ void Dress(Site& site)
 Setting Skyport()
 {
     return {.lines = 15,
+            .rank = 9,
             .hall = {.floor = 0xf4f8ff,
                      .tileSize = 6,
                      .border = 0xa9c8ff,
@@ -201,10 +299,13 @@ Setting Skyport()
                      .trim = blue,
                      .shelves = gold,
                      .bay = WingBay,
-                     .ornament = AirFreight},
+                     .ornament = AirFreight,
+                     .showpiece = GlobeStand,
+                     .bed = ink},
             .yard = {},
             .forecourt = 0xe6edfa,
-            .dress = Dress};
+            .dress = Dress,
+            .prop = AirCargo};
 }
 
 } // namespace qb::art::scenery

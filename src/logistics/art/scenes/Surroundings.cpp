@@ -27,6 +27,24 @@ void Forecourt(Site& site, const Setting& setting)
     });
 }
 
+// The company's parcel, painted on the apron, with a star for each centre so far.
+void Crest(MeshBuilder& m, const Setting& setting)
+{
+    const Color apron = setting.yard.apron;
+    const auto worn = [&](Color paint) { return apron.Mix(paint, 0.8f); };
+    m.Disc(5.6f, apron.Mix(setting.hall.trim, 0.45f), 28);
+    m.Ring(5.2f, 5.5f, worn(white), 28).At(0, 0.012f, 0);
+    m.Add([&](MeshBuilder&) {
+         m.Polygon({{0, 0.1f}, {2, 1.3f}, {0, 2.5f}, {-2, 1.3f}}, worn(white));
+         m.Polygon({{-0.12f, -0.1f}, {-2.12f, 1.1f}, {-2.12f, -1.4f}, {-0.12f, -2.6f}}, worn(pine));
+         m.Polygon({{0.12f, -0.1f}, {2.12f, 1.1f}, {2.12f, -1.4f}, {0.12f, -2.6f}}, worn(cardboard));
+         for (int i = 0; i < setting.rank; ++i)
+             Star(m, 0.85f, worn(gold)).At(0, 0, 4.05f).Yaw(40 * (i - (setting.rank - 1) / 2.f));
+     })
+        .Yaw(floorPlan::cameraYaw)
+        .At(0, 0.012f, 0);
+}
+
 void LiftRoad(Site& site, const YardStyle& style)
 {
     // Between the kerbs of a road of the vans and its asphalt, so that the two roads join.
@@ -53,6 +71,7 @@ void Surroundings::Build()
     Site site(routes, setting.lines);
     Hall(site, setting.hall);
     Forecourt(site, setting);
+    site.mesh.Add(Crest, setting).At(14, 0.115f, 32);
     LiftRoad(site, setting.yard);
     setting.dress(site);
 

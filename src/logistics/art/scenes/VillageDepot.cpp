@@ -27,6 +27,18 @@ void ShedOrnament(MeshBuilder& m, int number)
         PottedPlant(m);
 }
 
+// The handcart with which it all began.
+void MailCart(MeshBuilder& m)
+{
+    m.Box({3.2f, 0.9f, 2}, red).Striped(axis::up, 0.45f, 0.12f).At(0, 0.9f, 0);
+    m.Cylinder(0.9f, 0.2f, darkTimber).Centred().Pitch(90).At(0.2f, 0.9f, 1.1f).MirrorZ();
+    RoundPanel(m, 0.65f, straw).At(0.2f, 0.9f, -1.22f);
+    m.Beam({-1.6f, 1.2f, 0.7f}, {-2.8f, 0.2f, 0.7f}, 0.18f, timber).MirrorZ();
+    m.Add(Carton, Vec3(1.3f, 1, 1.5f), cardboard, cream).At(0.72f, 1.6f, 0).MirrorX();
+    m.Add(Carton, Vec3(1.1f, 0.9f, 1.1f), pine, red).Yaw(20).At(0.1f, 2.6f, 0);
+    m.Add(Flowers, pink).Scale(0.8f).At(0, 0, -2.1f).Around(5);
+}
+
 void Windmill(MeshBuilder& m)
 {
     m.Cone(3.9f, 3.7f, 1.4f, stone, 8).At(0, -0.1f, 0);
@@ -91,6 +103,7 @@ void Green(Site& site)
     site.Put({96, 19}, Bench, timber);
     site.Put({92.5f, 18.5f, 20}, Bystander, 2);
     site.Put({70, 7.5f}, Well);
+    Strollers(site, Rounded({{57.5f, 12}, {57.5f, 4}, {76, 3}, {84, -8}, {110, -8}}, 6), 4);
     site.Put({54.5f, 11}, Signpost);
     site.Put({79, 8}, RoundTree, pink);
     site.Put({108, 19}, RoundTree, lime);
@@ -103,6 +116,7 @@ void Farm(Site& site)
 {
     Footpath(site, {{38, 97}, {113, 97}}, lane, 3.4f);
     Homestead(site, 47, 106, 0);
+    Strollers(site, {{44, 97.4f}, {110, 97.4f}}, 4);
     site.Put({65, 107}, Windmill);
     site.Move(SharedMesh(WindmillSails), Spin({62.8f, 10.3f, 104.8f}, 45, 14));
     site.Put({87, 108}, Barn, red);
@@ -155,6 +169,7 @@ void Dress(Site& site)
 Setting VillageDepot()
 {
     return {.lines = 4,
+            .rank = 1,
             .hall = {.floor = 0xf3ecdf,
                      .border = 0xdfcdb0,
                      .wall = pine,
@@ -162,7 +177,9 @@ Setting VillageDepot()
                      .trim = red,
                      .shelves = green,
                      .bay = ShedBay,
-                     .ornament = ShedOrnament},
+                     .ornament = ShedOrnament,
+                     .showpiece = MailCart,
+                     .bed = grass},
             .yard = {.accent = red},
             .dress = Dress};
 }

@@ -41,7 +41,7 @@ void FestiveTree(MeshBuilder& m)
             .At(0, 1.2f + 1.6f * tier, 1.95f - 0.55f * tier)
             .Yaw(72.f * i + 30 * tier);
     }
-    m.Polygon({{-0.24f, 0}, {0.24f, 0}, {0, 0.75f}}, gold).Around(5).Pitch(-70).Yaw(45).Glowing().At(0, 6.6f, 0);
+    Star(m, 0.8f, gold).Pitch(-70).Yaw(45).Glowing().At(0, 6.6f, 0);
 }
 
 void FestiveOrnament(MeshBuilder& m, int number)
@@ -50,6 +50,21 @@ void FestiveOrnament(MeshBuilder& m, int number)
         m.Add(Snowman, berry).Scale(0.6f);
     else
         m.Add(FestiveTree).Scale(0.45f);
+}
+
+void TreeWithGifts(MeshBuilder& m)
+{
+    m.Add(FestiveTree).Scale(0.95f);
+    for (int i = 0; i < 6; ++i)
+        m.Add(Gift, i).Scale(0.7f).At(0, 0, 2.3f).Yaw(60.f * i);
+}
+
+void Penguin(MeshBuilder& m)
+{
+    m.Lathe({{0.5f, 0}, {0.7f, 0.6f}, {0.45f, 1.5f}, {0, 1.9f}}, ink, 6);
+    m.Sphere(0.5f, white, 6).Scale({0.8f, 1.2f, 1}).At(0.35f, 0.1f, 0);
+    m.Cone(0.15f, 0, 0.45f, orange, 4).Roll(-90).At(0.35f, 1.45f, 0);
+    m.Cone(0.4f, 0, 0.7f, berry, 5).At(0, 1.7f, 0);
 }
 
 void Reindeer(MeshBuilder& m)
@@ -83,6 +98,16 @@ void Igloo(MeshBuilder& m)
     ArchPanel(m, {1.6f, 1.4f}, gold).Glowing().At(0, 0.7f, -4.03f);
 }
 
+void SnowGlobe(MeshBuilder& m)
+{
+    m.Cone(9, 8, 2.4f, berry, 16);
+    m.Torus(8, 0.4f, gold, 16).At(0, 2.2f, 0);
+    m.Disc(7.8f, snow).At(0, 2.43f, 0);
+    m.Add(Church, cream, holly).Scale(0.55f).At(1, 2.4f, 1);
+    m.Add(FestiveTree).Scale(0.6f).At(-1, 2.4f, -4.4f);
+    m.Sphere(9, ice, 16).Glass(0.28f).At(0, -1.6f, 0);
+}
+
 void Skater(MeshBuilder& m, int number)
 {
     m.Add(Bystander, number).Pitch(-10).Yaw(-90);
@@ -102,6 +127,10 @@ void Fair(Site& site)
         site.Put({at.x, at.z, 30.f * i}, Gift, i);
     }
     site.Put({52, 3}, Sleigh);
+    site.Move(SharedMesh(Sleigh), Circle({-24, 12, 62}, 20, 22));
+    Pond(site, {-14, 84}, {9, 7}, white, ice);
+    for (int i = 0; i < 6; ++i)
+        site.Move(SharedMesh(Penguin), Hopping(Circle({-14, 0, 84}, 4.6f, 26, 0.09f * i), 0.2f, 0.3f, 0.3f * i));
     site.Put({73, 4, 45}, Snowman, blue);
     site.Put({98, 20, 45}, Snowman, berry);
     site.Line({{38, -1.5f}, {130, -1.5f}}, 10, [&](Spot spot, int) { site.Put({spot.x, spot.z, 45}, CandyCane); });
@@ -124,6 +153,10 @@ void ToyVillage(Site& site)
         Smoke(site, {spot.x + 2, 10, spot.z + 1.5f}, 0.7f);
     });
     site.Put({152, 62, 60, 3}, Snowman, berry);
+    site.Put({156, 114}, SnowGlobe);
+    for (const Spot& spot : {Spot{0, 0, 45}, Spot{-10, -6, 20}, Spot{4, -11, 70}})
+        site.Put(spot, Igloo);
+    site.Put({-16, 40, 0, 1.8f}, FestiveTree);
     for (int i = 0; i < 4; ++i)
         site.Put({150.f + i % 2 * 4, 22 + 8.f * i, 25.f * i, 3.f + i % 2}, Gift, i);
 }
@@ -133,6 +166,11 @@ void Dress(Site& site)
     Terrain(site, 0xe6f0fd, snow);
     Fair(site);
     ToyVillage(site);
+    site.Line({{146, 76}, {146, 92}}, 7, [&](Spot spot, int i) {
+        site.Put({spot.x, spot.z, 90}, MarketStall, i % 2 ? holly : berry, gold);
+    });
+    Strollers(site, {{142.4f, 4}, {142.4f, 92}}, 8);
+    Flurry(site, 7, {white});
     site.Scatter(site.land, 24, [&](Spot spot, int number) {
         if (number % 4 == 0)
             site.Fit({spot.x, spot.z}, Chalet, gingerbread, Bright(number / 4));
@@ -163,6 +201,8 @@ Setting WinterWorkshop()
                      .shelves = holly,
                      .bay = GingerbreadBay,
                      .ornament = FestiveOrnament,
+                     .showpiece = TreeWithGifts,
+                     .bed = snow,
                      .festive = true},
             .yard = {.road = Color::Hex(0x7786ad),
                      .apron = Color::Hex(0x97a6c9),
