@@ -32,6 +32,7 @@ public:
     virtual void StartTutorialMoveCameraPath9() {} // to the presorter; advances
     virtual void StartTutorialMoveCameraPath10() {} // to the first line, and points at it; advances
     virtual void StartTutorialMoveCameraPath11() {} // to the free coins; advances
+    virtual void ReturnHome() {} // from the coins to the view in which every game begins
     // Stops the path that was started last.
     virtual void StopTutorialMoveCamera() {}
 

@@ -244,6 +244,7 @@ void TutorialManager::CollectCoins()
         StopAskingForTap();
         return NextStep();
     case At(10, 1):
+        CameraMoves::Get().ReturnHome();
         return Speak();
     case At(10, 2):
         return EndTutorial();

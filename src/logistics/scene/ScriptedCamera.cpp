@@ -7,6 +7,7 @@
 #include "core/ports/HudView.h"
 #include "economy/tutorial/TutorialManager.h"
 #include "engine/reactive/Timer.h"
+#include "logistics/model/FloorPlan.h"
 #include "logistics/scene/Map.h"
 #include "logistics/scene/MapCamera.h"
 
@@ -50,6 +51,13 @@ Tween ScriptedCamera::Pan(Vec2 to, float seconds, Ease ease)
 Tween ScriptedCamera::Zoom(float size, float seconds, Ease ease)
 {
     return GetObject().Get<MapCamera>().ZoomTo(size, seconds, ease);
+}
+
+// A quick player starts a path before the last one is over, whose later legs would drag the camera away again.
+Sequence ScriptedCamera::NewPath()
+{
+    tutorialSquence.Kill();
+    return tutorialSquence = Sequence(*this);
 }
 
 void ScriptedCamera::AdvanceAfter(Tween move)
@@ -142,6 +150,13 @@ void ScriptedCamera::StartTutorialMoveCameraPath10()
 void ScriptedCamera::StartTutorialMoveCameraPath11()
 {
     AdvanceAfter(NewPath().Append(Pan({-8.5f, -37}, 1.5f)));
+}
+
+void ScriptedCamera::ReturnHome()
+{
+    const Vec3 home = floorPlan::initialCameraPosition;
+    const float size = Map::SizeOnScreen(floorPlan::initialCameraSize);
+    NewPath().Append(Pan({home.x, home.z}, 1.2f)).Join(Zoom(size, 1.2f)).Delay(0.6f);
 }
 
 void ScriptedCamera::StartRebuildlMoveCamera()

@@ -24,13 +24,14 @@ public:
     void StartTutorialMoveCameraPath9() override;
     void StartTutorialMoveCameraPath10() override;
     void StartTutorialMoveCameraPath11() override;
+    void ReturnHome() override;
     void StopTutorialMoveCamera() override { tutorialSquence.Kill(); }
     void StartRebuildlMoveCamera() override;
 
 private:
     void OnCreate() override;
 
-    Sequence NewPath() { return tutorialSquence = Sequence(*this); }
+    Sequence NewPath();
     Tween Pan(Vec2 to, float seconds, Ease ease = Ease::InOutSine);
     Tween Zoom(float size, float seconds, Ease ease = Ease::InOutSine);
     void AdvanceAfter(Tween move);

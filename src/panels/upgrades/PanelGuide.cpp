@@ -31,6 +31,14 @@ Widget Tip()
         .Hidden();
 }
 
+// Towards the end of a wide button, where the hand leaves the price in view.
+Vec3 Fingertip(GameObject& button)
+{
+    auto& rect = button.Get<RectTransform>();
+    const Vec2 size = rect.Size();
+    return rect.WorldPosition() + Vec3(0.55f, -0.1f, 0) * std::max(0.f, size.x - size.y);
+}
+
 Node Guide()
 {
     return Widget()
@@ -67,7 +75,7 @@ void PanelGuide::PointAt(GameObject& button)
     ReleaseButton();
     GameObject& hand = GetObject().At("ArrowHand");
     if (target) {
-        handLag = hand.Get<RectTransform>().WorldPosition() - button.Get<RectTransform>().WorldPosition();
+        handLag = hand.Get<RectTransform>().WorldPosition() - Fingertip(button);
         tween::Value(*this, handLag, Vec3(0), moveSeconds, [this](Vec3 lag) { handLag = lag; });
     }
     target = button;
@@ -100,7 +108,7 @@ void PanelGuide::LateUpdate()
     const GameObject& guide = GetObject();
     const Vec3 position = target->Get<RectTransform>().WorldPosition();
     guide.At("Mask").SetPosition(position);
-    guide.At("ArrowHand").SetPosition(position + handLag);
+    guide.At("ArrowHand").SetPosition(Fingertip(*target) + handLag);
     if (tipFollows)
         guide.At("TipPlace").SetPosition(position);
 }
