@@ -20,6 +20,7 @@
 #include "services/CrashReportLog.h"
 #include "services/NetManager.h"
 #include "services/SDKManager.h"
+#include "services/YarrowinAccountBehaviour.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StartupEvents.h"
 #include "services/notices/NoticePushManager.h"
@@ -51,6 +52,7 @@ void AppCenter::StartLoading()
         TraceStep("Complete");
         const auto elapsed = static_cast<int>(TimeHelper::GetTimestampOfms() - startTime);
         DataAnalysis::TraceEvent(analytics::LoadingComplete{.time = elapsed});
+        YarrowinAccountBehaviour::Instance().ShowRemovalNotice();
     };
     const auto failed = [this](const StepError& error) {
         ShowLoadingError(error);

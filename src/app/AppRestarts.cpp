@@ -15,6 +15,7 @@
 #include "engine/scene/Prefab.h"
 #include "services/CrashReportLog.h"
 #include "services/SDKManager.h"
+#include "services/YarrowinAccountBehaviour.h"
 #include "services/analytics/CentreEvents.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/notices/NoticePushManager.h"
@@ -36,6 +37,14 @@ void FlyInOverNewCentre()
 {
     HudView::Get().SetOnlyShowCurrency(true);
     CameraMoves::Get().StartRebuildlMoveCamera();
+}
+
+// The news may have come during the restart, or its notice have gone with the old view.
+void TellOfRemovedAccount()
+{
+    const auto& account = YarrowinAccountBehaviour::Instance();
+    if (account.AppleDeleteStatus == YarrowinAccountBehaviour::APPLE_DELETE_STATUS_DELETED)
+        account.ShowRemovalNotice();
 }
 
 void RebuildUserData()
@@ -93,7 +102,11 @@ Routine AppCenter::TakeViewDown()
 void AppCenter::RunRestart(Routine restart, std::string failureName)
 {
     Start(
-        *this, std::move(restart), [this] { CloseScreen(); },
+        *this, std::move(restart),
+        [this] {
+            CloseScreen();
+            TellOfRemovedAccount();
+        },
         [this, failureName](const StepError& error) {
             CrashReportLog::Error(failureName + error.Message());
             SetLoadOver(false);

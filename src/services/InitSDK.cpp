@@ -1,6 +1,7 @@
 #include "services/InitSDK.h"
 
 #include "services/YarrowinAccountBehaviour.h"
+#include "services/YarrowinHelpShiftBehaviour.h"
 #include "services/YarrowinSDKBehaviour.h"
 
 namespace qb {
@@ -9,6 +10,7 @@ void InitSDK()
 {
     YarrowinSDKBehaviour::Instance();
     YarrowinAccountBehaviour::Instance();
+    YarrowinHelpShiftBehaviour::Instance();
 }
 
 } // namespace qb

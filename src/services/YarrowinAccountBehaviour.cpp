@@ -10,12 +10,14 @@ using enum VLAccountType;
 YarrowinAccountBehaviour::YarrowinAccountBehaviour()
 {
     VLAccount::Instance().SetDelegate(this);
+    VLRemoveAccount::Instance().SetRemoveAccountDelegate(this);
 }
 
 void YarrowinAccountBehaviour::Login(const Scope& owner, LoginSuccessDelegate success, LoginFailedDelegate fail)
 {
     loginListeners.Add(owner, std::move(success), std::move(fail));
     VLAccount& account = VLAccount::Instance().SetDelegate(this);
+    VLRemoveAccount::Instance().SetRemoveAccountDelegate(this);
     account.Login(account.IsUserLoggedIn() ? YWAccountTypeCache : YWAccountTypeExpress);
 }
 
@@ -77,6 +79,9 @@ void YarrowinAccountBehaviour::OnLogout()
 
 void YarrowinAccountBehaviour::OnBindOrLoginSuccess(bool isBind, const VLSession& session)
 {
+    // A removal belongs to the account that has been left.
+    if (!isBind)
+        AppleDeleteStatus = noRemoval;
     bindListeners.Succeed(isBind, session);
 }
 

@@ -2,20 +2,34 @@
 
 #include "services/SdkListeners.h"
 #include "services/sdk/VLAccount.h"
+#include "services/sdk/VLRemoveAccount.h"
 
 namespace qb {
 
-// The game's delegate for the SDK's account module. It turns the module's callbacks into handlers that belong to one
-// request and run at most once.
-class YarrowinAccountBehaviour : public Singleton<YarrowinAccountBehaviour>, private VLAccount::IDelegate {
+// The game's delegate for the SDK's account and removal modules. It turns their callbacks into handlers that belong to
+// one request and run at most once, and knows where the account's removal stands (YarrowinAccountRemoval.cpp).
+class YarrowinAccountBehaviour : public Singleton<YarrowinAccountBehaviour>,
+                                 private VLAccount::IDelegate,
+                                 private VLRemoveAccount::IDelegate {
 public:
     using LoginSuccessDelegate = SdkListeners<VLSession>::Success;
     using LoginFailedDelegate = SdkListeners<VLSession>::Failure;
     using BindOrLoginSuccessDelegate = SdkListeners<bool, VLSession>::Success;
     using BindOrLoginFailedDelegate = SdkListeners<bool, VLSession>::Failure;
     using LogoutDelegate = std::function<void()>;
+    using Proof = std::optional<VLBaseRemovalAccountInfo>;
+    using RequestValidSocialListCallback =
+        std::function<void(const std::vector<VLAccountType>&, const VLOptionalError&)>;
+    using AuthenticationSuccess = SdkListeners<Proof>::Success;
+    using AuthenticationError = SdkListeners<Proof>::Failure;
+    using RemoveIOSUserSuccess = SdkListeners<>::Success;
+    using RemoveIOSUserError = SdkListeners<>::Failure;
+    using RevokeAccountRemovalCallback = std::function<void(const VLRemovalStatus&, const VLOptionalError&)>;
 
     static constexpr int noRemoval = -10;
+    // The waiting time runs.
+    static constexpr int APPLE_DELETE_STATUS_DELETING = 0;
+    static constexpr int APPLE_DELETE_STATUS_DELETED = 1;
 
     // Logs in with the account that the device remembers, or else as a guest.
     void Login(const Scope& owner, LoginSuccessDelegate success, LoginFailedDelegate fail);
@@ -27,6 +41,19 @@ public:
     void Logout(const Scope& owner, LogoutDelegate success);
 
     static VLAccountType ParseAccountType(std::string_view typestr);
+
+    // Asks which of these account types can prove who the player is.
+    void GetAuthenticationType(const Scope& owner, RequestValidSocialListCallback callback,
+                               const std::vector<VLAccountType>& accountTypes);
+    // Asks for the proof that RemoveIOSUser takes.
+    void Authentication(const Scope& owner, VLAccountType type, AuthenticationSuccess success,
+                        AuthenticationError error);
+    // Begins the waiting time, during which RevokeAccountRemoveStatus takes the request back.
+    void RemoveIOSUser(const Scope& owner, const VLBaseRemovalAccountInfo& data, RemoveIOSUserSuccess success,
+                       RemoveIOSUserError error);
+    void RevokeAccountRemoveStatus(const Scope& owner, RevokeAccountRemovalCallback callback);
+    // Opens the notice panel if the account is being removed, or has been.
+    void ShowRemovalNotice() const;
 
     // Where the removal of the current account stands.
     int AppleDeleteStatus = noRemoval;
@@ -41,9 +68,24 @@ private:
     void OnBindOrLoginSuccess(bool isBind, const VLSession& session) override;
     void OnBindOrLoginError(const VLError& error) override;
 
+    void OnRequestAccountRemovalStatusCallback(const VLRemovalStatus& status, const VLOptionalError& error) override;
+    void OnRevokeAccountRemovalCallback(const VLRemovalStatus& status, const VLOptionalError& error) override;
+    void OnRequestValidSocialListCallback(const std::vector<VLAccountType>& typeList,
+                                          const VLOptionalError& error) override;
+    void OnVerifyUserIdentityCallback(const Proof& info, const VLOptionalError& error) override;
+    void OnRemoveAccountCallback(const VLRemovalStatus& status, const VLOptionalError& error) override;
+    // These three belong to screens of the SDK that this game never opens, and throw.
+    void OnClickUserCenterDeleteAction() override;
+    void OnUserAccountDeleteProcessUICallback(const VLOptionalError& error, const std::string& ywid) override;
+    void OnRequestDeleteAccountEmailVerificationCodeCallback(const Proof& info, const VLOptionalError& error) override;
+
     SdkListeners<VLSession> loginListeners;
     SdkListeners<bool, VLSession> bindListeners;
     Event<> logoutListeners;
+    Event<std::vector<VLAccountType>, VLOptionalError> validListCallback;
+    SdkListeners<Proof> authListeners;
+    SdkListeners<> removeListeners;
+    Event<VLRemovalStatus, VLOptionalError> revokeRemovalCallback;
 };
 
 } // namespace qb

@@ -1,5 +1,6 @@
 #include "core/foundation/Settings.h"
 #include "local/SessionKey.h"
+#include "local/sdk/AccountRegister.h"
 #include "services/SDKManager.h"
 #include "support/SdkTest.h"
 
@@ -42,7 +43,7 @@ TEST_F(LocalSdkTest, ScriptedOutcomesAreCheckedAndUsedOnce)
     Await(SDKManager::Init());
     EXPECT_EQ(player(), std::nullopt);
     Await(SDKManager::LoginSDKAgain());
-    EXPECT_EQ(player(), Sdk().Account()->GuestId());
+    EXPECT_EQ(player(), local::AccountRegister::GuestId());
 }
 
 } // namespace

@@ -38,8 +38,10 @@ struct Settings {
     // The two units of rewarded videos.
     std::string firstAdUnit;
     std::string secondAdUnit;
+    // The hidden buttons of the settings panel, "1" to "4", in the order that opens the debug panel. Empty: no entry.
+    std::string debugTapOrder;
     JSON_FIELDS(gameHost, configHost, aesSecret, sigSalt, privacyPolicyUrl, storeUrl, bundleUrl, crossPromotionUrl,
-                firstAdUnit, secondAdUnit)
+                debugTapOrder, firstAdUnit, secondAdUnit)
 };
 
 // The installed app's version, such as "1.0.0".

@@ -5,22 +5,30 @@
 
 namespace qb::local {
 
-// The accounts of the local SDK. The device has one guest, whose id stays the same from run to run, and it remembers
-// who is logged in. Each login gets a new session key.
+// The logins of the local SDK. The device has one guest, whose id stays the same from run to run, and it remembers who
+// is logged in. Each login gets a new session key. In place of a social account the player names a local profile: a new
+// name is bound to the current player, and a used one changes to its owner.
 //
-// Scripted: `login ok|fail|refused`, where `refused` gives a key that the server will not accept.
+// Scripted: `login ok|fail|refused`, where `refused` gives a key that the server will not accept, and `bind ask|fail`.
 class LocalAccount : public VLAccountWrapper {
 public:
     explicit LocalAccount(ScriptedOutcomes& outcomes);
 
-    // The player id that a guest login gives. It is made when it is first asked for.
-    std::string GuestId();
+    // Empty while nobody is logged in.
+    std::string PlayerId() const;
 
-    bool IsUserLoggedIn() override;
+    bool IsUserLoggedIn() override { return !PlayerId().empty(); }
     void Login(VLAccountType type) override;
     void Logout() override;
+    bool BindOrLogin(VLAccountType type) override;
+
+    // Raised after the answer to each login or bind has been sent.
+    Event<> loggedIn;
 
 private:
+    void SignIn(VLAccountType type, const std::string& profile);
+    VLSession BeginSession(const std::string& playerId, VLAccountType type);
+
     VLForwarder<VLAccount::IDelegate>& game = Global<VLForwarder<VLAccount::IDelegate>>();
     ScriptedOutcomes& outcomes;
 };

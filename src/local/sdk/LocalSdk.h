@@ -3,9 +3,12 @@
 #include "local/sdk/LocalAccount.h"
 #include "local/sdk/LocalAdvertising.h"
 #include "local/sdk/LocalAnalytics.h"
+#include "local/sdk/LocalConsent.h"
 #include "local/sdk/LocalCore.h"
 #include "local/sdk/LocalCrashReporter.h"
+#include "local/sdk/LocalHelpDesk.h"
 #include "local/sdk/LocalPush.h"
+#include "local/sdk/LocalRemoval.h"
 #include "local/sdk/LocalStore.h"
 #include "local/sdk/LocalUtils.h"
 #include "services/sdk/VLDevice.h"
@@ -29,6 +32,9 @@ public:
     LocalStore* Payment() override { return &store; }
     LocalUtils* Utils() override { return &utils; }
     LocalAccount* Account() override { return &account; }
+    LocalRemoval* RemoveAccount() override { return &removal; }
+    LocalConsent* Consent() override { return &consent; }
+    LocalHelpDesk* SmartHelp() override { return &helpDesk; }
     LocalAdvertising* Advertising() override { return &advertising; }
     LocalAnalytics* Analytics() override { return &analytics; }
 
@@ -38,10 +44,13 @@ private:
     LocalAnalytics analytics;
     LocalPush push;
     LocalCore core{outcomes};
+    LocalConsent consent{outcomes};
+    LocalHelpDesk helpDesk{outcomes};
     LocalAdvertising advertising{outcomes};
     LocalStore store{outcomes};
     LocalUtils utils{outcomes};
     LocalAccount account{outcomes};
+    LocalRemoval removal{outcomes, account};
     Scope scope;
 };
 

@@ -1,7 +1,9 @@
 #include "local/sdk/LocalUtils.h"
 
 #include "engine/core/Log.h"
+#include "engine/locale/Localization.h"
 #include "engine/system/Desktop.h"
+#include "local/sdk/AccountRegister.h"
 
 namespace qb::local {
 
@@ -34,6 +36,14 @@ std::string LocalUtils::GetLanguage()
 std::string LocalUtils::GetCountry()
 {
     return Desktop::Locale().country;
+}
+
+std::string LocalUtils::GetStringResource(std::string_view key)
+{
+    if (key != VLDataConfigParams::VL__ACCOUNT_DELETION_POLICY)
+        return {};
+    return Localization::Get("delete_step1_policy") + "\n\n" +
+           Localization::Format("delete_step1_waiting", AccountRegister::removalWaitDays);
 }
 
 void LocalUtils::FetchRegionInfo(VLReply<VLValues, VLOptionalError> reply)

@@ -15,8 +15,8 @@ public:
     void Log(VLLogType type, std::string_view tag, std::string_view msg) override;
     std::string GetLanguage() override;
     std::string GetCountry() override;
-    // No texts are kept here.
-    std::string GetStringResource(std::string_view) override { return ""; }
+    // The only text is the account-deletion policy, in the game's language.
+    std::string GetStringResource(std::string_view key) override;
     void FetchRegionInfo(VLReply<VLValues, VLOptionalError> reply) override;
     void RequestIDFATrackingAuthorization() override;
 

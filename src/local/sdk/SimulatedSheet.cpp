@@ -69,6 +69,14 @@ GameObject& SimulatedSheet::Add(Node widget)
     return Instantiate(std::move(widget), &GetObject().At("Extras"));
 }
 
+void SimulatedSheet::NeedField(std::string_view name)
+{
+    auto& button = GetObject().Get<Button>(name);
+    GetObject().Get<InputField>("Field").text.Subscribe(*this, [&button](const std::string& typed) {
+        button.interactable = typed.find_first_not_of(' ') != std::string::npos;
+    });
+}
+
 void SimulatedSheet::Choose(std::string_view name)
 {
     const auto choice = std::ranges::find(content.choices, name, &Choice::name);

@@ -47,6 +47,8 @@ public:
 
     // Adds a widget below the text.
     GameObject& Add(Node widget);
+    // Keeps that button grey while the field is blank.
+    void NeedField(std::string_view name);
     // As a tap on that button.
     void Choose(std::string_view name);
     // Goes without any action.

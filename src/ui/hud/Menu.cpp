@@ -4,6 +4,7 @@
 #include "economy/tutorial/TutorialManager.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/UiTweens.h"
+#include "services/YarrowinHelpShiftBehaviour.h"
 #include "ui/feedback/FlyingAnimator.h"
 #include "ui/hud/MainUI.h"
 
@@ -12,6 +13,7 @@ namespace qb {
 void Menu::OnStart()
 {
     defaultPositionY = GetObject().Get<RectTransform>().AnchoredPosition().y;
+    YarrowinHelpShiftBehaviour::Instance().RequestUnreadedMsg();
     FlyingAnimator& flying = *FlyingAnimator::Instance();
     flying.SetTarget(FlyTarget::Box1, GetObject().At("Shop/Tile/Icon"));
     flying.SetTarget(FlyTarget::Box2, GetObject().At("Shop/Tile/Icon"));

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "logistics/model/MapManager.h"
 #include "services/EMailManager.h"
+#include "services/YarrowinHelpShiftBehaviour.h"
 #include "services/analytics/CardEvents.h"
 #include "services/analytics/CentreEvents.h"
 #include "services/analytics/DataAnalysis.h"
@@ -99,6 +100,7 @@ void MenuTechButton::OnClickButton()
 
 void MenuSettingButton::OnInit()
 {
+    FollowRedPoint(YarrowinHelpShiftBehaviour::Instance().hasUnreadMessages);
     FollowMail(EMailManager::Instance().unreadStatus);
 }
 
