@@ -7,6 +7,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/storage/Files.h"
 #include "panels/settings/AppleDeleteAccount.h"
+#include "play/SampleRecord.h"
 #include "services/SDKManager.h"
 #include "services/YarrowinAccountBehaviour.h"
 #include "services/YarrowinHelpShiftBehaviour.h"
@@ -34,7 +35,6 @@ struct SettingsPanels : GameTest {
     std::string FileText(std::string_view name) const { return Files::TryRead(folder.Path() / name).value_or(""); }
     static int RemovalStatus() { return YarrowinAccountBehaviour::Instance().AppleDeleteStatus; }
 
-    // A new player's tutorial hides the menu, so this does not go by way of it.
     void TapGoogle()
     {
         Panels::Open(PanelType::SettingLoginPanel);
@@ -56,6 +56,13 @@ struct SettingsPanels : GameTest {
     {
         TapGoogle();
         Play("wait 0.1\nready");
+    }
+
+    // The tutorial of a new guest would allow no sign-in for a while.
+    void SignOutToTrainedGuest()
+    {
+        play::StartFromRecord("tests/saves/early.json");
+        SignOut();
     }
 
     void EnterAddress(std::string_view field, std::string_view text)
@@ -89,7 +96,7 @@ TEST_F(SettingsPanels, SigningInAgainBringsTheFirstRecordBackWithNoTraceOfTheOth
     EXPECT_TRUE(Shows("\"Sign out of Google\""));
     const Json before = Play("record")["record"];
 
-    SignOut();
+    SignOutToTrainedGuest();
     const std::string second = SDKManager::SDK_Ywid();
     ASSERT_NE(second, first);
     Play("expect gem != 777");
@@ -134,7 +141,7 @@ TEST_F(SettingsPanels, ASignInThatOutlastsItsPanelStillChangesTheRecord)
     Begin();
     DataManager::Instance().gem.Set(777);
     SignIn("robin");
-    SignOut();
+    SignOutToTrainedGuest();
     TapGoogle();
     Restarts::Get().RebootGame();
     Play("ready");
@@ -263,6 +270,7 @@ TEST_F(SettingsPanels, AReplyOfTheHelpDeskIsMarkedUntilItIsRead)
 TEST_F(SettingsPanels, TheConsentFormIsAskedOnceAndCanBeShownAgain)
 {
     StartGame();
+    play::StartFromRecord("tests/saves/early.json");
     Play("sdk region consent\nuntil ConsentSheet/Refuse\ntap ConsentSheet/Refuse\nready");
     CloseGame();
     StartGame();
