@@ -69,7 +69,7 @@ void EventSceneTip::ShowStatus(EventSceneStatus status)
 void EventSceneTip::OnLocalize()
 {
     if (const int theme = EventSceneManager::ResourceId(); theme > 0)
-        GetObject().Get<Text>("Event/Btn/Name").SetText(Localization::Get(fmt::format("event_scene_{}_name", theme)));
+        GetObject().Get<Text>("Event/Btn/Name").SetKey(fmt::format("event_scene_{}_name", theme));
     ShowTime();
 }
 
