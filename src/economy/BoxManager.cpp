@@ -123,6 +123,11 @@ void BoxManager::CheckAdBox()
     countdown.Clear();
     const bool capped = NoMoreDailyAdBox();
     HasAdBox.Set(!capped && secondsLeft() <= 0);
+    if (capped) {
+        // A game that runs past midnight would otherwise hold back the new day's boxes until its next load.
+        const auto untilMidnight = static_cast<double>(secondsPerDay - GameTime::TimeSeconds() % secondsPerDay);
+        GameTime::Scheduler().Schedule(countdown, TimeSpan::FromSeconds(untilMidnight), [this] { CheckAdBox(); });
+    }
     if (capped || HasAdBox.Get())
         return;
 
@@ -222,17 +227,22 @@ bool BoxManager::MayRemind() const
     return ReminderSwitch && VideoGate::IsVideoReady();
 }
 
+std::vector<BoxChanceData> BoxManager::GetCandidates(BoxType type) const
+{
+    std::vector<BoxChanceData> candidates = BoxOf(type).chances;
+    std::erase_if(candidates, [](const BoxChanceData& row) { return row.weight <= 0 || !IsWanted(*row.reward, {}); });
+    return candidates;
+}
+
 void BoxManager::RandRewards(BoxType type)
 {
-    const Box& box = type == BoxType::Normal ? adBox : gemBox;
+    const Box& box = BoxOf(type);
     BoxRewards& drawn = pending.at(type);
     drawn.clear();
 
     BoxRewards candidates;
     std::vector<int> weights;
-    for (const BoxChanceData& chance : box.chances) {
-        if (chance.weight <= 0 || !IsWanted(*chance.reward, drawn))
-            continue;
+    for (const BoxChanceData& chance : GetCandidates(type)) {
         if (chance.reward->Type() == BoosterType::AddToCard)
             chance.reward->From = box.config.type == 1 ? "normal_box" : "golden_Box";
         candidates.push_back(chance.reward);

@@ -46,8 +46,9 @@ public:
     std::int64_t DailyAdBoxCount();
     bool NoMoreDailyAdBox() { return DailyAdBoxCount() >= adBox.config.daily_ad_limit; }
 
-    // A group's rows whose rewards can be read.
-    static std::vector<BoxChanceData> GetBoxChances(int group);
+    int GemPrice() const { return gemBox.config.gem_price; }
+    // The rows that a draw from a kind chooses among: all but the cards of lines not reached, and cards that are full.
+    std::vector<BoxChanceData> GetCandidates(BoxType type) const;
 
     // Owned boxes. These two start anew with each load.
     Reactive<int> NormalBoxCount;
@@ -71,6 +72,10 @@ private:
     friend Singleton;
     BoxManager();
 
+    // A group's rows whose rewards can be read.
+    static std::vector<BoxChanceData> GetBoxChances(int group);
+
+    const Box& BoxOf(BoxType type) const { return type == BoxType::Normal ? adBox : gemBox; }
     void StartRound();
     void CheckAdBox();
     bool PayForNormalBox();

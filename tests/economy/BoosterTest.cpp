@@ -180,6 +180,10 @@ TEST_F(Boosters, BoxesArePaidForInTheirOrderUpToTheDailyCap)
     }
     EXPECT_TRUE(boxes.NoMoreDailyAdBox());
     EXPECT_FALSE(boxes.OpenBox(BoxType::Normal));
+    clock.Shift(86400);
+    Data().SetTime(GameTime::TimeSeconds());
+    Play("wait 0.1");
+    EXPECT_TRUE(boxes.HasAdBox.Get());
 
     Data().gem.Set(ConfigManager::GetBoxConfig(BoxType::Gem).gem_price);
     EXPECT_TRUE(boxes.OpenBox(BoxType::Gem));

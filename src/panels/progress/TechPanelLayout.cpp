@@ -8,7 +8,8 @@ using namespace kit;
 
 constexpr float rowHeight = 256;
 constexpr float buttonWidth = 230;
-constexpr int rowsShown = 3;
+// The part of a row shows that the list goes on.
+constexpr float rowsShown = 4.5f;
 
 Widget GemButton()
 {

@@ -67,12 +67,12 @@ TEST_F(ProgressPanelsTest, ATechDescribesWhatItsNextLevelAddsUntilItIsComplete)
     DataManager::Instance().gem.Set(10000);
     Play("tap Tech1/UpgradeButton\nwait 0.3\ntap Tech1/UpgradeButton\nwait 0.3");
     EXPECT_EQ(Gems(), 10000 - ConfigManager::GetTechConfig(1, 1).cost - ConfigManager::GetTechConfig(1, 2).cost);
-    EXPECT_EQ(TextAt(row + "Desc"), "All lines earn 25% more.");
+    EXPECT_EQ(TextAt(row + "Desc"), "All lines: 25% more income.");
 
-    for (int level = 2; level < 10; ++level)
+    for (int level = 2; level < 8; ++level)
         Play("tap Tech1/UpgradeButton\nwait 0.3");
     EXPECT_TRUE(At(row + "CompletedMark").IsActiveSelf());
-    EXPECT_EQ(TextAt(row + "Desc"), "All lines earn 250% more.");
+    EXPECT_EQ(TextAt(row + "Desc"), "All lines: 200% more income.");
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+#include "economy/OwedBoxes.h"
+
+#include "core/data/DataManager.h"
+#include "economy/boosters/BoosterKinds.h"
+#include "economy/boosters/BoosterManager.h"
+
+namespace qb {
+
+void OwedBoxes::Reward::Pay()
+{
+    if (std::exchange(isPaid, true))
+        return;
+    BoosterManager::TakeEffect(*booster);
+    DataManager::Instance().SaveData();
+}
+
+void OwedBoxes::Add(const BoosterAddToBox& booster)
+{
+    for (int added = 0; added < booster.count; ++added)
+        boxes.push_back({.type = booster.boxType});
+    claims.push_back(OwedRewards::Owe([self = shared_from_this()] { std::ranges::for_each(self->boxes, Settle); }));
+}
+
+OwedBoxes::Box* OwedBoxes::Current()
+{
+    if (boxes.empty()) {
+        // Nothing is owed any more, and this strikes the claims from the ledger.
+        std::ranges::for_each(std::exchange(claims, {}), &OwedReward::Pay);
+        return nullptr;
+    }
+    Draw(boxes.front());
+    return &boxes.front();
+}
+
+void OwedBoxes::FinishCurrent()
+{
+    Settle(boxes.front());
+    boxes.pop_front();
+}
+
+void OwedBoxes::Draw(Box& box)
+{
+    if (std::exchange(box.isDrawn, true))
+        return;
+    BoxManager& manager = BoxManager::Instance();
+    manager.OpenPaidPackageBox(box.type);
+    if (const BoxRewards* drawn = manager.GetBoxRewards(box.type))
+        for (const BoosterPtr& booster : *drawn)
+            box.rewards.push_back({booster});
+    manager.ClearBoxRewards(box.type);
+}
+
+void OwedBoxes::Settle(Box& box)
+{
+    Draw(box);
+    std::ranges::for_each(box.rewards, &Reward::Pay);
+}
+
+} // namespace qb

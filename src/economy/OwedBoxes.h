@@ -1,0 +1,42 @@
+#pragma once
+
+#include "economy/BoxManager.h"
+#include "economy/OwedRewards.h"
+
+#include <deque>
+
+namespace qb {
+
+// Boxes that have been paid for, on their way through the opening animation. Each is drawn when its turn comes, and
+// each reward is paid once it has been shown. All that is left is an owed reward: if the game is paused, closed or
+// restarted first, it is drawn and paid on the spot, and whatever is still shown after that pays nothing more.
+class OwedBoxes : public std::enable_shared_from_this<OwedBoxes> {
+public:
+    struct Reward {
+        void Pay();
+
+        BoosterPtr booster;
+        bool isPaid = false;
+    };
+
+    struct Box {
+        BoxType type{};
+        bool isDrawn = false;
+        std::vector<Reward> rewards;
+    };
+
+    void Add(const BoosterAddToBox& booster);
+
+    // The box whose turn it is, drawn; null when none is left. It stays valid until FinishCurrent.
+    Box* Current();
+    void FinishCurrent();
+
+private:
+    static void Draw(Box& box);
+    static void Settle(Box& box);
+
+    std::deque<Box> boxes;
+    std::vector<OwedReward> claims;
+};
+
+} // namespace qb
