@@ -8,7 +8,8 @@ using namespace kit;
 
 Node Item(Color color)
 {
-    return Rounded(Row(Icon("Icon", {}, 72), Left(Line("Name")).Flex(), Right(Line("Probability")).Tint(palette::blue).Width(190)),
+    return Rounded(Row(Icon("Icon", {}, 72), Left(Line("Name")).Flex(),
+                       Right(Line("Probability")).Tint(palette::blue).Width(190)),
                    color, 24)
         .Gap(metrics::gap)
         .Padding(metrics::gap, 0)

@@ -30,8 +30,22 @@ void Opening(AnimationGraph& graph)
     graph.State("OpenBox", end)
         .Keys("Box", Y, {{0, 1900}, {landed, -boxY, Ease::InQuad}, {pop + 0.1f, -boxY}, {end, 0, Ease::InOutQuad}})
         .Keys("Box", Scale, {{pop + 0.1f, 1.3f}, {end, 1}})
-        .Keys("Chest", ScaleY, {{landed, 1.15f}, {0.32f, 0.75f}, {0.5f, 1, Ease::OutBack}, {crouch, 1}, {pop, 0.72f}, {pop + 0.08f, 1.2f}, {end, 1, Ease::OutBack}})
-        .Keys("Chest", ScaleX, {{landed, 0.9f}, {0.32f, 1.2f}, {0.5f, 1, Ease::OutBack}, {crouch, 1}, {pop, 1.2f}, {pop + 0.08f, 0.9f}, {end, 1, Ease::OutBack}})
+        .Keys("Chest", ScaleY,
+              {{landed, 1.15f},
+               {0.32f, 0.75f},
+               {0.5f, 1, Ease::OutBack},
+               {crouch, 1},
+               {pop, 0.72f},
+               {pop + 0.08f, 1.2f},
+               {end, 1, Ease::OutBack}})
+        .Keys("Chest", ScaleX,
+              {{landed, 0.9f},
+               {0.32f, 1.2f},
+               {0.5f, 1, Ease::OutBack},
+               {crouch, 1},
+               {pop, 1.2f},
+               {pop + 0.08f, 0.9f},
+               {end, 1, Ease::OutBack}})
         .Procedural("Chest", rattle)
         .Move("Lid", {{pop, Vec3(0)}, {end, {480, 1650, 0}, Ease::Linear}})
         .Keys("Lid", Roll, {{pop, 0}, {end, -200, Ease::Linear}})
@@ -75,7 +89,8 @@ void Moves(AnimationGraph& graph)
 
 Widget GoldCard()
 {
-    Widget stage = Rounded(Stack(Glow("", 260), Icon("", "gold_bag", 196)), PaleOf(Tone::Gold).Mix(palette::gold, 0.5f), 20);
+    Widget stage =
+        Rounded(Stack(Glow("", 260), Icon("", "gold_bag", 196)), PaleOf(Tone::Gold).Mix(palette::gold, 0.5f), 20);
     return Column("CommonCard", Outlined("", 34, "box_gold_card").Height(54), std::move(stage).Height(214),
                   Stack(Outlined("ProductText", 64).Tint(palette::gold)).Flex())
         .Padding({20, 12, 20, 28})
@@ -86,7 +101,8 @@ Widget GoldCard()
 Widget Flight(Color light)
 {
     return Stack("Flight", celebration::Rays("Halo", 900, light).On(Anchor::Center),
-                 Picture("Back", "Quellbrook/Images/Cards/back"), Stack("Front", CardItemView::Build("Card"), GoldCard()),
+                 Picture("Back", "Quellbrook/Images/Cards/back"),
+                 Stack("Front", CardItemView::Build("Card"), GoldCard()),
                  Outlined("Amount", 76).Tint(palette::gold).On(Anchor::Top, 0, 46))
         .Size(CardFace::width, CardFace::height)
         .On(Anchor::Center, 0, cardY)
@@ -108,8 +124,8 @@ Widget Box(BoxType type, Color light)
                                  .spin = {-120, 120},
                                  .colors = {palette::white, light}};
     Widget count = Stack("Count", Picture("", "Quellbrook/Images/Cards/back").Rotated(-8), Outlined("Text", 76));
-    return Stack("Box", celebration::Rays("Light", 1000, light).On(Anchor::Center, 0, 60), BoxPicture("Chest", type, 500),
-                 Particles("OpenBoxEffect", glitter).Shift(0, 110),
+    return Stack("Box", celebration::Rays("Light", 1000, light).On(Anchor::Center, 0, 60),
+                 BoxPicture("Chest", type, 500), Particles("OpenBoxEffect", glitter).Shift(0, 110),
                  std::move(count).Size(104, 160).On(Anchor::Center, 320, -90))
         .Size(500)
         .On(Anchor::Center, 0, boxY);

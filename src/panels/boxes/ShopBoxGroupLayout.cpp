@@ -36,10 +36,12 @@ Widget Tile(std::string name, BoxType type, const std::string& key, Widget actio
     return Card(std::move(name), Showcase(tone, BoxPicture("Chest", type, 270)).Height(310),
                 Heading("Name", key + "_name"), Note("Desc", key + "_desc").Height(80),
                 std::move(actions)
-                    .Children(TextButton<SimpleButton>("FreeButton", Tone::Green, "box_open").Size(buttonWidth, buttonHeight))
+                    .Children(
+                        TextButton<SimpleButton>("FreeButton", Tone::Green, "box_open").Size(buttonWidth, buttonHeight))
                     .Height(buttonHeight),
                 std::move(owned).At(Anchor::TopLeft, 34, -32),
-                IconButton<SimpleButton>("DetailsButton", "info", Tone::White, metrics::touchTarget).At(Anchor::TopRight, -32, -30))
+                IconButton<SimpleButton>("DetailsButton", "info", Tone::White, metrics::touchTarget)
+                    .At(Anchor::TopRight, -32, -30))
         .Flex();
 }
 

@@ -100,7 +100,8 @@ void ShopBoxItemNormal::OnClickFreeButton()
     UpdateButton();
     PlayOpening();
     DataAnalysis::TraceEvent(analytics::OpenNormalCardBox{.id = 1, .number = 0});
-    NoticePushManager::Instance().NotificationMessageByConfig(NoticePushChannel::ad_box_refresh, NoticePushManager::SecondsToNextDay());
+    NoticePushManager::Instance().NotificationMessageByConfig(NoticePushChannel::ad_box_refresh,
+                                                              NoticePushManager::SecondsToNextDay());
 }
 
 void ShopBoxItemNormal::OnClickCostButton()
@@ -118,7 +119,8 @@ void ShopBoxItemNormal::OnWatchADSuccess()
     UpdateButton();
     PlayOpening();
     Timer::After(*this, 0.5, [] { NoticePushManager::Instance().TryShowAskPanel(AskForRightStep::ad_box); });
-    DataAnalysis::TraceEvent(analytics::OpenNormalCardBox{.id = 2, .number = static_cast<int>(boxes.DailyAdBoxCount())});
+    DataAnalysis::TraceEvent(
+        analytics::OpenNormalCardBox{.id = 2, .number = static_cast<int>(boxes.DailyAdBoxCount())});
     IAPManager::Instance().AfterAd(true);
     NoticePushManager::Instance().NotificationMessageByConfig(NoticePushChannel::ad_box_cd, boxes.AdBoxLeftTime.Get());
 }
@@ -128,7 +130,8 @@ void ShopBoxItemGem::Follow()
     BoxManager& boxes = BoxManager::Instance();
     const int price = boxes.GemPrice();
     GetObject().Get<Text>("CostButton/Text").SetText(std::to_string(price));
-    DataManager::Instance().gem.Subscribe(shown, [this, price](int gems) { CostButton().interactable = gems >= price; });
+    DataManager::Instance().gem.Subscribe(shown,
+                                          [this, price](int gems) { CostButton().interactable = gems >= price; });
     boxes.GemBoxCount.Subscribe(shown, [this](int owned) {
         ShowOwned(owned);
         Show("FreeButton", owned > 0);

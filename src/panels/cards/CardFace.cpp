@@ -16,10 +16,9 @@ using namespace kit;
 
 Widget Stage()
 {
-    Widget machine = Icon("Generator", {}, 232).On(Anchor::Center, 0, 4).Children(Icon("Emblem", {}, 58).On(Anchor::Center, 0, -8));
-    return Rounded(Stack("Stage", Glow("", 260), std::move(machine)),
-                   palette::white, 20)
-        .Height(214);
+    Widget machine =
+        Icon("Generator", {}, 232).On(Anchor::Center, 0, 4).Children(Icon("Emblem", {}, 58).On(Anchor::Center, 0, -8));
+    return Rounded(Stack("Stage", Glow("", 260), std::move(machine)), palette::white, 20).Height(214);
 }
 
 } // namespace

@@ -13,7 +13,8 @@ Widget celebration::Backdrop(Tone tone)
     constexpr float overhang = 240;
     return Stack()
         .Fill({0, -overhang})
-        .Background(tone == Tone::Purple ? "Quellbrook/Images/Cards/night_purple" : "Quellbrook/Images/Cards/night_blue");
+        .Background(tone == Tone::Purple ? "Quellbrook/Images/Cards/night_purple"
+                                         : "Quellbrook/Images/Cards/night_blue");
 }
 
 Widget celebration::Rays(std::string name, float size, Color color)

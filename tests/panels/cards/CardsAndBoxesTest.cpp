@@ -46,7 +46,10 @@ protected:
         Play("wait 0.1");
     }
 
-    void OpenWith(std::string_view button) { Play(fmt::format("tap {}\nuntil OpenBoxDependPanel 5\ngone OpenBoxDependPanel\nwait 0.5", button)); }
+    void OpenWith(std::string_view button)
+    {
+        Play(fmt::format("tap {}\nuntil OpenBoxDependPanel 5\ngone OpenBoxDependPanel\nwait 0.5", button));
+    }
 };
 
 TEST_F(CardsAndBoxes, AnUpgradeDoublesTheLinesPriceAndReplacesItsMachine)
@@ -142,7 +145,8 @@ protected:
         FactoryTables().Replace("box_chance.json", R"([{"group": 1, "reward": "addToCard|6|1", "weight": 1}])").Load();
         BoxManager::Instance().Initialize();
         expected = CopiesHeld() + 2 * ConfigManager::GetBoxConfig(BoxType::Normal).open_limit;
-        Panels::Open(PanelType::OpenBoxDependPanel, std::vector{*BoosterManager::FromString<BoosterAddToBox>("addToBox|1|2")});
+        Panels::Open(PanelType::OpenBoxDependPanel,
+                     std::vector{*BoosterManager::FromString<BoosterAddToBox>("addToBox|1|2")});
         if (GetParam() > 0)
             Play(fmt::format("wait {}", GetParam()));
     }
