@@ -7,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "logistics/model/ConveyorManager.h"
+#include "logistics/model/VanManager.h"
 #include "logistics/scene/Map.h"
 #include "play/TutorialFollower.h"
 #include "support/GameTest.h"
@@ -60,6 +61,11 @@ struct TutorialTest : GameTest {
 TEST_F(TutorialTest, OnlyWhatIsAskedForReactsAndAHeldButtonBuysNoMoreThanThat)
 {
     Launch();
+    VanManager& fleet = VanManager::Instance();
+    FollowTo({2, 2});
+    Play("wait 30");
+    EXPECT_EQ(fleet.Vans().size(), 1u) << "no van may overtake the first while the guide talks";
+
     FollowTo({4, 3});
     Play("wait 2\nback\ntap GemBtn\ntap Generator2\nuntil \"Follow the guide for now.\" 1");
     EXPECT_THAT(Play("screen")["panels"].Dump(), "[]");
@@ -79,8 +85,10 @@ TEST_F(TutorialTest, OnlyWhatIsAskedForReactsAndAHeldButtonBuysNoMoreThanThat)
     EXPECT_EQ(Present(), Place(7, 5));
     EXPECT_EQ(Data().conveyorLevel.Get(), config.tutorialUpgradeSorter);
 
-    // A player who lingers here finds every van held at the gate.
+    // Vans that are held at the gate here must not stay there.
+    fleet.SetUnloadingStockCount(0);
     Play("wait 120");
+    fleet.SetUnloadingStockCount(2);
     FollowTo({8, 1});
     EXPECT_TRUE(RunUntil([] { return ConveyorManager::Instance().IsPlaceOccupied(1); }));
 
@@ -114,13 +122,13 @@ TEST_P(TutorialResumeTest, GoesOnFromTheLastCheckpointAndReportsNothingTwice)
     EXPECT_EQ(TimesReported(fmt::format(R"({{"step":{},"sub_step":1}})", GetParam().resumesAt.first)), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(, TutorialResumeTest,
-                         testing::Values(Stretch{{1, 1},
-                                                 {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {4, 1}}},
-                                         Stretch{{1, 1}, {{4, 2}, {4, 3}, {5, 1}, {5, 2}, {5, 3}}},
-                                         Stretch{{6, 1}, {{6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}}},
-                                         Stretch{{7, 1}, {{6, 7}, {7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}}},
-                                         Stretch{{8, 1}, {{8, 1}, {8, 2}, {8, 3}, {9, 1}, {9, 2}, {9, 3}, {10, 1}}}));
+INSTANTIATE_TEST_SUITE_P(
+    , TutorialResumeTest,
+    testing::Values(Stretch{{1, 1}, {{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}, {4, 1}}},
+                    Stretch{{1, 1}, {{4, 2}, {4, 3}, {5, 1}, {5, 2}, {5, 3}}},
+                    Stretch{{6, 1}, {{6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}}},
+                    Stretch{{7, 1}, {{6, 7}, {7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}}}, Stretch{{7, 1}, {{6, 8}}},
+                    Stretch{{8, 1}, {{8, 1}, {8, 2}, {8, 3}, {9, 1}, {9, 2}, {9, 3}, {10, 1}}}));
 
 TEST_F(TutorialTest, ADamagedLogAndAStepThatIsNoCheckpointDoNotStrandThePlayer)
 {
