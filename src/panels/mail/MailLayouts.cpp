@@ -7,8 +7,8 @@ namespace {
 
 using namespace kit;
 
-// Both windows are of one size, so that a mail covers the list.
-constexpr float windowHeight = 1320;
+// Both windows are of one size, so that a mail covers the list, and the list the settings.
+constexpr float windowHeight = 1440;
 
 // For words that come from the server, whose tags must not be obeyed.
 Widget Plain(Widget text)
