@@ -16,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/reactive/Timer.h"
 #include "services/MediationAds.h"
+#include "core/data/SceneManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,14 @@ std::int64_t Cap(bool withManager)
 std::int64_t OfflineTimeBase()
 {
     return Cap(DataManager::Instance().offlineManager.Get());
+}
+
+// An event has no manager but a package, whose hours are in the plain cap once it is bought.
+std::int64_t ManagerCap()
+{
+    if (SceneManager::Instance().IsEventScene())
+        return std::max(OfflineTimeBase(), OfflineManager::eventPackageHours * 3600);
+    return Cap(true);
 }
 
 std::vector<BuffAddOfflineTime*> OfflineBuffs()
@@ -125,14 +134,14 @@ void OfflineManager::CreditSilently(std::int64_t time) const
 void OfflineManager::OfflineRevenue(std::int64_t time, int offlineMultipleGem)
 {
     OfflineData offer{.maxTime = GetRealMaxOfflineTime(),
-                      .maxManagerTime = GetMaxOfflineTime(Cap(true)),
+                      .maxManagerTime = GetMaxOfflineTime(ManagerCap()),
                       .time = time,
                       .validTime = GetRealOfflineTime(time, OfflineTimeBase()),
                       .hasManager = DataManager::Instance().offlineManager.Get(),
                       .gems = offlineMultipleGem};
     const double earning = CalculateOfflineRevenue(offer.validTime);
     const bool managerWouldHelp = !offer.hasManager && offer.validTime >= OfflineTimeBase();
-    const double withManager = managerWouldHelp ? CalculateOfflineRevenue(GetRealOfflineTime(time, Cap(true))) : 0;
+    const double withManager = managerWouldHelp ? CalculateOfflineRevenue(GetRealOfflineTime(time, ManagerCap())) : 0;
     offer.earning = std::nearbyint(earning);
     offer.managerEarning = std::nearbyint(std::max(earning, withManager));
 

@@ -23,6 +23,9 @@ struct OfflineData {
 // offline panel; when it is noticed during play, the game first restarts, to load the newest record.
 class OfflineManager : public Singleton<OfflineManager> {
 public:
+    // The cap in an event whose offline package has been bought.
+    static constexpr std::int64_t eventPackageHours = 12;
+
     void Initialize();
     // Measures the time since the last call: each frame, and with `initial` once when a load is over.
     void UpdateTime(bool initial);

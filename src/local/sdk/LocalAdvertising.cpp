@@ -12,6 +12,8 @@ namespace {
 using namespace kit;
 
 constexpr float videoSeconds = 3;
+// Skip may lie where Watch was, and must not take the second half of a double tap.
+constexpr double skipLockSeconds = 0.5;
 constexpr double slowLoadSeconds = 30;
 
 Widget Film()
@@ -73,6 +75,10 @@ void LocalAdvertising::Play(const std::string& unit)
                                                   .text = "Watch to the end to get your reward.",
                                                   .choices = {{"Skip", "Skip without the reward", skip, Tone::Slate}},
                                                   .backChoice = "Skip"});
+    Button& skipButton = sheet.GetObject().Get<Button>("Skip");
+    skipButton.interactable = false;
+    Timer::After(sheet, skipLockSeconds, [&skipButton] { skipButton.interactable = true; });
+
     Slider& progress = sheet.Add(Film()).Get<Slider>("Progress");
     Timer::EveryFrame(sheet, [this, unit, &sheet, &progress, start = Time::Now()] {
         const double played = (Time::Now() - start) / videoSeconds;

@@ -14,7 +14,7 @@ Widget Boost()
             .Size(250)
             .With<Bob>(Vec2(0, 10));
     return Showcase(Tone::Gold, std::move(picture),
-                    Row(Icon("", "clock", 72), Outlined("ClockText", 72).Width(380)).Gap(8).Justify(Align::Center),
+                    Outlined("ClockText", 76),
                     ProgressBar("ColckProgressBar", Tone::Green), Caption("MaxTimeLabel").Tint(palette::ink));
 }
 

@@ -103,14 +103,13 @@ void OfflinePanel::FollowEventPackage()
 
 void OfflinePanel::ResetEventScene()
 {
-    constexpr int packageHours = 12;
     const EventPackageInfo* packages = EventSceneManager::Instance().GetCurrentEventPackageInfo();
     if (packages && packages->IsBuyOffline()) {
         OnManagerOwned();
         SetText("Manager_Tip", Localization::Get("offline_manager_in_effect"));
     } else {
         const std::string key = fmt::format("iap_event_package_offline_desc_{}", EventSceneManager::ResourceId());
-        SetText("Manager_Tip", Localization::Format(key, packageHours));
+        SetText("Manager_Tip", Localization::Format(key, OfflineManager::eventPackageHours));
         Show("Manager_Button");
     }
 }

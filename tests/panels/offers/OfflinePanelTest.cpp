@@ -2,6 +2,7 @@
 #include "core/data/DataManager.h"
 #include "economy/offers/AdDoubleManager.h"
 #include "support/GameTest.h"
+#include "logistics/model/MapManager.h"
 
 namespace qb {
 namespace {
@@ -10,9 +11,9 @@ constexpr double hour = 3600;
 
 class OfflinePanelTest : public GameTest {
 protected:
-    OfflinePanelTest()
+    explicit OfflinePanelTest(std::string_view save = "tests/saves/early.json")
     {
-        Launch("tests/saves/early.json");
+        Launch(save);
         Play("wait 2");
         Data().gem.Set(50);
         income = DataHelper::Instance().GetProductPerSecond();
@@ -114,6 +115,23 @@ TEST_F(OfflinePanelTest, ABoostCountsUntilItEndsAndAnAbsenceDuringAVideoIsPaidSi
     ExpectPaid(2 * hour);
     Play("gone VideoSheet 3\nwait 0.1\nuntil AdDoublePanel 0");
     EXPECT_GT(AdDoubleManager::LeftSeconds(), 0);
+}
+
+class EventOfflinePanelTest : public OfflinePanelTest {
+protected:
+    EventOfflinePanelTest() : OfflinePanelTest("tests/saves/event.json") {}
+};
+
+TEST_F(EventOfflinePanelTest, ThePackagePaysItsTwelveHoursWhetherBoughtOnThePanelOrBefore)
+{
+    ComeBackAfter(86400);
+    Data().SetPackageBuyNum(102, 1);
+    Data().offlineRevenue.Set(10 * 3600);
+    MapManager::Instance().AddMapDisplayName(MapManager::Display_Drone, false);
+    EXPECT_NEAR(Data().offlineCache.Get().ToDouble() / income, 12 * hour, 2);
+    Play("gone Manager_Button 0\ntap ClaimButton\nwait 3");
+    ComeBackAfter(86400);
+    EXPECT_NEAR(Data().offlineCache.Get().ToDouble() / income, 12 * hour, 2);
 }
 
 } // namespace

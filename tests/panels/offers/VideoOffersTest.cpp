@@ -13,6 +13,7 @@
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/VanManager.h"
 #include "support/GameTest.h"
+#include "support/Photographer.h"
 
 namespace qb {
 namespace {
@@ -50,7 +51,7 @@ protected:
         return count;
     }
 
-    // Goes through every way of answering an offer, each with a double tap. `takePayments` answers how often the
+    // Goes through every way of answering an offer, each with a double tap, wherever it lands. `takePayments` answers how often the
     // offer has paid since it was last asked.
     void TryEveryWay(const std::function<void()>& open, const std::function<int()>& takePayments)
     {
@@ -64,6 +65,7 @@ protected:
             Play(tap);
             if (!staysOpen)
                 Tries(tap);
+            Tries("tap VideoSheet/Skip");
             Play("gone VideoSheet 4\nwait 1");
             EXPECT_EQ(takePayments(), way != "skip" && way != "fail") << way;
             EXPECT_EQ(Data().coupon.Get(), 0);
@@ -189,6 +191,7 @@ TEST_F(VideoOffersTest, TheVanPackageTakesOnlyAVideoAndItsPanelReleasesItsTip)
     Play("wait 0.5\nback\nwait 0.5");
     offer.UpdateData(9999);
     OpenTip("AdVanPackage");
+    Photographer().Shoot("van-package");
     Data().coupon.Set(1);
     Play("sdk video fail\ntap WatchButton\nwait 1\ntap WatchButton\ngone AdVanPackagePanel 4");
     EXPECT_EQ(Data().coupon.Get(), 1);
