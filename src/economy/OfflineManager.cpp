@@ -4,6 +4,7 @@
 #include "core/config/MiscConfig.h"
 #include "core/data/DataHelper.h"
 #include "core/data/DataManager.h"
+#include "core/data/SceneManager.h"
 #include "core/data/SimpleDataManager.h"
 #include "core/foundation/GameTime.h"
 #include "core/ports/Panels.h"
@@ -16,7 +17,6 @@
 #include "engine/core/Math.h"
 #include "engine/reactive/Timer.h"
 #include "services/MediationAds.h"
-#include "core/data/SceneManager.h"
 
 #include <algorithm>
 #include <cmath>

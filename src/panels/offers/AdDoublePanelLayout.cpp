@@ -13,8 +13,7 @@ Widget Boost()
         Stack(Icon("", "gold_pile", 250), StarBadge("Factor", Literal("x2"), 150).On(Anchor::Right, 20, 50))
             .Size(250)
             .With<Bob>(Vec2(0, 10));
-    return Showcase(Tone::Gold, std::move(picture),
-                    Outlined("ClockText", 76),
+    return Showcase(Tone::Gold, std::move(picture), Outlined("ClockText", 76),
                     ProgressBar("ColckProgressBar", Tone::Green), Caption("MaxTimeLabel").Tint(palette::ink));
 }
 

@@ -7,14 +7,16 @@ namespace qb {
 
 void OfferPanel::BindOffer(Offer bound)
 {
+    // An offer that can be taken again and again is still taken once by a double tap.
+    constexpr double doubleTapSeconds = 0.3;
     offer = std::move(bound);
     if (!offer.captionKey.empty())
         SetText("WatchButton/Text", VideoGate::Caption(offer.captionKey));
-    OnClick("WatchButton", &OfferPanel::OnWatchVideo);
+    OnClick("WatchButton", ThrottleFirst(doubleTapSeconds, [this] { OnWatchVideo(); }));
     if (GetObject().Find("CancelButton"))
         OnClick("CancelButton", &OfferPanel::OnCancel);
     if (!offer.freeButton.empty()) {
-        OnClick(offer.freeButton, [this] { OnPaid(PaidBy::Free); });
+        OnClick(offer.freeButton, ThrottleFirst(doubleTapSeconds, [this] { OnPaid(PaidBy::Free); }));
         ShowWayToPay(VideoGate::IsFree());
     }
     MediationAds::Instance().OnAdReadyEvent.Subscribe(showing, [this] {

@@ -1,8 +1,8 @@
 #include "core/data/DataHelper.h"
 #include "core/data/DataManager.h"
 #include "economy/offers/AdDoubleManager.h"
-#include "support/GameTest.h"
 #include "logistics/model/MapManager.h"
+#include "support/GameTest.h"
 
 namespace qb {
 namespace {

@@ -13,7 +13,6 @@
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/VanManager.h"
 #include "support/GameTest.h"
-#include "support/Photographer.h"
 
 namespace qb {
 namespace {
@@ -51,32 +50,28 @@ protected:
         return count;
     }
 
-    // Goes through every way of answering an offer, each with a double tap, wherever it lands. `takePayments` answers how often the
-    // offer has paid since it was last asked.
+    // Goes through every way of answering an offer, each with a double tap, wherever it lands. `takePayments` answers
+    // how often the offer has paid since it was last asked.
     void TryEveryWay(const std::function<void()>& open, const std::function<int()>& takePayments)
     {
         for (const std::string way : {"skip", "fail", "ok", "coupon", "no-ads"}) {
-            Data().coupon.Set(way == "coupon");
+            Data().coupon.Set(way == "coupon" ? 2 : 0);
             Data().noAd.Set(way == "no-ads");
             open();
             if (way == "skip" || way == "fail")
                 Play("sdk video " + way);
             const std::string tap = way == "no-ads" ? "tap ClaimButton" : "tap WatchButton";
             Play(tap);
-            if (!staysOpen)
-                Tries(tap);
+            Tries(tap);
             Tries("tap VideoSheet/Skip");
             Play("gone VideoSheet 4\nwait 1");
             EXPECT_EQ(takePayments(), way != "skip" && way != "fail") << way;
-            EXPECT_EQ(Data().coupon.Get(), 0);
+            EXPECT_EQ(Data().coupon.Get(), way == "coupon");
         }
         EXPECT_EQ(Traced("AdViewFail"), 2);
         EXPECT_EQ(Traced("AdViewSuccess"), 1);
         EXPECT_EQ(Traced("CouponSinkSource"), 1);
     }
-
-    // A panel that stays open takes each tap as another request.
-    bool staysOpen = false;
 };
 
 TEST_F(VideoOffersTest, RushOrder)
@@ -156,7 +151,6 @@ TEST_F(VideoOffersTest, DoubleIncome)
 {
     const double income = DataHelper::Instance().GetProductPerSecond();
     std::int64_t before = 0;
-    staysOpen = true;
     TryEveryWay([&] { Play("wait 0.5\ntap Menu/Video\nwait 0.5"); },
                 [&] {
                     Play("back\ngone AdDoublePanel 1");
@@ -191,7 +185,6 @@ TEST_F(VideoOffersTest, TheVanPackageTakesOnlyAVideoAndItsPanelReleasesItsTip)
     Play("wait 0.5\nback\nwait 0.5");
     offer.UpdateData(9999);
     OpenTip("AdVanPackage");
-    Photographer().Shoot("van-package");
     Data().coupon.Set(1);
     Play("sdk video fail\ntap WatchButton\nwait 1\ntap WatchButton\ngone AdVanPackagePanel 4");
     EXPECT_EQ(Data().coupon.Get(), 1);
