@@ -175,6 +175,13 @@ TEST_F(VideoOffersTest, TheBoostStopsAtItsCapAndItsBonusIsPaidOnceAndCoolsDown)
     EXPECT_EQ(Data().adDoubleCount.Get(), 0);
 }
 
+TEST_F(VideoOffersTest, TheBonusMayBeABox)
+{
+    const_cast<AdDoubleConfig&>(AdDoubleManager::Instance().Config()).final_reward.id = "box";
+    Data().adDoubleCount.Set(5);
+    Play("tap Menu/Video\nwait 0.5\ntap CollectButton\nuntil OpenBoxPanel 2");
+}
+
 TEST_F(VideoOffersTest, TheVanPackageTakesOnlyAVideoAndItsPanelReleasesItsTip)
 {
     AdVanPackageManager& offer = AdVanPackageManager::Instance();
