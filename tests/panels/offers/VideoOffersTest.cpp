@@ -179,7 +179,7 @@ TEST_F(VideoOffersTest, TheBonusMayBeABox)
 {
     const_cast<AdDoubleConfig&>(AdDoubleManager::Instance().Config()).final_reward.id = "box";
     Data().adDoubleCount.Set(5);
-    Play("tap Menu/Video\nwait 0.5\ntap CollectButton\nuntil OpenBoxPanel 2");
+    Play("tap Menu/Video\nwait 0.5\ntap CollectButton\nuntil OpenBoxDependPanel 1\ngone OpenBoxDependPanel");
 }
 
 TEST_F(VideoOffersTest, TheVanPackageTakesOnlyAVideoAndItsPanelReleasesItsTip)
