@@ -1,7 +1,6 @@
 #include "play/Player.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/net/Http.h"
 
@@ -39,11 +38,16 @@ bool Player::WaitUntil(const std::function<bool()>& condition, double seconds)
 
 void Player::Hold(Vec2 point, double seconds)
 {
-    Input::QueueTouch(finger, TouchPhase::Began, point);
-    FinishInput();
+    MoveFinger(TouchPhase::Began, point);
     Wait(seconds);
-    Input::QueueTouch(finger, TouchPhase::Ended, point);
-    FinishInput();
+    MoveFinger(TouchPhase::Ended, point);
+}
+
+void Player::HoldUntil(Vec2 point, const std::function<bool()>& condition, double seconds)
+{
+    MoveFinger(TouchPhase::Began, point);
+    WaitUntil(condition, seconds);
+    MoveFinger(TouchPhase::Ended, point);
 }
 
 void Player::Drag(Vec2 from, Vec2 to)
@@ -90,6 +94,12 @@ void Player::Away(double seconds)
     engine.paused.Set(false);
     engine.focused.Set(true);
     Frame();
+}
+
+void Player::MoveFinger(TouchPhase phase, Vec2 point)
+{
+    Input::QueueTouch(finger, phase, point);
+    FinishInput();
 }
 
 void Player::FinishInput()

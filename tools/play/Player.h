@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Clock.h"
+#include "engine/core/Input.h"
 #include "engine/core/Math.h"
 
 #include <functional>
@@ -22,6 +23,8 @@ public:
 
     void Tap(Vec2 point) { Hold(point, 0); }
     void Hold(Vec2 point, double seconds);
+    // Lets go when the condition holds, or after `seconds`.
+    void HoldUntil(Vec2 point, const std::function<bool()>& condition, double seconds);
     void Drag(Vec2 from, Vec2 to);
     // Spreads two fingers in the middle of the screen by a factor; below 1 they close.
     void Pinch(float factor);
@@ -31,6 +34,7 @@ public:
     void Away(double seconds);
 
 private:
+    void MoveFinger(TouchPhase phase, Vec2 point);
     void FinishInput();
 
     SimulatedClock& clock;

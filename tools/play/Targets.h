@@ -28,6 +28,8 @@ public:
 
     // None when nothing of that name shows.
     static std::optional<Target> Find(std::string_view name);
+    // None unless it shows and can be tapped.
+    static std::optional<Vec2> TapPoint(std::string_view name) { return Find(name).value_or(Target{}).tapPoint; }
     // The types of the open panels, bottom first.
     static std::vector<std::string> OpenPanels();
 };
