@@ -78,6 +78,9 @@ protected:
         return std::any_cast<T>(&data);
     }
 
+    // As it came, to be handed on.
+    const std::any& RawData() const { return data; }
+
     // --- Widgets, by their path below the panel. A wrong path throws.
 
     template <class T>

@@ -1,0 +1,147 @@
+#include "panels/shop/ShopPackagePanel.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/data/DataManager.h"
+#include "core/foundation/NumberText.h"
+#include "economy/store/IAPManager.h"
+#include "engine/locale/Localization.h"
+#include "engine/reactive/Timer.h"
+#include "engine/scene/Prefab.h"
+#include "panels/shop/StoreButton.h"
+#include "services/analytics/DataAnalysis.h"
+#include "services/analytics/StoreEvents.h"
+#include "ui/hud/Countdown.h"
+#include "ui/kit/Theme.h"
+#include "ui/rewards/RewardView.h"
+
+namespace qb {
+namespace {
+
+using namespace kit;
+
+constexpr std::pair<std::string_view, Color> boards[] = {{"yellow", palette::orange}, {"blue", palette::blue},
+                                                         {"purple", palette::gem},    {"green", palette::green},
+                                                         {"red", palette::red},       {"pink", Color::Hex(0xff6fa8)}};
+
+constexpr std::pair<std::string_view, std::string_view> backgrounds[] = {
+    {"common_pack", "giftbag-bg2"},
+    {"blue_plane", "giftbag-bg3"},
+    {"halloween_pack", "halloween_pack"},
+    {"general_festival", "general_festival"},
+    {"thanksgiving", "giftbag-bg-thanksgiving-tu"},
+    {"christmas", "giftbag-bg-christmas"},
+    {"newyear", "giftbag-bg-new-year"},
+    {"new_year_cn", "giftbag-bg-new-year_cn"},
+    {"lover_day", "giftbag-bg-valentines-day-tu"},
+};
+
+template <class Table, class Value>
+Value Choose(const Table& table, std::string_view name, Value otherwise)
+{
+    for (const auto& [known, value] : table)
+        if (known == name)
+            return value;
+    return otherwise;
+}
+
+} // namespace
+
+template <class Record>
+void ShopPackagePanel::Trace() const
+{
+    Record record;
+    record.product_id = package.product_id;
+    record.package_id = package.id;
+    record.type = package.type;
+    record.diamonds = DataManager::Instance().gem.Get();
+    record.isPopUp = GetData<ShopPackagePanelData>().isForce;
+    DataAnalysis::TraceEvent(record);
+}
+
+void ShopPackagePanel::Init()
+{
+    package = ConfigManager::GetShopPackageConfig(GetData<ShopPackagePanelData>().packId).value();
+    const Color color = Choose(boards, package.resource_board, boards[0].second);
+    Dress(color);
+    AddAwards(color);
+    Sell();
+    IAPManager::Instance().isInitOver.Subscribe(showing, [this] { UpdateOldPrice(); });
+    UpdateLeftTime();
+    Timer::Every(showing, 1.0 / 6, [this] { UpdateLeftTime(); });
+    Trace<analytics::IapPackBoardShow>();
+}
+
+void ShopPackagePanel::Dress(Color color)
+{
+    Get<Image>("Title").color = color;
+    Get<Text>("Title/Text").outline.color = color.Mix(palette::ink, 0.55f);
+    Get<Text>("Title/Text").SetKey(package.name);
+    SetIcon("Background", fmt::format("Quellbrook/Images/ShopPackage/Panel/{}",
+                                      Choose(backgrounds, package.resource_bg, std::string_view("giftbag-bg1"))));
+    Show("CutOff", package.is_show_discount);
+    SetText("CutOff/Text", Localization::Format("iap_package_discount_off", package.sale_off));
+}
+
+void ShopPackagePanel::AddAwards(Color color)
+{
+    awardItems.clear();
+    for (const BoosterPtr& booster : ShopPackageManager::RewardsOf(package)) {
+        GameObject& line = AddRow("Awards", Prefab::Load(awardTemplate).Build());
+        line.Get<Image>("Well").color = color.Mix(palette::white, 0.75f);
+        line.Get<RewardView>("Well/Picture").SetAwards(*booster);
+        line.Get<Text>("Desc").SetText(RewardView::Describe(*booster));
+        awardItems.push_back({booster, line});
+    }
+}
+
+void ShopPackagePanel::Sell()
+{
+    Get<StoreButton>("BuyButton")
+        .Sell({.productId = package.product_id,
+               .throughCargo = std::to_string(package.id),
+               .started = [this] { Trace<analytics::IapPackBuyButtonTap>(); },
+               .bought = [this] { Claim(); },
+               .reportedId = package.id,
+               .reportedName = package.name});
+}
+
+std::optional<std::string> ShopPackagePanel::OldPrice(const std::string& price, float amount, std::string_view saleOff)
+{
+    int percent = 0;
+    saleOff = NumberText::Bare(saleOff);
+    const auto [end, error] = std::from_chars(saleOff.data(), saleOff.data() + saleOff.size(), percent);
+    const bool isDiscount = error == std::errc() && end == saleOff.data() + saleOff.size() && percent >= 0 && percent < 100;
+    const std::size_t numberAt = price.find(fmt::format("{:.2f}", amount));
+    if (!isDiscount || numberAt == std::string::npos)
+        return {};
+    const float old = amount / (static_cast<float>(100 - percent) / 100);
+    return fmt::format("{}{:.0f}.99", price.substr(0, numberAt), std::floor(old));
+}
+
+void ShopPackagePanel::UpdateOldPrice()
+{
+    const IAPManager& store = IAPManager::Instance();
+    const std::optional<std::string> old =
+        OldPrice(store.GetPrice(package.product_id), store.GetPriceNum(package.product_id) / 100, package.sale_off);
+    Show("OldPrice", store.isInitSuccess && old);
+    SetText("OldPrice", old.value_or(""));
+}
+
+void ShopPackagePanel::UpdateLeftTime()
+{
+    constexpr std::int64_t day = 86400;
+    const std::int64_t left = ShopPackageManager::Instance().GetPackageLeftTime(package.id);
+    const std::string time = left < day ? countdown::HoursMinutesSeconds(left)
+                                        : fmt::format("{}:{}:{}", left / 3600, left / 60 % 60, left % 60);
+    SetText("LeftTime/Text", Localization::Get("iap_package_time_left") + time);
+}
+
+void ShopPackagePanel::Claim()
+{
+    for (const auto& [booster, line] : awardItems)
+        if (booster->Type() != BoosterType::AddToBox)
+            Feedback::Fly(*line, booster->FlyType(), static_cast<float>(booster->GetCount()), {});
+    ClosePanel();
+}
+
+} // namespace qb
