@@ -10,7 +10,7 @@ namespace qb {
 // it a parameter text that each kind reads in its own way.
 class ShopItemView : public Component {
 public:
-    static constexpr const char* templateFolder = "Quellbrook/Prefabs/UI/Shop/";
+    static constexpr const char* templateFolder = "Quellbrook/Prefabs/UI/Shop";
 
     // `data` is what the shop was opened with. It runs again whenever the list hands the row out.
     virtual void Init(const std::string& param, const std::any& data) = 0;

@@ -107,13 +107,13 @@ Node RobotRow()
 Widget Layout()
 {
     constexpr float notch = AppScreen::IsFullScreen ? AppScreen::TopOffsetY : 0;
-    return PageFrame({.title = "shop_title", .tone = Tone::Red, .icon = "shop"},
+    return PageFrame({.title = "shop_title", .tone = Tone::Purple, .icon = "shop"},
                      Stack(List("List", ShopItemView::templateFolder, 20)).Padding(0, notch).Flex());
 }
 
 void AddRows()
 {
-    const std::string folder = ShopItemView::templateFolder;
+    const std::string folder = std::string(ShopItemView::templateFolder) + "/";
     PrefabRegistration::Add(folder + "ShopTitleItem", TitleRow);
     PrefabRegistration::Add(folder + "ShopLeftTimeItem", LeftTimeRow);
     PrefabRegistration::Add(folder + "ShopCouponGroup", CouponRow);

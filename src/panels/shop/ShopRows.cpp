@@ -192,7 +192,7 @@ void ShopGemGroup::Fill(GameObject& item, int rowId)
     ColourTitles(item);
     item.Get<Text>("Name").SetText(Localization::FormatList(row.name, booster->ParamsToText()));
     item.Get<Image>("Image").SetSprite(SceneImagePath(fmt::format("Shop/activity_shop_money{}", rowId)));
-    item.Get<Text>("Time/Text").SetText(std::to_string(booster->duration / 3600));
+    item.Get<Text>("Image/Time/Text").SetText(std::to_string(booster->duration / 3600));
     item.Get<Text>("BuyButton/Text").SetText(std::to_string(row.price));
     DataManager::Instance().gem.Subscribe(filled, [&button, row](int gems) { button.interactable = gems >= row.price; });
     button.onClick.Subscribe(filled, [&item, row, booster] { BuyForGems(item, row, booster); });

@@ -115,6 +115,8 @@ void CoffeeBuffPackagePanel::OnStart()
                                 .errorKey = "buy_double_income_error",
                                 .started = TraceWithGems<analytics::CoffeeMasterBuyBtnTap>,
                                 .bought = TraceWithGems<analytics::CoffeeMasterBuyComplete>});
+    if (const BoosterPtr& boost = IAPManager::Instance().coffeeBuffRewards)
+        SetText("Promise/Text", Localization::FormatList("endless_coffee_promise", boost->ParamsToText()));
     TraceWithGems<analytics::CoffeeMasterDetailShow>();
 }
 

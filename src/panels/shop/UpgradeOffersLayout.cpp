@@ -34,7 +34,7 @@ Widget Offer(const Frame& frame, Widget poster, const Words& smallPrint, Perks..
 
 Widget NoAd()
 {
-    return Offer({.title = "no_ad_title", .tone = Tone::Red},
+    return Offer({.title = "no_ad_title", .tone = Tone::Purple},
                  Poster("offer_no_ads", Ribbon("", Tone::Gold, "no_ad_promise")), "upgrade_paid_once",
                  Perk("", "fast_forward", "no_ad_perk_rewards"), Perk("", "box_grey", "no_ad_perk_boxes"),
                  GemPerk("CouponDesc", "coupon", "no_ad_perk_coupons"));
@@ -58,7 +58,7 @@ Widget OfflineManager()
 Widget CoffeeBuff()
 {
     return Offer({.title = "endless_coffee_title", .tone = Tone::Green},
-                 Poster("offer_coffee", Ribbon("", Tone::Gold, "endless_coffee_promise")), "upgrade_not_in_events",
+                 Poster("offer_coffee", Ribbon("Promise", Tone::Gold)), "upgrade_not_in_events",
                  Perk("", "beans", "endless_coffee_perk"), Perk("", "centre", "upgrade_stays"));
 }
 
