@@ -110,7 +110,8 @@ std::optional<std::string> ShopPackagePanel::OldPrice(const std::string& price, 
     int percent = 0;
     saleOff = NumberText::Bare(saleOff);
     const auto [end, error] = std::from_chars(saleOff.data(), saleOff.data() + saleOff.size(), percent);
-    const bool isDiscount = error == std::errc() && end == saleOff.data() + saleOff.size() && percent >= 0 && percent < 100;
+    const bool isDiscount =
+        error == std::errc() && end == saleOff.data() + saleOff.size() && percent >= 0 && percent < 100;
     const std::size_t numberAt = price.find(fmt::format("{:.2f}", amount));
     if (!isDiscount || numberAt == std::string::npos)
         return {};

@@ -43,7 +43,8 @@ Widget GemTile(int)
 
 Widget CouponTile(int index)
 {
-    return Tile("IAP/tile_coupons", Outlined("Num", 64), Icon("", Art(fmt::format("IAP/icon_coupon_{}", index + 1)), 220),
+    return Tile("IAP/tile_coupons", Outlined("Num", 64),
+                Icon("", Art(fmt::format("IAP/icon_coupon_{}", index + 1)), 220),
                 StoreButton::Layout("BuyButton", tileButtonWidth, tileButtonHeight));
 }
 
@@ -74,7 +75,11 @@ Widget RobotCard(int index)
 
 Node TitleRow()
 {
-    return Row(Outlined("Text", 50)).Padding({150, 12, 130, 8}).Height(120).Background(Art("IAP/title_1")).With<ShopTitleItem>();
+    return Row(Outlined("Text", 50))
+        .Padding({150, 12, 130, 8})
+        .Height(120)
+        .Background(Art("IAP/title_1"))
+        .With<ShopTitleItem>();
 }
 
 Node LeftTimeRow()
@@ -118,7 +123,8 @@ void AddRows()
     PrefabRegistration::Add(folder + "ShopLeftTimeItem", LeftTimeRow);
     PrefabRegistration::Add(folder + "ShopCouponGroup", CouponRow);
     PrefabRegistration::Add(folder + "ShopRebotGroup", RobotRow);
-    PrefabRegistration::Add(folder + "ShopDiamondGroup", [] { return Column(Tiles(GemTile)).With<ShopDiamondGroup>(); });
+    PrefabRegistration::Add(folder + "ShopDiamondGroup",
+                            [] { return Column(Tiles(GemTile)).With<ShopDiamondGroup>(); });
     PrefabRegistration::Add(folder + "ShopGemGroup", [] { return Column(Tiles(IncomeTile)).With<ShopGemGroup>(); });
 }
 

@@ -148,7 +148,10 @@ void ShopCouponGroup::Fill(GameObject& item, int rowId)
                                                                 .ad_coupon_balance = data.coupon.Get()});
     };
     item.Get<StoreButton>("BuyButton")
-        .Sell({.productId = pack.product_id, .throughCargo = std::to_string(rowId), .started = started, .bought = bought});
+        .Sell({.productId = pack.product_id,
+               .throughCargo = std::to_string(rowId),
+               .started = started,
+               .bought = bought});
 }
 
 void ShopRebotGroup::Fill(GameObject& item, int packageId)
@@ -194,7 +197,8 @@ void ShopGemGroup::Fill(GameObject& item, int rowId)
     item.Get<Image>("Image").SetSprite(SceneImagePath(fmt::format("Shop/activity_shop_money{}", rowId)));
     item.Get<Text>("Image/Time/Text").SetText(std::to_string(booster->duration / 3600));
     item.Get<Text>("BuyButton/Text").SetText(std::to_string(row.price));
-    DataManager::Instance().gem.Subscribe(filled, [&button, row](int gems) { button.interactable = gems >= row.price; });
+    DataManager::Instance().gem.Subscribe(filled,
+                                          [&button, row](int gems) { button.interactable = gems >= row.price; });
     button.onClick.Subscribe(filled, [&item, row, booster] { BuyForGems(item, row, booster); });
 }
 

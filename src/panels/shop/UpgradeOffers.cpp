@@ -39,7 +39,8 @@ void OfferCouponExchange()
         return;
     const int gems = Saturate(static_cast<double>(coupons) * ConfigManager::GetMiscConfig().adCouponTransfer);
     const auto collect = [gems] {
-        Feedback::Fly(*HudView::Get().Root(), FlyTarget::Gem, static_cast<float>(gems), [gems] { ExchangeCoupons(gems); });
+        Feedback::Fly(*HudView::Get().Root(), FlyTarget::Gem, static_cast<float>(gems),
+                      [gems] { ExchangeCoupons(gems); });
     };
     Panels::Open(PanelType::WarningPanel,
                  WarningData{.Title = Localization::Get("coffee_beans_settlement"),

@@ -26,10 +26,7 @@ protected:
     static DataManager& Data() { return DataManager::Instance(); }
     static SharedTables& Tables() { return Global<ConfigTables>().sets.shared; }
     static int Purchases() { return Data().mainUserData->iap_purchase_count; }
-    static bool IsStuck()
-    {
-        return PopupManager::Instance()->IsShowLoading() || Purchase::Instance().IsPayment.Get();
-    }
+    static bool IsStuck() { return PopupManager::Instance()->IsShowLoading() || Purchase::Instance().IsPayment.Get(); }
     static Json Uploaded()
     {
         return Global<local::BuiltInServer>().Server().Store().DownloadRecord(SDKManager::SDK_Ywid());
