@@ -52,6 +52,7 @@ void ColourTitles(const GameObject& item)
     const bool onBeach = SceneManager::Instance().IsEventScene() && EventSceneManager::ResourceId() == 2;
     item.Get<Text>("Name").color = onBeach ? blueColor : Color::White();
     item.Get<Text>("SubName").color = onBeach ? orangeColor : cyanColor;
+    item.Get<Text>("SubName").outline.color = onBeach ? Color::White() : item.Get<Text>("Name").outline.color;
 }
 
 void BuyForGems(const GameObject& item, const GemShopConfig& row, const std::shared_ptr<BoosterProduct>& booster)
