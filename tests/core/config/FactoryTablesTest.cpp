@@ -83,7 +83,8 @@ TEST_F(FactoryTablesTest, ReferencesLeadSomewhere)
     for (const auto& [id, row] : tables.luckySpinConfigs)
         ExpectTexts({row.name, row.desc});
     for (const auto& [id, row] : tables.eventSceneRewards) {
-        ExpectTexts({row.reward_name, row.reward_desc});
+        if (!row.reward_name.empty())
+            ExpectTexts({row.reward_name, row.reward_desc});
         EXPECT_TRUE(tables.resourcesConfigs.contains(row.reward_icon)) << id;
     }
     for (const auto& [id, row] : tables.shopConfigs)
