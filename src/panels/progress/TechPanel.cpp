@@ -8,9 +8,20 @@
 #include "engine/ui/Slider.h"
 #include "services/analytics/CurrencyEvents.h"
 #include "services/analytics/DataAnalysis.h"
+#include "ui/hud/SceneImagePath.h"
 #include "ui/kit/Theme.h"
 
 namespace qb {
+namespace {
+
+// A line's tech shows the line's goods, which an event scene has its own of.
+std::string InSceneArt(const std::string& path)
+{
+    constexpr std::string_view mainFolder = "Quellbrook/Images/";
+    return path.starts_with(mainFolder) ? SceneImagePath(path.substr(mainFolder.size())) : path;
+}
+
+} // namespace
 
 void TechItemView::Initialize(TechData& tech)
 {
@@ -34,7 +45,7 @@ void TechItemView::UpdateData()
     row.At("UpgradeButton").SetActive(hasNext);
     row.At("CompletedMark").SetActive(!hasNext);
     row.Get<Image>().color = hasNext ? kit::palette::white : kit::PaleOf(kit::Tone::Gold);
-    row.Get<Image>("Icon").SetSprite(config.icon);
+    row.Get<Image>("Icon").SetSprite(InSceneArt(config.icon));
     row.Get<Text>("Level/Text").SetText(Localization::Format("tech_level", data->level));
     row.Get<Text>("Name").SetKey(config.name);
     row.Get<Text>("Desc").SetText(next ? Localization::FormatList(config.desc, next->ParamsToText()) : "");
