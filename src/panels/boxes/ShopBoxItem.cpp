@@ -9,7 +9,7 @@
 #include "economy/boosters/BoosterManager.h"
 #include "economy/offers/VideoGate.h"
 #include "economy/store/IAPManager.h"
-#include "engine/reactive/Timer.h"
+#include "engine/reactive/Step.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "services/MediationAds.h"
@@ -18,6 +18,7 @@
 #include "services/notices/NoticePushManager.h"
 #include "ui/controls/AdIcon.h"
 #include "ui/hud/Countdown.h"
+#include "ui/popup/PopupManager.h"
 
 namespace qb {
 namespace {
@@ -26,6 +27,15 @@ bool HasNormalBoxInHand()
 {
     const BoxManager& boxes = BoxManager::Instance();
     return boxes.FreeAdBoxCount > 0 || boxes.NormalBoxCount.Get() > 0;
+}
+
+// The question waits for the box to be opened, which it would otherwise cover.
+Routine AskForNotices()
+{
+    co_await WaitSeconds(0.5);
+    while (PopupManager::Instance()->FindPanel(PanelType::OpenBoxDependPanel))
+        co_await NextFrame();
+    NoticePushManager::Instance().TryShowAskPanel(AskForRightStep::ad_box);
 }
 
 } // namespace
@@ -118,7 +128,7 @@ void ShopBoxItemNormal::OnWatchADSuccess()
         return;
     UpdateButton();
     PlayOpening();
-    Timer::After(*this, 0.5, [] { NoticePushManager::Instance().TryShowAskPanel(AskForRightStep::ad_box); });
+    Start(*this, AskForNotices());
     DataAnalysis::TraceEvent(
         analytics::OpenNormalCardBox{.id = 2, .number = static_cast<int>(boxes.DailyAdBoxCount())});
     IAPManager::Instance().AfterAd(true);

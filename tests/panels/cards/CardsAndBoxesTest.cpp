@@ -8,12 +8,10 @@
 #include "economy/TechManager.h"
 #include "economy/boosters/BoosterKinds.h"
 #include "economy/boosters/BoosterManager.h"
-#include "engine/scene/Prefab.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Builders.h"
+#include "engine/ui/Text.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/views/lines/GeneratorWorkerView.h"
-#include "panels/shop/ShopItemView.h"
 #include "support/FactoryTables.h"
 #include "support/GameTest.h"
 #include "ui/popup/PopupManager.h"
@@ -36,15 +34,7 @@ protected:
         return copies;
     }
 
-    // Twice, as the shop's list may.
-    void ShowTiles()
-    {
-        ui::Widget holder = ui::Column(Prefab::Load("Quellbrook/Prefabs/UI/Shop/ShopBoxGroup").Build());
-        Instantiate(std::move(holder).Width(972).At(ui::Anchor::Center), &PopupManager::Instance()->GetObject());
-        for (int time = 0; time < 2; ++time)
-            At("ShopBoxGroup").Get<ShopItemView>().Init("addToBox|Normal|1,addToBox|Gem|1", {});
-        Play("wait 0.1");
-    }
+    void ShowTiles() { Play("tap Menu/Shop\nwait 0.5"); }
 
     void OpenWith(std::string_view button)
     {
@@ -73,7 +63,7 @@ TEST_F(CardsAndBoxes, AnUpgradeDoublesTheLinesPriceAndReplacesItsMachine)
     EXPECT_FALSE(hasMachine("Generator1_1"));
 }
 
-TEST_F(CardsAndBoxes, TheSupplyTileGoesFromOwnedBoxesToCouponTimerAndVideo)
+TEST_F(CardsAndBoxes, TheSupplyTileGoesFromOwnedBoxesToACouponAndTheTimer)
 {
     ShowTiles();
     BoxManager& boxes = BoxManager::Instance();
@@ -84,8 +74,8 @@ TEST_F(CardsAndBoxes, TheSupplyTileGoesFromOwnedBoxesToCouponTimerAndVideo)
     DataManager::Instance().coupon.Set(1);
     OpenWith("NormalBox/CostButton");
     EXPECT_EQ(DataManager::Instance().coupon.Get(), 0);
-    EXPECT_TRUE(TextAt("ShopBoxGroup/NormalBox/Timer/Text").starts_with("00:29:"));
-    EXPECT_FALSE(Tries("tap NormalBox/CostButton"));
+    EXPECT_TRUE(TextAt("ShopPanel/List/Content/ShopBoxGroup/NormalBox/Timer/Text").starts_with("00:29:"));
+    EXPECT_FALSE(Tries("until NormalBox/CostButton 1"));
 }
 
 TEST_F(CardsAndBoxes, ASkippedVideoOpensNothingAndAWatchedOneDoes)
