@@ -70,6 +70,7 @@ void TechItemView::OnUpgrade()
 
 void TechPanel::Init()
 {
+    Get<Text>("Hint").SetKey(SceneManager::Instance().IsEventScene() ? "tech_hint_event" : "tech_hint");
     const std::vector<TechData*> techs = TechManager::Instance().GetItems();
     for (TechData* tech : techs) {
         GameObject& row = AddRow("List/Content", Prefab::Load("Quellbrook/Prefabs/UI/TechItem").Build());

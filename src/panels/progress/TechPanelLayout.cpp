@@ -36,7 +36,7 @@ Node Item()
 Widget Layout()
 {
     Widget more = CardRow("More", IconWell("", "lock", Tone::Slate), Left(Body("Text", "tech_more")).Flex());
-    return SheetFrame({.title = "tech_title", .tone = Tone::Purple, .icon = "tech"}, Note("Hint", "tech_hint"),
+    return SheetFrame({.title = "tech_title", .tone = Tone::Purple, .icon = "tech"}, Note("Hint"),
                       Scroll("List", Column("Content", std::move(more).Height(rowHeight)).Gap(metrics::gap))
                           .Height(rowsShown * (rowHeight + metrics::gap) - metrics::gap));
 }
