@@ -9,10 +9,12 @@
 #include "economy/TimeProfitManager.h"
 #include "economy/buffs/BuffManager.h"
 #include "economy/events/EventSceneManager.h"
+#include "economy/offers/AdDialManager.h"
 #include "economy/offers/AdDoubleManager.h"
 #include "economy/offers/AdGemManager.h"
 #include "economy/offers/AdSpeedUpManager.h"
 #include "economy/offers/AdVanPackageManager.h"
+#include "economy/offers/VipActorManager.h"
 #include "economy/store/IAPManager.h"
 #include "economy/store/ShopPackageManager.h"
 #include "economy/tutorial/TutorialManager.h"
@@ -42,7 +44,9 @@ void AppCenter::StartManagers()
     AdDoubleManager::Instance().InitData();
     AdVanPackageManager::Instance().InitData();
     BonusCoinsManager::Instance().Initialize();
+    VipActorManager::Instance().Initialize();
     AdSpeedUpManager::Instance().Initialize();
+    AdDialManager::Instance().Initialize();
     AdGemManager::Instance().Initialize();
     OfflineManager::Instance().Initialize();
     RatingManager::Instance().Initialize();

@@ -1,0 +1,148 @@
+#include "economy/offers/AdDialManager.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/config/MiscConfig.h"
+#include "core/data/DataManager.h"
+#include "core/data/SceneManager.h"
+#include "core/foundation/RandUtils.h"
+#include "core/foundation/SystemTime.h"
+#include "core/ports/HudView.h"
+#include "core/ports/Panels.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/offers/VideoGate.h"
+#include "engine/reactive/Timer.h"
+#include "logistics/model/GeneratorManager.h"
+#include "services/analytics/AdEvents.h"
+#include "services/analytics/DataAnalysis.h"
+
+namespace qb {
+namespace {
+
+int CurrentGroup()
+{
+    return GeneratorManager::Instance().GetHistoryMaxGeneratorId();
+}
+
+} // namespace
+
+void AdDialManager::Initialize()
+{
+    iconShowIndex = 0;
+    NextRound();
+}
+
+void AdDialManager::NextRound()
+{
+    const MiscConfig& misc = ConfigManager::GetMiscConfig();
+    timer.Clear();
+    Timer::After(timer, IsFirstIcon() ? misc.luckySpinStartTime : misc.luckySpinCDTime, [this] {
+        if (VideoGate::MayOffer() && CanShowIcon())
+            ShowIcon();
+        else
+            NextRound();
+    });
+}
+
+void AdDialManager::ShowIcon()
+{
+    const int seconds = ConfigManager::GetMiscConfig().luckySpinAdShowTimeLimit;
+    timeStartIconShow = SystemTime::GetDateTime();
+    HudView::Get().ShowAdTip(adTips::dial, static_cast<float>(seconds), [this] { ShowAd(); });
+    Timer::After(timer, seconds, [this] { NextStep(); });
+    DataAnalysis::TraceEvent(analytics::AdSpinWheelIconShow{});
+}
+
+void AdDialManager::ShowAd()
+{
+    timer.Clear();
+    HudView::Get().HideAdTip(adTips::dial);
+    Panels::Open(PanelType::AdDialPanel, CurrentGroup());
+}
+
+void AdDialManager::NextStep()
+{
+    ++iconShowIndex;
+    HudView::Get().HideAdTip(adTips::dial);
+    NextRound();
+}
+
+int AdDialManager::Spin(int groupId)
+{
+    const MiscConfig& misc = ConfigManager::GetMiscConfig();
+    DataManager& data = DataManager::Instance();
+    const LuckySpinConfig rare = GetRareReward(groupId, misc.luckySpinRareGive);
+    // A wheel without the promised rarity is drawn as usual.
+    const bool guaranteed = data.GetSpinUnluckyTime() >= misc.luckySpinGuarantee && !rare.rewards.empty();
+    const LuckySpinConfig row = guaranteed ? rare : GetRandReward(groupId);
+    if (guaranteed || row.rare >= misc.luckySpinRareStart)
+        data.SetSpinUnluckyTime(0);
+    else
+        data.AddSpinUnluckyTime();
+
+    prize = OwedRewards::Owe([rewards = row.rewards] {
+        BoosterManager::TakeEffect(rewards, {}, "spinWheel");
+        DataManager::Instance().SaveData();
+    });
+    data.SetDial(true);
+    AddDialTime();
+    DataAnalysis::TraceEvent(
+        analytics::AdSpinWheelClaim{.rewards = row.rewards, .is_guarantee = guaranteed, .with_ads = true});
+    return row.id;
+}
+
+int AdDialManager::SpinLeftTime()
+{
+    return std::max(0, ConfigManager::GetMiscConfig().luckySpinClaimLimit - DataManager::Instance().GetSpinTimes());
+}
+
+TimeSpan AdDialManager::NextRefreshTime()
+{
+    return DataManager::Instance().GetNextSpinRefresh();
+}
+
+int AdDialManager::AddDialTime()
+{
+    DataManager::Instance().AddSpinTimes();
+    DataManager::Instance().SaveDataToServer();
+    return SpinLeftTime();
+}
+
+LuckySpinConfig AdDialManager::GetRandReward(int groupId)
+{
+    const std::vector<LuckySpinConfig> rows = ConfigManager::GetLuckySpinConfigsByGroup(groupId);
+    std::vector<float> weights;
+    for (const LuckySpinConfig& row : rows)
+        weights.push_back(static_cast<float>(row.weight));
+    return RandUtils::GetValueByWeight(rows, weights);
+}
+
+LuckySpinConfig AdDialManager::GetRareReward(int groupId, int rare)
+{
+    const std::vector<LuckySpinConfig> rows = ConfigManager::GetLuckySpinConfigsByGroup(groupId);
+    const auto row = std::ranges::find(rows, rare, &LuckySpinConfig::rare);
+    return row == rows.end() ? LuckySpinConfig{} : *row;
+}
+
+bool AdDialManager::CanShowIcon()
+{
+    return IsTimesLeft() && IsGenAccess() && IsCurMainScene() &&
+           !ConfigManager::GetLuckySpinConfigsByGroup(CurrentGroup()).empty();
+}
+
+bool AdDialManager::IsGenAccess()
+{
+    return CurrentGroup() >= ConfigManager::GetMiscConfig().luckySpinTrigger;
+}
+
+bool AdDialManager::IsCurMainScene()
+{
+    return !SceneManager::Instance().IsEventScene();
+}
+
+double AdDialManager::LeftSecondCurrentIcon() const
+{
+    const TimeSpan shown = SystemTime::GetDateTime() - timeStartIconShow;
+    return ConfigManager::GetMiscConfig().adShowTimeLimit - shown.TotalSeconds();
+}
+
+} // namespace qb

@@ -1,0 +1,39 @@
+#include "panels/offers/DialAwardPanel.h"
+
+#include "core/config/ConfigManager.h"
+#include "core/ports/Sounds.h"
+#include "economy/DialAwards.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/offers/AdDialManager.h"
+#include "engine/locale/Localization.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "ui/rewards/DialAwardItem.h"
+
+namespace qb {
+
+void DialAwardPanel::Init()
+{
+    const std::optional<LuckySpinConfig> row = ConfigManager::GetLuckySpinConfig(GetData<int>());
+    if (!row)
+        return ClosePanel();
+    prize = BoosterManager::TryFromString(row->rewards);
+    SetText("textItemDesc", Localization::FormatList(row->desc, DialAwards::GetAwardParamByType(row->rewards)));
+    Get<DialAwardIcon>("nodeAwardItem").SetAwards(*row);
+    OnClick("CollectButton", &Panel::ClosePanel);
+
+    Sounds::Play("luckySpinAward");
+    Get<ParticleSystem>("Burst").Play();
+    At("nodeAwardItem").SetLocalScale(0.2f);
+    PushTweener(tween::Scale(At("nodeAwardItem"), 1, 0.9f, Ease::OutElastic));
+}
+
+void DialAwardPanel::OnClosing()
+{
+    AdDialManager& wheel = AdDialManager::Instance();
+    if (prize)
+        Feedback::Fly(At("nodeAwardItem"), prize->FlyType(), 1, wheel.Prize());
+    wheel.NextStep();
+}
+
+} // namespace qb
