@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/EventSceneEvents.h"
+#include "ui/hud/MainUI.h"
 #include "ui/skins/SceneSkins.h"
 
 namespace qb {
@@ -46,6 +47,7 @@ void EventSceneTip::OnStart()
     GetObject().Get<Button>("Event/Btn").onClick.Subscribe(*this, [this] { OpenEvent(); });
     events.eventSceneStatus.Subscribe(*this, [this](EventSceneStatus status) { ShowStatus(status); });
     events.eventTimeSpan.OnChange(*this, [this](TimeSpan) { ShowTime(); });
+    MainUI::HideWhileOnlyCurrency(*this);
 }
 
 void EventSceneTip::ShowStatus(EventSceneStatus status)

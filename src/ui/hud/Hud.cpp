@@ -83,8 +83,7 @@ void Hud::InitCounters()
     data.gem.Subscribe(*this,
                        [text = Ref(hud.Get<Text>("GemBtn/Text"))](int gems) { text->SetText(std::to_string(gems)); });
 
-    if (hud.At("GemBtn/AddGemBtn").IsActiveSelf())
-        hud.Get<Button>("GemBtn").onClick.Subscribe(*this, [this] { OnGemClick(); });
+    hud.Get<Button>("GemBtn").onClick.Subscribe(*this, [this] { OnGemClick(); });
     MainUI::Of(*this).ShowBuyGemBtn.Subscribe(
         *this, [plus = Ref(hud.Get<CanvasGroup>("GemBtn/AddGemBtn"))](bool usable) {
             tween::Fade(plus, usable && !TutorialManager::Instance().IsActive ? 1 : 0, hideSeconds);

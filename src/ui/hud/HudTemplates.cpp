@@ -1,5 +1,6 @@
 #include "ui/hud/HudTemplates.h"
 
+#include "engine/scene/Prefab.h"
 #include "ui/hud/AdTimer.h"
 #include "ui/hud/AdTip.h"
 #include "ui/hud/EventSceneTip.h"
@@ -9,7 +10,7 @@
 #include "ui/hud/PackageTip.h"
 #include "ui/hud/TaskTip.h"
 #include "ui/hud/VanTip.h"
-#include "ui/popup/PanelTemplate.h"
+#include "ui/kit/Kit.h"
 
 // Everything keeps to the edges, so that the middle stays free for the centre even when all shows at once. On the
 // left, from the top: the panel buttons, the limited offers, the running boosts, the lasting offers. On the right: the
@@ -29,14 +30,6 @@ constexpr float barHeight = 204;
 std::string Art(std::string_view path)
 {
     return std::string("Quellbrook/Images/").append(path);
-}
-
-// A button is left out of a build that lacks its panel.
-Widget For(PanelType panel, Widget button)
-{
-    if (!Prefab::Find(TemplatePath(panel)))
-        return std::move(button).Hidden();
-    return button;
 }
 
 // A soft shadow, which lifts a white tile off the pale floor of the hall.
@@ -63,7 +56,7 @@ Widget GemCounter()
                       .Group();
     return Pill("GemBtn", "gem", 380)
         .Padding({92, 0, 88, 0})
-        .Children(For(PanelType::ShopPanel, std::move(plus).At(Anchor::Right, -5, 0)))
+        .Children(std::move(plus).At(Anchor::Right, -5, 0))
         .Clickable();
 }
 
@@ -74,10 +67,9 @@ Widget PanelButton(std::string name, std::string_view icon)
 
 Widget BuildHud()
 {
-    Widget buttons = Row("Buttons", For(PanelType::BuildingPanel, PanelButton("Building", "build")),
-                         For(PanelType::DataPanel, PanelButton("Data", "stats")),
-                         For(PanelType::TaskPanel, PanelButton("Task", "quests").Children(RedDot().Hidden())),
-                         For(PanelType::PrestigePanel, PanelButton("Prestige", "prestige")));
+    Widget buttons =
+        Row("Buttons", PanelButton("Building", "build"), PanelButton("Data", "stats"),
+            PanelButton("Task", "quests").Children(RedDot().Hidden()), PanelButton("Prestige", "prestige"));
     return Widget("Hud")
         .Fill()
         .Children(std::move(buttons).Gap(buttonGap).Group().At(Anchor::TopLeft, edge, -buttonsTop),
@@ -144,7 +136,7 @@ Widget VideoButton()
                       .Background(ButtonSprite(Tone::Gold), {}, 1.3f);
     // The tip's rail begins right of the middle, so that it comes to rest over the button.
     return face::Pressable(Stack("Video", std::move(tile),
-                                 Widget().Size(1).On(Anchor::Top, 104, 56).Children(std::move(tip)),
+                                 Widget().Size(1).On(Anchor::Top, 104, 76).Children(std::move(tip)),
                                  Reminder("hud_reminder_boost")))
         .Size(200, 212)
         .Clickable()
@@ -162,27 +154,19 @@ Widget OfferButton(std::string name, std::string_view icon, Tone tone)
 Widget BuildMenu()
 {
     Widget mail = Stack(Icon("EmailIcon", "mail", 72).Hidden()).Size(72).On(Anchor::TopLeft, 36, 6);
-    Widget bar =
-        Row(For(PanelType::ShopPanel,
-                BarButton<MenuShopButton>("Shop", "shop", "hud_shop").Children(Reminder("hud_reminder_free"))),
-            For(PanelType::CardPanel,
-                BarButton<MenuCardButton>("Card", "cards", "hud_cards").Children(Reminder("hud_reminder_new"))),
-            For(PanelType::EventSceneRewardPanel,
-                BarButton<MenuEventSceneRewardButton>("EventReward", "trophy", "hud_rewards")),
-            For(PanelType::AdDoublePanel, VideoButton()),
-            For(PanelType::TechPanel, BarButton<MenuTechButton>("Tech", "tech", "hud_tech")),
-            For(PanelType::SettingPanel,
-                BarButton<MenuSettingButton>("Setting", "settings", "hud_settings").Children(std::move(mail))));
+    Widget bar = Row(BarButton<MenuShopButton>("Shop", "shop", "hud_shop").Children(Reminder("hud_reminder_free")),
+                     BarButton<MenuCardButton>("Card", "cards", "hud_cards").Children(Reminder("hud_reminder_new")),
+                     BarButton<MenuEventSceneRewardButton>("EventReward", "trophy", "hud_rewards"), VideoButton(),
+                     BarButton<MenuTechButton>("Tech", "tech", "hud_tech"),
+                     BarButton<MenuSettingButton>("Setting", "settings", "hud_settings").Children(std::move(mail)));
 
     Widget plus = Rounded(Stack("Plus", Icon("", ShapePath("plus"), 30)), palette::green, 14).Size(42);
-    Widget offers = Row(
-        For(PanelType::DoubleOfflinePanel, OfferButton<MenuAddOfflineTimeButton>("AddOfflineTime", "moon", Tone::Blue)
-                                               .Children(std::move(plus).On(Anchor::BottomRight, -12, 18))),
-        For(PanelType::DoubleIncomePanel,
-            OfferButton<MenuDoubleMoneyButton>("DoubleMoney", "gold_bag", Tone::Orange)
-                .Children(Outlined("", 36, Literal("x2")).On(Anchor::BottomRight, -20, 22))),
-        For(PanelType::ShopPanel, OfferButton<MenuEventScenePackageButton>("EventPackage", "gift", Tone::Gold)),
-        For(PanelType::NoAdPanel, OfferButton<MenuNoAdButton>("NoAd", "no_ads", Tone::Purple)));
+    Widget offers = Row(OfferButton<MenuAddOfflineTimeButton>("AddOfflineTime", "moon", Tone::Blue)
+                            .Children(std::move(plus).On(Anchor::BottomRight, -12, 18)),
+                        OfferButton<MenuDoubleMoneyButton>("DoubleMoney", "gold_bag", Tone::Orange)
+                            .Children(Outlined("", 36, Literal("x2")).On(Anchor::BottomRight, -20, 22)),
+                        OfferButton<MenuEventScenePackageButton>("EventPackage", "gift", Tone::Gold),
+                        OfferButton<MenuNoAdButton>("NoAd", "no_ads", Tone::Purple));
 
     // The plate goes on below the screen, so that no gap opens when the bar springs up.
     constexpr float skirt = 80, plateTop = 36;

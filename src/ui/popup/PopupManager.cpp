@@ -58,10 +58,11 @@ void PopupManager::PushPanel(PanelType type, std::any obj)
 
 void PopupManager::ClosePanel(PanelType type)
 {
-    if (const Ref<Panel> panel = FindPanel(type))
-        OnPanelClosed(*panel);
-    else
-        Log::Info("tamsel OnAccountDelete ClosePanel pannel null");
+    const Ref<Panel> panel = FindPanel(type);
+    if (!panel)
+        return Log::Info("tamsel OnAccountDelete ClosePanel pannel null");
+    Log::Info("tamsel OnAccountDelete ClosePanel pannel not null");
+    OnPanelClosed(*panel);
 }
 
 void PopupManager::GenGotoPresort()
@@ -116,10 +117,9 @@ void PopupManager::FinishClosing(PanelType type)
 Ref<Panel> PopupManager::Create(PanelType type)
 {
     Ref<Panel> panel;
-    if (const Prefab prefab = Prefab::Find(TemplatePath(type)))
+    if (const Prefab prefab = Prefab::Load(TemplatePath(type)))
         Guard(NameOf(type), [&] { panel = Instantiate(prefab, &GetObject()).Get<Panel>(); });
     if (!panel) {
-        Log::Warning("AddPanelError1:{}", NameOf(type));
         CrashReportLog::Error(fmt::format("AddPanelError1:{}", NameOf(type)));
         return nullptr;
     }

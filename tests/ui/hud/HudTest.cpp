@@ -13,7 +13,6 @@
 #include "support/Photographer.h"
 #include "ui/hud/Countdown.h"
 #include "ui/hud/MainUI.h"
-#include "ui/hud/MenuButtons.h"
 
 #include <fmt/core.h>
 
@@ -50,7 +49,7 @@ TEST_F(HudTest, OnlyTheCountersStayInCurrencyModeAndAllComesBackWhenItIsCutShort
     View().ShowAdTip(adTips::dial, 0, [] {});
     View().SetOnlyShowCurrency(true);
     Play("wait 0.5");
-    for (const char* path : {"Hud/Buttons", "Menu", "AdTip/AdDial", "AdTimer", "PackageTip"})
+    for (const char* path : {"Hud/Buttons", "Menu", "AdTip/AdDial", "AdTimer", "PackageTip", "EventSceneTip"})
         EXPECT_FALSE(Shows(path)) << path;
     DataManager::Instance().gold.Set(128400);
     EXPECT_EQ(TextAt("Hud/GoldBtn/Text"), "128.00K");
@@ -113,10 +112,7 @@ TEST_F(HudTest, AllOfItAtOnceFitsEachScreenInOneDrawCall)
 {
     Photographer photographer;
 
-    for (const char* path :
-         {"Hud/Buttons/Building", "Hud/Buttons/Data", "Hud/Buttons/Task", "Hud/Buttons/Prestige",
-          "Hud/GemBtn/AddGemBtn", "Menu/Shop", "Menu/Card", "Menu/Video", "Menu/Tech", "Menu/Setting",
-          "Menu/AddOfflineTime", "Menu/DoubleMoney", "Menu/NoAd", "EventSceneTip/Event"})
+    for (const char* path : {"Menu/NoAd", "EventSceneTip/Event"})
         At(path).SetActive(true);
     Play("wait 0.1");
     photographer.Shoot("hud-usual");

@@ -148,6 +148,7 @@ TEST_F(PopupTest, QueuedPanelsOpenOneByOneAndKeepTheirBackdrop)
         Play("tap 270 300\nwait 0.6");
     }
     EXPECT_FALSE(Popups().HasPopup());
+    ExpectError("Missing template");
 }
 
 TEST_F(PopupTest, AClosingPanelTakesNoMoreInput)
