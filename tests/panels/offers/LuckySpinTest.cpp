@@ -6,6 +6,8 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/rewards/DialAwardItem.h"
 
+#include <map>
+
 namespace qb {
 namespace {
 
@@ -106,6 +108,15 @@ TEST_F(LuckySpinTest, TheGuaranteeThePrizeAndTheCapSurviveAQuit)
     EXPECT_FALSE(Tries("until AdDial 4"));
     SystemTime::SetTime(static_cast<double>(SystemTime::GetTime() + 86400) * 1000);
     Play("until AdDial 4");
+}
+
+TEST_F(LuckySpinTest, PrizesFollowTheirWeights)
+{
+    std::map<int, int> won;
+    for (int spin = 0; spin < 2000; ++spin)
+        ++won[AdDialManager::GetRandReward(line).id];
+    for (const LuckySpinConfig& row : ConfigManager::GetLuckySpinConfigsByGroup(line))
+        EXPECT_NEAR(won[row.id], 20 * row.weight, 18 * std::sqrt(row.weight)) << row.id;
 }
 
 TEST_F(LuckySpinTest, AWheelWithoutTheGuaranteedRarityStillPays)

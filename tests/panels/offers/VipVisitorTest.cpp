@@ -4,6 +4,8 @@
 #include "economy/offers/VipActorManager.h"
 #include "support/OfferTest.h"
 
+#include <map>
+
 namespace qb {
 namespace {
 
@@ -48,6 +50,21 @@ TEST_F(VipVisitorTest, PaysGoldEveryWay)
                 });
     EXPECT_EQ(Traced("VIPInvestmentClaim"), 3);
     EXPECT_EQ(Data().mainUserData->vip_day_count, 3);
+}
+
+TEST_F(VipVisitorTest, GiftsFollowTheWeightsAndTheChanceOfGold)
+{
+    Rows() = {{1, 100, 0, 900, 900}, {1, 50, 60, 100, 100}, {1, 100, 40, 200, 200}};
+    Misc().adVipGemReward = "3;4";
+    Vip().Initialize();
+    std::map<int, int> gifts;
+    for (int round = 0; round < 2000; ++round) {
+        Vip().NextRound();
+        ++gifts[static_cast<int>(Vip().ProducTime) + Vip().GemCount];
+    }
+    for (const auto& [gift, expected] : {std::pair(3, 300), {4, 300}, {100, 600}, {200, 800}})
+        EXPECT_NEAR(gifts[gift], expected, 80) << gift;
+    EXPECT_EQ(gifts.size(), 4u);
 }
 
 TEST_F(VipVisitorTest, RefusalsBringTheSpecialGift)
