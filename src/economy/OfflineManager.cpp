@@ -209,7 +209,10 @@ void OfflineManager::AddOfflineEarn(double earning)
 
 void OfflineManager::CheckForButton(int count)
 {
+    Log::Info("Check Button");
+    Log::Info("Before Check Out Use");
     DataManager::Instance().CheckFromOffline(count, true);
+    Log::Info("Cur TEMP Count{}", count);
 }
 
 } // namespace qb

@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 #include "economy/boosters/BoosterKinds.h"
 #include "economy/boosters/BoosterManager.h"
+#include "engine/core/Log.h"
 
 namespace qb {
 
@@ -16,8 +17,9 @@ void OwedBoxes::Reward::Pay()
 
 void OwedBoxes::Add(const BoosterAddToBox& booster)
 {
-    for (int added = 0; added < booster.count; ++added)
-        boxes.push_back({.type = booster.boxType});
+    Log::Info("Claim Box {} {}", booster.ParamsToText().front(), booster.count);
+    for (int left = booster.count; left > 0; --left)
+        boxes.push_back({.type = booster.boxType, .followers = left - 1});
     claims.push_back(OwedRewards::Owe([self = shared_from_this()] { std::ranges::for_each(self->boxes, Settle); }));
 }
 
@@ -44,6 +46,7 @@ void OwedBoxes::Draw(Box& box)
         return;
     BoxManager& manager = BoxManager::Instance();
     manager.OpenPaidPackageBox(box.type);
+    Log::Info("Claim Box Num {}", box.followers);
     if (const BoxRewards* drawn = manager.GetBoxRewards(box.type))
         for (const BoosterPtr& booster : *drawn)
             box.rewards.push_back({booster});

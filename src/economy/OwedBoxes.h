@@ -21,6 +21,7 @@ public:
 
     struct Box {
         BoxType type{};
+        int followers = 0; // boxes of the same booster that come after it
         bool isDrawn = false;
         std::vector<Reward> rewards;
     };

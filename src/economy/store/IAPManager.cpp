@@ -22,6 +22,8 @@
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StoreEvents.h"
 
+#include <algorithm>
+
 namespace qb {
 namespace {
 
@@ -101,6 +103,13 @@ void CountPurchase(const IAPConfig& product, int packageId)
     ++data.mainUserData->iap_purchase_count;
 }
 
+bool IsEventPackage(const std::string& packageId)
+{
+    return std::ranges::any_of(
+        StringSplit(ConfigManager::GetMiscConfig().eventPackageGroup, ";"),
+        [&](const std::string& ids) { return std::ranges::count(StringSplit(ids, ","), packageId) > 0; });
+}
+
 ProductInfo ListedProduct(const std::string& productId)
 {
     const std::optional<ProductInfo> info = Purchase::Instance().GetProductInfo(productId);
@@ -144,17 +153,19 @@ void IAPManager::InitializeNoAd()
     Purchase::Instance().InitPurchase();
 }
 
-bool IAPManager::CanGrantNow(const std::string& productId)
+bool IAPManager::CanGrantNow(const std::string& productId, const std::string& throughCargo)
 {
     const DataManager& data = DataManager::Instance();
     const Restarts* app = Port<Restarts>::Find();
     if (!app || !app->IsLoadOver() || data.LockSaveData || data.sessionExpired ||
         data.userData->user_id != SDKManager::SDK_Ywid())
         return false;
-    // These three are kept in the record being played, and an event's record is dropped when the round is over.
+    // Goods go into the record being played. An event's is dropped when the round is over, and the three upgrades
+    // would go with it; an event's robot would work in the wrong centre.
     const std::string type = ConfigManager::GetIAPConfig(productId).package_type;
-    const bool needsMainScene = type == "double_money" || type == "offline_revenue" || type == "coffee_buff";
-    return !needsMainScene || !SceneManager::Instance().IsEventScene();
+    if (SceneManager::Instance().IsEventScene())
+        return type != "double_money" && type != "offline_revenue" && type != "coffee_buff";
+    return type != "iap_package" || !IsEventPackage(throughCargo);
 }
 
 void IAPManager::BuySuccess(const std::string& productId, const std::string& throughCargo,

@@ -24,8 +24,8 @@ class IAPManager : public Singleton<IAPManager> {
 public:
     void Initialize();
 
-    // Whether a grant made now would be stored, in a record that will last.
-    static bool CanGrantNow(const std::string& productId);
+    // Whether a grant made now would be stored, in the record that it is meant for.
+    static bool CanGrantNow(const std::string& productId, const std::string& throughCargo);
     // Grants, counts, stores and uploads one purchase. What `closeOrder` writes to the preferences is stored in one
     // transaction with the record. For a purchase that the tables cannot explain it throws, and changes nothing.
     void BuySuccess(const std::string& productId, const std::string& throughCargo,

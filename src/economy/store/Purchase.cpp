@@ -23,8 +23,10 @@ void Purchase::InitPurchase()
 void Purchase::OnInitializeSuccess(const std::vector<VLProduct>& products)
 {
     Log::Info("The store has {} products", products.size());
-    for (const VLProduct& product : products)
+    for (const VLProduct& product : products) {
+        Log::Info("{} {}", product.ProductId, product.Price);
         productDict.try_emplace(product.ProductId, product);
+    }
     IAPManager::Instance().isInitSuccess = true;
     IAPManager::Instance().isInitOver.Set(true);
 }
@@ -95,7 +97,7 @@ void Purchase::OnPurchaseSuccess(const std::string& productId, const std::string
         EndPayment();
     if (!productDict.contains(productId))
         return Fail(order, notGrantedCode, "invalid yarrowin product dictionary");
-    if (IAPManager::CanGrantNow(productId))
+    if (IAPManager::CanGrantNow(productId, throughCargo))
         return Grant(order);
 
     postponed.push_back(order);
@@ -106,7 +108,7 @@ void Purchase::OnPurchaseSuccess(const std::string& productId, const std::string
 void Purchase::GrantPostponed()
 {
     for (const Order& order : std::exchange(postponed, {})) {
-        if (IAPManager::CanGrantNow(order.productId))
+        if (IAPManager::CanGrantNow(order.productId, order.throughCargo))
             Grant(order);
         else
             postponed.push_back(order);

@@ -99,8 +99,11 @@ void ShopPackageManager::TryShowPackage(int index)
 bool ShopPackageManager::CanShowPackage(int index) const
 {
     const std::optional<ShopPackageConfig> package = ConfigManager::GetShopPackageConfig(index);
-    return package && package->is_open && FitsPlayer(*package) && DataManager::Instance().IsCanBuyPackage(*package) &&
-           FitsProgress(*package) && !IsExcluded(*package) && !IsActive(index) && FitsCalendar(*package);
+    // The calendar comes early: asking for a package's counts adds them to the record, and most years' are never
+    // needed.
+    return package && package->is_open && FitsCalendar(*package) && FitsPlayer(*package) &&
+           DataManager::Instance().IsCanBuyPackage(*package) && FitsProgress(*package) && !IsExcluded(*package) &&
+           !IsActive(index);
 }
 
 bool ShopPackageManager::IsActive(int index) const

@@ -4,6 +4,7 @@
 #include "core/ports/Sounds.h"
 #include "economy/Card.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "panels/cards/CardFace.h"
 
@@ -33,6 +34,7 @@ Routine CardUpgradePanel::Play()
 void CardUpgradePanel::OnChangeLevel()
 {
     Sounds::Play("sound_ui_card_upgrade");
+    Log::Info("On Change Level ");
     GetObject().Get<ParticleSystem>("Burst").Play();
     if (card)
         ShowCard();

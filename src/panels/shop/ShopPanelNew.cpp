@@ -33,6 +33,7 @@ void ShopPanelNew::Init()
     for (const auto& [id, row] : byId) {
         if (std::exchange(previous, id) != id - 1)
             Log::Error("The shop's layout has a gap before row {}", id);
+        Log::Info("{}", row.logicName);
         if (!IsDropped(row))
             shopPanelLists.push_back(row);
     }

@@ -7,6 +7,7 @@
 #include "core/ports/DialogData.h"
 #include "core/ports/HudView.h"
 #include "core/ports/Panels.h"
+#include "economy/OwedRewards.h"
 #include "economy/store/IAPManager.h"
 #include "engine/core/Math.h"
 #include "engine/locale/Localization.h"
@@ -38,9 +39,10 @@ void OfferCouponExchange()
     if (coupons <= 0)
         return;
     const int gems = Saturate(static_cast<double>(coupons) * ConfigManager::GetMiscConfig().adCouponTransfer);
-    const auto collect = [gems] {
-        Feedback::Fly(*HudView::Get().Root(), FlyTarget::Gem, static_cast<float>(gems),
-                      [gems] { ExchangeCoupons(gems); });
+    // It is offered only this once, so it is owed from now on, even if the game is closed on the dialog.
+    const OwedReward exchange = OwedRewards::Owe([gems] { ExchangeCoupons(gems); });
+    const auto collect = [gems, exchange] {
+        Feedback::Fly(*HudView::Get().Root(), FlyTarget::Gem, static_cast<float>(gems), exchange);
     };
     Panels::Open(PanelType::WarningPanel,
                  WarningData{.Title = Localization::Get("coffee_beans_settlement"),
@@ -55,8 +57,10 @@ void OfferCouponExchange()
 
 } // namespace
 
-void UpgradeOfferPanel::Sell(int shopRow, StoreButton::Offer offer)
+void UpgradeOfferPanel::Sell(int shopRow, const Reactive<bool>& owned, StoreButton::Offer offer)
 {
+    // An earlier order may arrive while the panel is open, and a second payment would buy nothing.
+    owned.Subscribe(*this, [this](bool isOwned) { Get<Button>("BuyButton").interactable = !isOwned; });
     offer.productId = ConfigManager::GetShopConfigById(shopRow).product_id;
     offer.reportedId = shopRow;
     offer.bought = [this, afterThanks = offer.bought] {
@@ -77,7 +81,7 @@ void NoAdPanel::OnStart()
                                                                .ad_coupon_balance = data.coupon.Get()});
         OfferCouponExchange();
     };
-    Sell(shopRows::noAd, {.throughCargo = "no_ads", .bought = bought});
+    Sell(shopRows::noAd, DataManager::Instance().noAd, {.throughCargo = "no_ads", .bought = bought});
     Show("CouponDesc", DataManager::Instance().coupon.Get() > 0);
     SetText("CouponDesc/Gems/Text", fmt::to_string(ConfigManager::GetMiscConfig().adCouponTransfer));
     DataAnalysis::TraceEvent(analytics::NoAdIapDetailShow{.is_popup = isPopup});
@@ -85,9 +89,10 @@ void NoAdPanel::OnStart()
 
 void DoubleIncomePanel::OnStart()
 {
-    Sell(shopRows::doubleIncome, {.throughCargo = "double_money",
-                                  .errorKey = "buy_double_income_error",
-                                  .bought = TraceWithGems<analytics::DoubleIncomeIapBuyComplete>});
+    Sell(shopRows::doubleIncome, DataManager::Instance().doubleIncome,
+         {.throughCargo = "double_money",
+          .errorKey = "buy_double_income_error",
+          .bought = TraceWithGems<analytics::DoubleIncomeIapBuyComplete>});
     const BoosterPtr& gift = IAPManager::Instance().doubleIncomeRewards;
     SetText("GemRewards/Gems/Text", fmt::format("+{}", gift ? gift->GetCount() : 0));
     TraceWithGems<analytics::DoubleIncomeIapDetailShow>();
@@ -99,7 +104,7 @@ void DoubleOfflinePanel::OnStart()
     const auto bought = [fromBoard] {
         DataAnalysis::TraceEvent(analytics::OfflineIapBuyComplete{.is_offline_board = fromBoard});
     };
-    Sell(shopRows::offlineManager,
+    Sell(shopRows::offlineManager, DataManager::Instance().offlineManager,
          {.throughCargo = "offline_revenue", .errorKey = "buy_double_offline_error", .bought = bought});
     const float hours = static_cast<float>(ConfigManager::GetMiscConfig().offlineMaxManagerTime) / 60;
     SetText("Time/Text", Localization::Format("offline_manager_yellow_bar_1", hours));
@@ -112,10 +117,11 @@ void DoubleOfflinePanel::OnStart()
 
 void CoffeeBuffPackagePanel::OnStart()
 {
-    Sell(shopRows::coffeeBuff, {.throughCargo = "coffee_buff",
-                                .errorKey = "buy_double_income_error",
-                                .started = TraceWithGems<analytics::CoffeeMasterBuyBtnTap>,
-                                .bought = TraceWithGems<analytics::CoffeeMasterBuyComplete>});
+    Sell(shopRows::coffeeBuff, DataManager::Instance().coffeeBuff,
+         {.throughCargo = "coffee_buff",
+          .errorKey = "buy_double_income_error",
+          .started = TraceWithGems<analytics::CoffeeMasterBuyBtnTap>,
+          .bought = TraceWithGems<analytics::CoffeeMasterBuyComplete>});
     if (const BoosterPtr& boost = IAPManager::Instance().coffeeBuffRewards)
         SetText("Promise/Text", Localization::FormatList("endless_coffee_promise", boost->ParamsToText()));
     TraceWithGems<analytics::CoffeeMasterDetailShow>();

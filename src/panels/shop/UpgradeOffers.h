@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/Reactive.h"
 #include "panels/shop/StoreButton.h"
 #include "ui/popup/Panel.h"
 
@@ -13,8 +14,8 @@ public:
     void OnOverlayClick() override { ClosePanel(); }
 
 protected:
-    // Sells the product of a shop row. `offer.bought` runs after the thanks.
-    void Sell(int shopRow, StoreButton::Offer offer);
+    // Sells the product of a shop row until it is owned. `offer.bought` runs after the thanks.
+    void Sell(int shopRow, const Reactive<bool>& owned, StoreButton::Offer offer);
 };
 
 // Video rewards without the videos. Coupons are of no use then, and are turned into gems. The reminder opens it with

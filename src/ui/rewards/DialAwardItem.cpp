@@ -43,6 +43,7 @@ void DialAwardIcon::SetAwards(std::string_view icon, std::string_view rewards)
     int id = 0;
     std::from_chars(icon.data(), icon.data() + icon.size(), id);
     const ResourceConfig resource = ConfigManager::GetResourceConfig(id);
+    Log::Info("{} {}", resource.type, resource.path);
 
     GameObject& object = GetObject();
     if (resource.type == ResourceConfig::spriteType) {

@@ -88,6 +88,32 @@ TEST_F(StoreTest, CouponsAreBoughtAndBecomeGemsWithNoAds)
     Play("drag 270 900 270 200\nwait 1\ngone Coupons12 0.1\ngone \"Video coupons\" 0.1");
 }
 
+TEST_F(StoreTest, CouponsBecomeGemsEvenIfTheGameIsClosedOnTheDialog)
+{
+    Launch(early);
+    const int gems = Data().gem.Get();
+    Data().coupon.Set(4);
+    Open(PanelType::NoAdPanel);
+    Buy("BuyButton");
+    Play("until WarningPanel 1");
+    CloseGame();
+    Launch();
+    EXPECT_EQ(Data().coupon.Get(), 0);
+    EXPECT_EQ(Data().gem.Get(), gems + 20);
+}
+
+TEST_F(StoreTest, AnUpgradeThatArrivesLateCannotBePaidForAgain)
+{
+    Launch(early);
+    Open(PanelType::DoubleIncomePanel);
+    Buy("BuyButton", "later");
+    Play("back\nwait 1");
+    Open(PanelType::DoubleIncomePanel);
+    Play("wait 20\nexpect double_income == true");
+    Tries("tap BuyButton");
+    EXPECT_FALSE(Tries("until PaymentSheet 1"));
+}
+
 TEST_F(StoreTest, WhateverTheStoreAnswersAPackIsGrantedOnceOrNotAtAll)
 {
     Launch(early);
@@ -159,6 +185,18 @@ TEST_F(StoreTest, AnOrderWaitsForARecordThatCanKeepIt)
     Play("wait 1.5\nexpect no_ad == true\nexpect iap_purchase_count == 1");
     Restarts::Get().SelectScene(SceneType::MainScene);
     Play("ready\nwait 1.5\nexpect double_income == true\nexpect event_userdata.double_income == false");
+}
+
+TEST_F(StoreTest, ARobotThatArrivesLateWaitsForItsEvent)
+{
+    Launch("tests/saves/event.json");
+    Open(PanelType::ShopPanel);
+    Buy("Robot101/BuyButton", "later");
+    Restarts::Get().SelectScene(SceneType::MainScene);
+    Play("ready\nwait 21");
+    EXPECT_EQ(Purchases(), 0);
+    Restarts::Get().SelectScene(SceneType::EventScene);
+    Play("ready\nwait 1.5\nexpect event_userdata.multiple_income == 2\nexpect iap_purchase_count == 1");
 }
 
 TEST_F(StoreTest, AnOrderThatTheTablesCannotExplainGivesNothingAndStaysOpen)
@@ -268,6 +306,17 @@ TEST_F(StoreTest, APackageOpensItselfOnceKeepsItsIconAcrossARestartAndIsBought)
     EXPECT_EQ(Uploaded()["gem"].AsInt(), gems + 150);
     EXPECT_EQ(Uploaded()["gemBoxCount"].AsInt(), boxes + 2);
     Play("gone ShopPackagePanel 1\nwait 0.5\ngone Package1 0.1");
+}
+
+TEST_F(StoreTest, AFestivalComesRoundInLaterYearsAndWaitsForTheOfflinePanel)
+{
+    constexpr std::int64_t halloween2036 = 2'109'024'000;
+    Launch("tests/saves/cards.json");
+    Play(fmt::format("away {}\nuntil OfflinePanel\nwait 4\ngone ShopPackagePanel 0", halloween2036 - startUnixSeconds));
+    Play("tap ClaimButton\nwait 1");
+    Tries("tap AskForRightPanel/Title/CloseBtn");
+    Play("until \"Spooky Gift\" 3");
+    EXPECT_LT(Data().userData->packageShowNum.size(), 15u);
 }
 
 TEST_F(StoreTest, EveryPackageCanBeDescribedAndKept)
