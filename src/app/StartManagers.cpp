@@ -8,6 +8,7 @@
 #include "economy/TechManager.h"
 #include "economy/TimeProfitManager.h"
 #include "economy/buffs/BuffManager.h"
+#include "economy/coffee/CoffeeMachineManager.h"
 #include "economy/events/EventSceneManager.h"
 #include "economy/offers/AdDialManager.h"
 #include "economy/offers/AdDoubleManager.h"
@@ -54,6 +55,7 @@ void AppCenter::StartManagers()
     EventSceneManager::Instance().Initialize();
     ShopPackageManager::Instance().Initialize();
     BuffManager::Instance().Initialize();
+    CoffeeMachineManager::Instance().Initialize();
     EMailManager::Instance().Initialize();
 }
 

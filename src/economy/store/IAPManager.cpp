@@ -12,6 +12,7 @@
 #include "core/ports/Restarts.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/buffs/BuffManager.h"
+#include "economy/coffee/CoffeeMachineManager.h"
 #include "economy/store/Purchase.h"
 #include "economy/store/ShopPackageManager.h"
 #include "engine/core/Log.h"
@@ -88,6 +89,7 @@ int GrantCoffeeBuff(const Booster& reward)
     DataManager::Instance().coffeeBuff.Set(true);
     BuffManager::Instance().RemoveBuff(BuffType::BuffMultipleIncomeA);
     BoosterManager::TakeEffect(reward);
+    CoffeeMachineManager::Instance().UpdateState();
     return shopRows::coffeeBuff;
 }
 

@@ -60,6 +60,10 @@ public:
     void DropFocus();
     // Closes off the unloading places beyond the first `stockCount`. Once `initialized`, a gate goes with an effect.
     void UpdateConveyorGate(int stockCount, bool initialized);
+    // The visitors of the coffee corner.
+    void ActiveCoffeeWorker() const;
+    void ResetCoffeeWorker() const;
+    void DeActiveCoffeeWorker() const;
 
     // --- For the vans
     FleetVan& CreateVan() override;

@@ -4,6 +4,7 @@
 #include "core/ports/CameraMoves.h"
 #include "core/ports/Feedback.h"
 #include "core/ports/Panels.h"
+#include "economy/coffee/CoffeeMachineManager.h"
 #include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
@@ -11,6 +12,7 @@
 #include "logistics/scene/Map.h"
 #include "logistics/scene/MapCamera.h"
 #include "logistics/scene/MapInput.h"
+#include "logistics/views/raisers/RaiserManager.h"
 
 namespace qb {
 namespace {
@@ -163,8 +165,27 @@ void Map::CancelArrowMapItem()
         ArrowMapItem->UnFocus();
 }
 
+void Map::ActiveCoffeeWorker() const
+{
+    if (sceneView->raiserManager)
+        sceneView->raiserManager->ActiveCoffeeWorker();
+}
+
+void Map::ResetCoffeeWorker() const
+{
+    if (sceneView->raiserManager)
+        sceneView->raiserManager->ResetCoffeeWorker();
+}
+
+void Map::DeActiveCoffeeWorker() const
+{
+    if (sceneView->raiserManager)
+        sceneView->raiserManager->DeActiveCoffeeWorker();
+}
+
 void Map::StartMoveCoffeeShop()
 {
+    CoffeeMachineManager::Instance().IsGuide = true;
     SelectArrowMapItem("CoffeeMachine", {0, 0, 2}, true);
     MoveToMapItem("CoffeeMachine");
 }

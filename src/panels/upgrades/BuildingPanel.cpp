@@ -6,6 +6,7 @@
 #include "core/ports/MapView.h"
 #include "core/ports/Panels.h"
 #include "economy/PrestigeManager.h"
+#include "economy/coffee/CoffeeMachineManager.h"
 #include "economy/store/ShopPackageManager.h"
 #include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Log.h"
@@ -151,6 +152,7 @@ void BuildingPanel::OnDestroyPanel()
     if (lastBuildGen != 0)
         MapView::Get().MoveToMapItem(fmt::format("Generator{}", lastBuildGen));
     ShowRatingPanel();
+    CoffeeMachineManager::Instance().CheckUnlock(true);
 }
 
 void BuildingPanel::ShowRatingPanel() const

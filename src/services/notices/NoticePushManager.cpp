@@ -10,6 +10,7 @@
 #include "core/ports/Panels.h"
 #include "economy/BoxManager.h"
 #include "economy/OfflineManager.h"
+#include "economy/coffee/CoffeeMachineManager.h"
 #include "economy/events/EventSceneManager.h"
 #include "economy/offers/AdDoubleManager.h"
 #include "engine/core/Log.h"
@@ -79,6 +80,7 @@ void NoticePushManager::UpdateSendNotification()
     SendIfAhead(ad_box_cd, BoxManager::Instance().AdBoxLeftTime.Get());
     SendIfAhead(booster_ad, AdDoubleManager::LeftSeconds());
     TrySendEventOpenClose();
+    SendIfAhead(coffee_end, CoffeeMachineManager::Instance().GetCoffeeNotificationLeftTime());
 }
 
 std::int64_t NoticePushManager::SecondsToNextDay()

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/render/Model.h"
+#include "logistics/art/coffee/CoffeeCorner.h"
 #include "logistics/art/lines/Person.h"
 #include "logistics/art/presort/BeltCourses.h"
 #include "logistics/art/presort/DispatchModels.h"
@@ -190,6 +191,9 @@ Node Dispatch(int lines, LineTheme theme)
     const Vec3 road = axis::forward * vanRoadReach;
     paths.raiserVanEnterPathes.emplace_back(dispatch.Add(Marker({stop - road, stop}, 0)));
     paths.raiserVanLeavePathes.emplace_back(dispatch.Add(Marker({stop, stop + road}, 0)));
+    if (theme == LineTheme::Main)
+        for (auto* round : dispatch.Add(VisitorRounds()).GetComponentsInChildren<BehaviorController>())
+            paths.coffeeWorkerBehaviors.emplace_back(*round);
 
     const Ref<Animator> loading = dispatch.Add(LoadingScene(style).At({HallMaxX(lines), 0, bayZ})).Get<Animator>();
     dispatch->AddComponent<RaiserManager>().raiserPrefab = Prefab([=] { return BuildRaiser(style); });

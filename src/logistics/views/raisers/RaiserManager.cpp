@@ -3,6 +3,8 @@
 #include "economy/TaskManager.h"
 #include "engine/reactive/Timer.h"
 #include "logistics/model/FloorPlan.h"
+#include "logistics/views/coffee/Behaviors.h"
+#include "logistics/views/coffee/CoffeeWorker.h"
 #include "logistics/views/raisers/Raiser.h"
 #include "logistics/views/raisers/RaiserPath.h"
 
@@ -11,6 +13,8 @@ namespace {
 
 constexpr double checkSeconds = 5;
 constexpr int checksSkippedAfterStart = 3;
+constexpr int visitorCount = 3;
+constexpr float secondsBetweenVisitors = 3;
 
 std::vector<int> LinesOfRoute(int route)
 {
@@ -43,6 +47,39 @@ void RaiserManager::InitView()
         CreateRaiser(route);
     CheckNextRaiser();
     Timer::Every(*this, checkSeconds, [this] { CheckNextRaiser(); });
+    for (int index = 0; index < visitorCount; ++index)
+        CreateVisitor(index);
+}
+
+void RaiserManager::CreateVisitor(int index)
+{
+    const Ref<BehaviorController> controller = GetObject().Get<RaiserPath>().GetCoffeeWorkerBehavior(index);
+    if (!controller)
+        return;
+    auto& visitor = Instantiate(Prefab::Load("Quellbrook/Prefabs/CoffeeWorker"), &GetObject()).Get<CoffeeWorker>();
+    visitor.GetObject().SetPosition(controller->bornPoint->Position());
+    visitor.behaviorController = controller;
+    visitor.Init();
+    visitor.SetFristWaitTime(secondsBetweenVisitors * static_cast<float>(index));
+    coffeeWorkers.emplace_back(visitor);
+}
+
+void RaiserManager::ActiveCoffeeWorker() const
+{
+    for (const Ref<CoffeeWorker>& visitor : coffeeWorkers)
+        visitor->Active();
+}
+
+void RaiserManager::ResetCoffeeWorker() const
+{
+    for (const Ref<CoffeeWorker>& visitor : coffeeWorkers)
+        visitor->Reset();
+}
+
+void RaiserManager::DeActiveCoffeeWorker() const
+{
+    for (const Ref<CoffeeWorker>& visitor : coffeeWorkers)
+        visitor->DeActive();
 }
 
 void RaiserManager::CreateRaiser(int route)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logistics/views/coffee/Behaviors.h"
 #include "logistics/views/paths/Path.h"
 #include "logistics/views/paths/PathEditor.h"
 
@@ -18,11 +19,17 @@ public:
     }
     Path GetRaiserVanEnterPath(int index) const { return Path::FromMarkers(*raiserVanEnterPathes.at(index)); }
     Path GetRaiserVanLeavePath(int index) const { return Path::FromMarkers(*raiserVanLeavePathes.at(index)); }
+    // Empty for a visitor that the scene does not have.
+    Ref<BehaviorController> GetCoffeeWorkerBehavior(int index) const
+    {
+        return index < std::ssize(coffeeWorkerBehaviors) ? coffeeWorkerBehaviors[index] : nullptr;
+    }
 
     // One route for each row of lines. Every section but the last ends beside a line's out pile.
     std::vector<PointPathArray> RaiserPathes;
     std::vector<Ref<GameObject>> raiserVanEnterPathes;
     std::vector<Ref<GameObject>> raiserVanLeavePathes;
+    std::vector<Ref<BehaviorController>> coffeeWorkerBehaviors;
 };
 
 } // namespace qb
