@@ -5,7 +5,6 @@
 #include "core/foundation/BigString.h"
 #include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Log.h"
-#include "engine/locale/Localization.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/UiTweens.h"
@@ -13,7 +12,8 @@
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/VanManager.h"
-#include "ui/hud/SceneImagePath.h"
+#include "panels/tutorial/PanelGuide.h"
+#include "panels/upgrades/UpgradeRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +22,6 @@ namespace qb {
 namespace {
 
 constexpr double refreshSeconds = 1;
-
-std::string PerMinute(double amount)
-{
-    return Localization::Format("ui_efficiency_count", BigString::ToString(amount));
-}
 
 double IncomePerSecond(const Generator& line)
 {
@@ -39,11 +34,11 @@ void DataItem::SetData(Generator& line)
 {
     const GameObject& row = GetObject();
     row.Get<Text>("Name").SetText(Generator::GetName(line.id));
-    row.Get<Text>("Level/Text").SetText(Localization::Format("ui_level", line.CountLevel.Get()));
+    row.Get<Text>("Level/Text").SetText(LevelText(line.CountLevel.Get()));
     row.Get<Text>("Value/Text").SetText(BigString::ToString(line.Price));
-    row.Get<Text>("Income/Text").SetText(PerMinute(IncomePerSecond(line) * 60));
-    row.Get<Text>("Efficiency/Text").SetText(PerMinute(line.Speed.Get() * 60));
-    row.Get<Image>("Icon").SetSprite(SceneImagePath(fmt::format("Data/icon_gen_{}", line.id)));
+    row.Get<Text>("Income/Text").SetText(PerMinuteText(IncomePerSecond(line) * 60));
+    row.Get<Text>("Efficiency/Text").SetText(PerMinuteText(line.Speed.Get() * 60));
+    row.Get<Image>("Icon").SetSprite(LineIconPath(line.id));
 
     const auto showCount = [this, line = Ref(line)] {
         if (line)
@@ -101,7 +96,7 @@ void DataPanel::ShowRates()
     const double best = std::max({vans, conveyor, lines});
     for (const auto& [card, rate] : {std::pair{"Vans", vans}, {"Conveyor", conveyor}, {"Lines", lines}}) {
         const double share = best > 0 ? rate / best : -1;
-        ShowFigure(card, PerMinute(rate),
+        ShowFigure(card, PerMinuteText(rate),
                    share >= misc.bigDataFactor1   ? Grade::Green
                    : share >= misc.bigDataFactor2 ? Grade::Blue
                    : share >= misc.bigDataFactor3 ? Grade::Orange
@@ -120,7 +115,7 @@ void DataPanel::ShowUnloadingTime()
     const float f2 = placesPerVan * misc.timeFactor2;
     const float f3 = placesPerVan * misc.timeFactor3;
     Log::Info("unloaddingTime:{} factory1:{} factory2:{} factory3:{}", seconds, f1, f2, f3);
-    ShowFigure("Time", TimeSpan::FromSeconds(seconds).Format(Localization::Get("ui_time_m_s")),
+    ShowFigure("Time", UnloadingTimeText(),
                seconds < f1   ? Grade::Red
                : seconds < f2 ? Grade::Orange
                : seconds < f3 ? Grade::Blue
@@ -186,10 +181,10 @@ void DataPanel::PointOutLineRate()
         swell.Kill();
         card.Get<Image>().color = Color::White();
         card.SetLocalScale(1);
-        GameObject& hand =
-            Instantiate(Prefab::Load("Quellbrook/Prefabs/UI/DataTutorial"), &GetObject()).At("ArrowHand");
-        hand.Get<RectTransform>().LayoutNow();
-        tween::Move(hand, Get<RectTransform>("Title/CloseBtn").WorldPosition(), 0.3f);
+        PanelGuide& guide = PanelGuide::Create("DataTutorial", GetObject());
+        // The hand sets out from the card, where the player is looking.
+        guide.PointAt(card);
+        guide.PointAt(At("Title/CloseBtn"));
     });
 }
 

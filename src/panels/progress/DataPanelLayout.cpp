@@ -80,12 +80,6 @@ Widget Layout()
         Scroll("List", Column("ListContent").Gap(16)).Flex());
 }
 
-Node Tutorial()
-{
-    return Widget().Fill().Children(TutorialHand().On(Anchor::Center));
-}
-
-const PrefabRegistration tutorial("Quellbrook/Prefabs/UI/DataTutorial", Tutorial);
 const PrefabRegistration item("Quellbrook/Prefabs/UI/DataItem", Item);
 const PanelTemplate<DataPanel> registration(PanelType::DataPanel, Layout);
 

@@ -3,6 +3,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/ProgressConfigs.h"
 #include "core/data/DataManager.h"
+#include "core/foundation/BigString.h"
 #include "core/ports/Feedback.h"
 #include "economy/TaskManager.h"
 #include "engine/locale/Localization.h"
@@ -56,10 +57,12 @@ void TaskPanelItem::SetTaskId(int taskId)
                                               : "Quellbrook/Images/Common/icon_exclamation");
     row.Get<Button>("CollectButton").interactable = complete && !collected;
     row.Get<Text>("Progress/Text").SetText(fmt::format("{}/{}", progress, config.param_1));
-    row.Get<Slider>("Progress").SetValue(static_cast<float>(progress) / static_cast<float>(config.param_1));
+    // A quest that has left the table has a target of 0.
+    row.Get<Slider>("Progress")
+        .SetValue(complete ? 1 : static_cast<float>(progress) / static_cast<float>(config.param_1));
     row.Get<Image>("Reward/Icon")
         .SetSprite(PaysGems(config) ? "Quellbrook/Images/Common/icon_diamond" : "Quellbrook/Images/Common/icon_money");
-    row.Get<Text>("Reward/Text").SetText(std::to_string(config.reward.qty));
+    row.Get<Text>("Reward/Text").SetText(BigString::ToString(config.reward.qty));
 }
 
 void TaskPanelItem::SetTweenShow()

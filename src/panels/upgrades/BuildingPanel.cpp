@@ -15,7 +15,7 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/ScrollView.h"
 #include "logistics/model/GeneratorManager.h"
-#include "panels/upgrades/PanelGuide.h"
+#include "panels/tutorial/PanelGuide.h"
 #include "panels/upgrades/RatingPrompt.h"
 #include "panels/upgrades/UpgradeRows.h"
 #include "services/RatingManager.h"
@@ -42,6 +42,7 @@ void BuildingPanelItem::SetData(int id, ItemState state) const
     row.Get<Image>().color = state == Unlocking ? kit::PaleOf(kit::Tone::Gold) : kit::palette::white;
     row.Get<Image>("Icon").SetSprite(LineIconPath(id));
     row.Get<Image>("Icon").color = Color::White().WithAlpha(isLocked ? 0.4f : 1);
+    row.Get<Text>("Level/Text").SetText(LineNumberText(id));
     row.Get<Text>("Title").SetText(Generator::GetName(id));
     row.Get<Text>("Desc").SetText(isLocked ? Localization::Get("ui_bild_machine_unlock")
                                            : Generator::GetDescription(id));

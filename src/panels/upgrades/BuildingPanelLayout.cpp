@@ -10,7 +10,7 @@ Node Item()
 {
     Widget tip =
         Column("Tip", Note("TipText", "ui_bild_machine_waiting"), Note("NeedPrestigeText").Tint(DeepOf(Tone::Orange)));
-    return CardRow(IconWell("Icon", {}).Children(Icon("LockIcon", "lock", 72).On(Anchor::BottomRight, -24, 28)),
+    return CardRow(LevelWell({}).Children(Icon("LockIcon", "lock", 64).On(Anchor::TopRight, -18, -20)),
                    Column(Left(Heading("Title")), Left(Note("Desc"))).Flex(), Icon("CompleteIcon", "done", 88),
                    BuyControl("Build", "ui_building_build"),
                    Rounded(std::move(tip), palette::paper).Padding(16, 8).Justify(Align::Center).Size(300, 132))

@@ -9,8 +9,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/scene/Prefab.h"
 #include "logistics/model/ConveyorManager.h"
-#include "logistics/model/VanManager.h"
-#include "panels/upgrades/PanelGuide.h"
+#include "panels/tutorial/PanelGuide.h"
 #include "panels/upgrades/UpgradeRows.h"
 
 namespace qb {
@@ -77,9 +76,7 @@ void ConveyorPanel::UpdateStatus()
     const DataManager& player = DataManager::Instance();
     const ConveyorManager& conveyor = ConveyorManager::Instance();
     SetText("Efficiency/Value", PerMinuteText(conveyor.GetEfficiency()));
-    MarkIfSlowest(At("Efficiency"), conveyor.GetEfficiency());
-    const TimeSpan unloading = TimeSpan::FromSeconds(VanManager::Instance().GetUnloadingTime());
-    SetText("Speed/Value", unloading.Format(Localization::Get("ui_time_m_s")));
+    SetText("Speed/Value", UnloadingTimeText());
 
     const int level = player.conveyorLevel.Get();
     ShowBadge(At("Conveyor"), LevelText(level));

@@ -24,7 +24,7 @@ Widget OutletRow()
 Widget Layout()
 {
     return SheetFrame({.title = "ui_conveyor_title", .icon = "sorter"},
-                      Row(ThroughputTile("Efficiency", "ui_conveyor_efficiency"),
+                      Row(StatTile("Efficiency", "parcel", "ui_conveyor_efficiency"),
                           StatTile("Speed", "clock", "ui_conveyor_unloading_time"))
                           .Gap(16),
                       Column(UpgradeRow("Conveyor", "sorter", Tone::Blue, "ui_upgrade_conveyor_title",

@@ -9,8 +9,8 @@
 #include "engine/scene/Prefab.h"
 #include "engine/tween/UiTweens.h"
 #include "logistics/model/GeneratorManager.h"
+#include "panels/tutorial/PanelGuide.h"
 #include "panels/upgrades/GeneratorSubpanel.h"
-#include "panels/upgrades/PanelGuide.h"
 #include "panels/upgrades/UpgradeRows.h"
 
 #include <fmt/core.h>
@@ -71,6 +71,7 @@ void GeneratorPanel::ShowSubpanel(int id)
     currentId = id;
     SetText("Title/Text", Generator::GetName(id));
     SetIcon("Title/Icon", LineIconPath(id));
+    SetText("Number/Text", LineNumberText(id));
     SetText("Description", Generator::GetDescription(id));
 
     if (page) {

@@ -17,10 +17,9 @@ Widget Rates()
 {
     Widget income = StatTile("Income", "gold", "generator_ui_speed_3");
     income->At("Icon").AddComponent<GoldIcon>();
-    return Row(std::move(income), ThroughputTile("Packed", "generator_ui_speed_2"),
+    return Row(std::move(income), StatTile("Packed", "parcel", "generator_ui_speed_2"),
                StatTile("Waiting", "pallet", "generator_ui_unpacked_count").Flex(0.85f))
-        .Gap(16)
-        .Padding({0, 14, 0, 0});
+        .Gap(16);
 }
 
 Widget Reward()
@@ -90,7 +89,8 @@ Widget Arrows()
 
 Widget Layout()
 {
-    return SheetFrame({.icon = "parcel"}, Caption("Description").Height(36), Column("Content")).Children(Arrows());
+    Widget about = Row(Badge("Number", Tone::Blue), Left(Caption("Description")).Flex()).Gap(16).Height(50);
+    return SheetFrame({.icon = "parcel"}, std::move(about), Column("Content")).Children(Arrows());
 }
 
 const PrefabRegistration page(std::string(GeneratorSubpanel::templatePath), Page);

@@ -86,7 +86,6 @@ void GeneratorSubpanel::FollowRates()
         const double perMinute = generator->Speed.Get() * 60;
         SetText("Income/Value", PerMinuteText(perMinute * generator->Price));
         SetText("Packed/Value", PerMinuteText(perMinute));
-        MarkIfSlowest(GetObject().At("Packed"), GeneratorManager::Instance().GetEfficiencyPerMinute());
     };
     generator->Speed.Subscribe(*this, showRates);
     // A milestone may raise the price and leave the speed as it is.

@@ -13,7 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "panels/upgrades/PanelGuide.h"
+#include "panels/tutorial/PanelGuide.h"
 #include "services/analytics/CentreEvents.h"
 #include "services/analytics/DataAnalysis.h"
 #include "ui/controls/BuyButton.h"

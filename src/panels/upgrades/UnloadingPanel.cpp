@@ -9,7 +9,7 @@
 #include "engine/reactive/Timer.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/VanManager.h"
-#include "panels/upgrades/PanelGuide.h"
+#include "panels/tutorial/PanelGuide.h"
 #include "panels/upgrades/UpgradeRows.h"
 
 namespace qb {
@@ -44,7 +44,6 @@ void UnloadingPanel::UpdateStatus()
     const VanManager& fleet = VanManager::Instance();
     const ConveyorManager& conveyor = ConveyorManager::Instance();
     SetText("Efficiency/Value", PerMinuteText(fleet.GetEfficiencyPerMinute()));
-    MarkIfSlowest(At("Efficiency"), fleet.GetEfficiencyPerMinute());
     SetText("VanCount/Value", std::to_string(fleet.GetCount()));
 
     const int prestige = player.userData->prestige_index;

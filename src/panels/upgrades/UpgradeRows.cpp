@@ -3,13 +3,10 @@
 #include "core/foundation/BigString.h"
 #include "engine/locale/Localization.h"
 #include "engine/tween/Tweens.h"
-#include "logistics/model/ConveyorManager.h"
-#include "logistics/model/GeneratorManager.h"
 #include "logistics/model/VanManager.h"
 #include "ui/controls/Controls.h"
 #include "ui/hud/SceneImagePath.h"
 #include "ui/kit/Cards.h"
-#include "ui/kit/Indicators.h"
 
 namespace qb {
 
@@ -18,20 +15,6 @@ using namespace kit;
 Widget UpgradeRow(std::string name, std::string_view icon, Tone tone, const Words& title, const Words& desc)
 {
     return ListRow(std::move(name), LevelWell(icon, tone), title, desc, UpgradeControl("Upgrade", "ui_upgrade_button"));
-}
-
-Widget ThroughputTile(std::string name, const Words& caption)
-{
-    return StatTile(std::move(name), "parcel", caption)
-        .Children(Badge("Slowest", Tone::Red, "ui_bottleneck").On(Anchor::Top, 0, 2));
-}
-
-void MarkIfSlowest(const GameObject& tile, double stageRate)
-{
-    const double slowest =
-        std::min({VanManager::Instance().GetEfficiencyPerMinute(), ConveyorManager::Instance().GetEfficiency(),
-                  GeneratorManager::Instance().GetEfficiencyPerMinute()});
-    tile.At("Slowest").SetActive(stageRate <= slowest);
 }
 
 void OnUpgradeClick(const GameObject& row, const Scope& owner, std::function<void()> handler)
@@ -71,6 +54,16 @@ std::string LevelText(int level)
 std::string PerMinuteText(double amount)
 {
     return Localization::Format("ui_efficiency_count", BigString::ToString(amount));
+}
+
+std::string UnloadingTimeText()
+{
+    return TimeSpan::FromSeconds(VanManager::Instance().GetUnloadingTime()).Format(Localization::Get("ui_time_m_s"));
+}
+
+std::string LineNumberText(int id)
+{
+    return Localization::Format("ui_line_number", id);
 }
 
 std::string LineIconPath(int id)

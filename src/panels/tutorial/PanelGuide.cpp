@@ -1,4 +1,4 @@
-#include "panels/upgrades/PanelGuide.h"
+#include "panels/tutorial/PanelGuide.h"
 
 #include "engine/scene/Prefab.h"
 #include "engine/tween/UiTweens.h"
@@ -51,8 +51,8 @@ Node Guide()
 }
 
 const PrefabRegistration guides([] {
-    for (const char* name :
-         {"GenTutorial", "UnloadingTutorial", "ConveyorTutorial", "BuildingTutorial", "PrestigeTutorial"})
+    for (const char* name : {"GenTutorial", "UnloadingTutorial", "ConveyorTutorial", "DataTutorial", "BuildingTutorial",
+                             "PrestigeTutorial"})
         PrefabRegistration::Add(std::string(folder) + name, Guide);
 });
 
