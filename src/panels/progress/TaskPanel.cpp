@@ -4,7 +4,7 @@
 #include "core/config/ProgressConfigs.h"
 #include "core/data/DataManager.h"
 #include "core/foundation/BigString.h"
-#include "core/ports/Feedback.h"
+#include "core/ports/Sounds.h"
 #include "economy/TaskManager.h"
 #include "engine/locale/Localization.h"
 #include "engine/reactive/Timer.h"
@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/controls/SimpleButton.h"
+#include "ui/feedback/FlyingAnimator.h"
 
 #include <algorithm>
 
@@ -82,8 +83,10 @@ void TaskPanelItem::OnCollect()
         return;
 
     const TaskConfig config = ConfigManager::GetTaskConfig(id);
-    Feedback::Fly(button.GetObject(), PaysGems(config) ? FlyTarget::Gem : FlyTarget::Gold,
-                  static_cast<float>(config.reward.qty), [id = id] { TaskManager::Instance().CollectTaskReward(id); });
+    Sounds::Play(PaysGems(config) ? "sound_ui_add_gem" : "sound_ui_add_cash");
+    FlyingAnimator::Instance()->PlayMuted(button.GetObject(), PaysGems(config) ? FlyTarget::Gem : FlyTarget::Gold,
+                                          static_cast<float>(config.reward.qty),
+                                          [id = id] { TaskManager::Instance().CollectTaskReward(id); });
     tween::Fade(GetObject().Get<CanvasGroup>(), 0, fadeSeconds).Delay(0.5f).OnComplete([this] {
         CollectEvent.Raise();
     });

@@ -7,8 +7,6 @@
 #include "engine/ui/Text.h"
 #include "ui/popup/PopupManager.h"
 
-#include <algorithm>
-
 namespace qb {
 namespace {
 
@@ -39,13 +37,16 @@ void TutorialPanel::Init()
     PushTweener(tween::Shift(arrow, {0, -10}, 0.5f, Ease::InSine).Relative().Delay(0.4f).Yoyo());
 }
 
-// An upgrade sheet fills the foot of the screen, and it is what the guide is talking about.
+// A sheet at the foot of the screen is what the guide is talking about, so she stands on it if it leaves her room.
 void TutorialPanel::KeepClearOfSheet()
 {
-    constexpr float atFoot = 56, aboveSheet = 1000;
-    const auto isSheet = [](const Ref<Panel>& panel) { return panel->style.IsFocusMask; };
-    const bool overSheet = std::ranges::any_of(PopupManager::Instance()->OpenPanels(), isSheet);
-    Get<RectTransform>("Speech").SetShift({0, overSheet ? aboveSheet : atFoot});
+    constexpr float gap = 16, tallestSheet = 1150;
+    float foot = 56;
+    for (const Ref<Panel>& panel : PopupManager::Instance()->OpenPanels())
+        if (const auto title = panel->GetObject().Find("Title"))
+            if (const float height = title->Parent()->Get<RectTransform>().Height(); height <= tallestSheet)
+                foot = height + gap;
+    Get<RectTransform>("Speech").SetShift({0, foot});
 }
 
 void TutorialPanel::InitShow()

@@ -19,7 +19,7 @@ Node Item()
 
 Widget Layout()
 {
-    return SheetFrame({.title = "ui_building_title", .icon = "build", .height = 1180},
+    return SheetFrame({.title = "ui_building_title", .icon = "build", .height = 1120},
                       Caption("Hint", "ui_building_hint"), Scroll("List", Column("ListContent").Gap(16)).Flex());
 }
 

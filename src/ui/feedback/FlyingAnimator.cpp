@@ -71,20 +71,34 @@ void FlyingAnimator::PlayEffect(const GameObject& from, Target target, float num
         return reward.Pay();
 
     const Flight& flight = flights[IndexOf(target)];
-    const Vec3 source = LaidOutPosition(from);
     PlayIfAny(flight.startSound);
+    FlyCloud(from, target, num, scale, speedRate, [reward, &flight] {
+        reward.Pay();
+        PlayIfAny(flight.landingSound);
+    });
+}
+
+void FlyingAnimator::PlayMuted(const GameObject& from, Target target, float num, Callback callback)
+{
+    FlyCloud(from, target, num, cloudScale, 1, OwedRewards::Owe(std::move(callback)));
+}
+
+void FlyingAnimator::FlyCloud(const GameObject& from, Target target, float num, float scale, float rate,
+                              Callback landed)
+{
+    const Flight& flight = flights.at(IndexOf(target));
+    const Vec3 source = LaidOutPosition(from);
     Spawn(flight.burst, source).DestroyAfter(burstSeconds);
     GameObject& cloud = Spawn(flight.cloud, source);
     if (auto* density = cloud.GetComponent<NumParticleBase>())
         density->SetNum(num);
 
-    FlyToIcon(cloud, target, scale, speedRate, [this, reward, &flight, cloud = Ref(cloud)] {
-        reward.Pay();
+    FlyToIcon(cloud, target, scale, rate, [this, landed = std::move(landed), cloud = Ref(cloud)] {
+        landed();
         for (ParticleSystem* particles : cloud->GetComponentsInChildren<ParticleSystem>())
             particles->Stop();
         cloud->DestroyAfter(landingSeconds);
         Spawn(boomEffect, cloud->Position()).DestroyAfter(landingSeconds);
-        PlayIfAny(flight.landingSound);
     });
 }
 

@@ -18,6 +18,8 @@ public:
     // `scale` is the cloud's largest size, and `speedRate` hastens the first leg of its way.
     void PlayEffect(const GameObject& from, Target target, float num, Callback callback, float scale = cloudScale,
                     float speedRate = 1) override;
+    // The same with no sounds, for a caller that plays its own.
+    void PlayMuted(const GameObject& from, Target target, float num, Callback callback);
     // Flies the caller's own object, with no particles or sounds. It ends at scale 0, and is the caller's to destroy.
     static void Show(GameObject& object, Target target, Callback callback, float scale = 1);
     static void ShowEarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback callback);
@@ -31,6 +33,7 @@ private:
     void PopEarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback done) override;
 
     GameObject& Spawn(std::string_view effect, Vec3 position);
+    void FlyCloud(const GameObject& from, Target target, float num, float scale, float rate, Callback landed);
     void FlyToIcon(GameObject& object, Target target, float scale, float rate, Callback landed);
     Vec3 Destination(Target target) const;
     void ShakeIcon(Target target);

@@ -36,6 +36,16 @@ protected:
     }
 
     void Build(int id) { Play(fmt::format("tap Line{}/Build/Button\nwait 0.6", id)); }
+
+    void BuildUntilAskedForRating()
+    {
+        LaunchWith(1e9);
+        Open(PanelType::BuildingPanel);
+        Build(2);
+        Build(3);
+        Play("expect rating_active == true\nback\nuntil ConfirmationPanel 2\nwait 0.6");
+    }
+
     bool Shows(const std::string& target) { return Tries("until " + target + " 0"); }
     static DataManager& Data() { return DataManager::Instance(); }
     static Generator& Line(int id) { return *GeneratorManager::Instance().GetGenerator(id); }
@@ -101,7 +111,7 @@ TEST_F(UpgradePanelsTest, ALineWithoutAnOutletLeadsToTheButtonThatBuysIt)
     EXPECT_FALSE(button.Find("ArrowHand"));
 }
 
-TEST_F(UpgradePanelsTest, BuildingMovesTheListOnAndAListedLineAsksForARatingOnce)
+TEST_F(UpgradePanelsTest, BuildingMovesTheListOn)
 {
     LaunchWith(1e9);
     Open(PanelType::BuildingPanel);
@@ -109,12 +119,11 @@ TEST_F(UpgradePanelsTest, BuildingMovesTheListOnAndAListedLineAsksForARatingOnce
     for (const int id : {2, 3, 4})
         Build(id);
     EXPECT_TRUE(Shows("Line5/Tip/NeedPrestigeText"));
-    Play("expect rating_active == true\nback");
-    Play(R"(until "Yes!" 2
-            wait 0.6)");
-    // An offer for the new line may have opened over the question.
-    if (Shows("ShopPackagePanel"))
-        Play("back\nwait 0.6");
+}
+
+TEST_F(UpgradePanelsTest, AListedLineAsksForARatingOnce)
+{
+    BuildUntilAskedForRating();
     Play(R"(tap "Yes!"
             wait 1
             tap "Rate it"
@@ -124,16 +133,35 @@ TEST_F(UpgradePanelsTest, BuildingMovesTheListOnAndAListedLineAsksForARatingOnce
     EXPECT_THAT(Desktop::OpenedUrls(), testing::ElementsAre(ConfigManager::GetMiscConfig().ratingAndriodLink));
 }
 
+TEST_F(UpgradePanelsTest, AnUnhappyPlayerIsLedToTheHelpDeskAndNotToTheStore)
+{
+    BuildUntilAskedForRating();
+    Play(R"(tap "Not really"
+            until "Help us improve" 1
+            wait 0.6
+            tap "OK"
+            until ConversationSheet 2)");
+    EXPECT_THAT(Desktop::OpenedUrls(), testing::IsEmpty());
+}
+
+TEST_F(UpgradePanelsTest, TheUnlockNoticeNamesTheFirstLineWithinReach)
+{
+    LaunchWith(1e9);
+    Open(PanelType::GenUnlockPanel);
+    EXPECT_TRUE(Shows("\"Unlock:Genetator2\""));
+    Play("tap Btn\ngone GenUnlockPanel 1");
+}
+
 TEST_F(UpgradePanelsTest, NoRatingIsDueInTheCoolDownOrForALineThatWasBuiltBefore)
 {
     LaunchWith(1e9);
-    const std::pair<std::int64_t, int> cases[] = {{GameTime::TimeSeconds() - 600, 1}, {0, 4}};
+    const std::pair<std::int64_t, int> cases[] = {{GameTime::TimeSeconds() - 600, 1}, {0, 3}};
     for (const auto& [lastAsked, highestLine] : cases) {
-        Line(4).Unlocked.Set(false);
+        Line(3).Unlocked.Set(false);
         Data().userData->last_rating_time = lastAsked;
         Data().userData->history_max_generator_id = highestLine;
         RatingManager::Instance().Initialize();
-        Line(4).Unlock();
+        Line(3).Unlock();
         EXPECT_FALSE(RatingManager::Instance().Active()) << highestLine;
     }
 }

@@ -50,7 +50,7 @@ void Arrow(MeshBuilder& m)
 
 Node ArrowModel()
 {
-    constexpr float clearOfMachines = 7;
+    constexpr float clearOfMachines = 9;
     return Model("fx_arrow", SharedMesh(Arrow)).At({0, clearOfMachines, 0});
 }
 
