@@ -23,7 +23,10 @@ const Command bot("bot", [](Player& player, Arguments& arguments) -> Json {
     return Json::Object{{"seconds", diary.played},
                         {"levelsBought", diary.levelsBought},
                         {"quests", diary.quests},
-                        {"longestWait", diary.longestWait}};
+                        {"longestWait", diary.longestWait},
+                        {"bottleneck", Json::Object{{"vans", diary.Bottleneck(Stage::Vans)},
+                                                    {"conveyor", diary.Bottleneck(Stage::Conveyor)},
+                                                    {"lines", diary.Bottleneck(Stage::Lines)}}}};
 });
 
 const Command home("home", [](Player& player, Arguments&) -> Json {

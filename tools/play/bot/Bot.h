@@ -20,6 +20,8 @@ public:
         double longestWait = 0;
         // By Stage, the time for which it was the bottleneck.
         std::array<double, 3> bottleneck{};
+
+        double Bottleneck(Stage stage) const { return bottleneck[static_cast<std::size_t>(stage)]; }
     };
 
     explicit Bot(Player& player) : player(player) {}

@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace qb::play {
 
 bool Errands::Buy(const Order& order)
@@ -20,9 +22,13 @@ bool Errands::Buy(const Order& order)
         const std::optional<std::string> button = GoTo(order.upgrade);
         if (!button)
             return false;
-        // A list may still be scrolling to it.
-        std::optional<Vec2> point;
-        if (!player.WaitUntil([&] { return (point = Targets::TapPoint(*button)).has_value(); }, 1))
+        // A list may still be scrolling to it, so the button must hold still before it is pressed.
+        std::optional<Vec2> point, last;
+        const auto isStill = [&] {
+            last = std::exchange(point, Targets::TapPoint(*button));
+            return point && last && *point == *last;
+        };
+        if (!player.WaitUntil(isStill, 2))
             return false;
         if (before > stroke && order.upgrade.kind != Upgrade::Lines)
             player.HoldUntil(
