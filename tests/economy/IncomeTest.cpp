@@ -1,5 +1,8 @@
+#include "app/Game.h"
 #include "core/data/DataHelper.h"
 #include "core/data/DataManager.h"
+#include "engine/core/TemporaryFolder.h"
+#include "play/SampleRecord.h"
 #include "support/GameTest.h"
 
 namespace qb {
@@ -23,6 +26,30 @@ TEST_P(IncomeTest, TenMinutesPayAllAlongAtTheWorkedOutRate)
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleRecords, IncomeTest, testing::Values("early", "late"));
+
+// Ten minutes of a game from the early record, on its own folder and clock, as the record would be stored then.
+std::string RecordAfterTenMinutes(std::uint64_t seed)
+{
+    Log::PrintFrom(LogLevel::Error);
+    const TemporaryFolder folder;
+    SimulatedClock clock{1'800'000'000};
+    Engine engine{clock, {.dataFolder = folder.Path(), .seed = seed}};
+    StartGame();
+    play::StartFromRecord("tests/saves/early.json");
+    play::Player player{clock};
+    EXPECT_TRUE(play::Command::Run(player, "ready")["ok"].AsBool());
+    player.Wait(600);
+    const Json record = play::Command::Run(player, "record")["record"];
+    EXPECT_GT(DataManager::Instance().gold.Get().ToDouble(), 500);
+    engine.Quit();
+    return record.Dump();
+}
+
+// A fault that shows once must show again: the same seed plays the same game.
+TEST(SameSeed, PlaysTheSameTenMinutes)
+{
+    EXPECT_EQ(RecordAfterTenMinutes(7), RecordAfterTenMinutes(7));
+}
 
 } // namespace
 } // namespace qb

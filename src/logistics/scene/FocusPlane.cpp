@@ -25,7 +25,7 @@ Node FocusPlane::Build(Vec2 size)
     return Model("FocusPlane", SharedMesh(Patch, size.x, size.y)).With<FocusPlane>().Hidden();
 }
 
-void FocusPlane::Show()
+void FocusPlane::Show(float brightest)
 {
     focusTw.Kill();
     GetObject().SetActive(true);
@@ -33,7 +33,7 @@ void FocusPlane::Show()
         GetObject().Get<MeshRenderer>().material.color = Color::White().WithAlpha(alpha);
     };
     setAlpha(0);
-    focusTw = tween::Value(*this, 0.f, 0.5f, 0.7f, setAlpha).WithEase(Ease::OutSine).Yoyo();
+    focusTw = tween::Value(*this, 0.f, brightest, 0.7f, setAlpha).WithEase(Ease::OutSine).Yoyo();
 }
 
 void FocusPlane::Hide()

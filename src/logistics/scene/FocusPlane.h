@@ -11,7 +11,8 @@ public:
     // For a template: the hidden object "FocusPlane", of this size in x and z.
     static Node Build(Vec2 size);
 
-    void Show();
+    // Pulses between dark and the given brightness.
+    void Show(float brightest = 0.5f);
     void Hide();
 
 private:

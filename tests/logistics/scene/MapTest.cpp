@@ -7,9 +7,11 @@
 #include "engine/core/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Builders.h"
 #include "logistics/model/FloorPlan.h"
 #include "logistics/model/MapManager.h"
+#include "logistics/scene/FocusPlane.h"
 #include "logistics/scene/MapCamera.h"
 #include "logistics/views/raisers/RaiserManager.h"
 #include "support/GameTest.h"
@@ -236,6 +238,22 @@ TEST_F(MapTest, AnArrowCanBeReplacedWithinAFrame)
     RunFrames(2);
     EXPECT_THAT(TheMap().GetObject().At("MapItemArrow").Position(), IsAt(area.Position() + Vec3(0, 0, 2)));
     EXPECT_FALSE(area.At("FocusPlane").IsActiveSelf());
+}
+
+TEST_F(MapTest, AFocusedItemPulsesUpToItsOwnBrightness)
+{
+    for (const auto& [name, brightest] :
+         {std::pair{"Generator1", 0.6f}, {"PresortingMachine", 0.5f}, {"UnloadingArea", 0.5f}}) {
+        MapItemView& item = *TheMap().FindItem(name);
+        const GameObject& plane = item.GetObject().GetComponentInChildren<FocusPlane>()->GetObject();
+        item.SetFocus();
+        RunSeconds(0.7);
+        EXPECT_NEAR(plane.Get<MeshRenderer>().material.color.a, brightest, 0.01f) << name;
+        RunSeconds(0.7);
+        EXPECT_NEAR(plane.Get<MeshRenderer>().material.color.a, 0, 0.01f) << name;
+        item.UnFocus();
+        EXPECT_FALSE(plane.IsActiveSelf()) << name;
+    }
 }
 
 TEST_F(MapTest, OpensOneGateWithOneEffect)

@@ -111,7 +111,9 @@ void GeneratorView::MouseUp()
 
 void GeneratorView::SetFocus()
 {
-    focusPlane->Show();
+    // A line's patch lies among others of its colour, so it shines a little brighter.
+    constexpr float lineBrightness = 0.6f;
+    focusPlane->Show(lineBrightness);
 }
 
 void GeneratorView::UnFocus()
