@@ -150,6 +150,7 @@ void AppCenter::ShowSessionNotice()
                                                       .NoText = Localization::Get("rating_ask_feedback_btn_no"),
                                                       .ShowNo = false,
                                                       .ShowClose = false,
+                                                      .StaysOnTop = true,
                                                       .OnYes = [this] { AppExit(); }});
 }
 

@@ -30,8 +30,12 @@ private:
     // Answers whether the game was asking.
     bool DeclineToQuit()
     {
+        // Before the game's first frame there are no texts yet, and so no question either.
+        constexpr std::string_view question = "alert_quit_game";
+        if (!Localization::Has(question))
+            return false;
         const ScreenQuery screen;
-        if (!screen.Find('"' + Localization::Get("alert_quit_game") + '"'))
+        if (!screen.Find('"' + Localization::Get(question) + '"'))
             return false;
         if (const ShownWidget* no = screen.Find("NoButton"); no && no->tapPoint)
             player.Tap(*no->tapPoint);

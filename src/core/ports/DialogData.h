@@ -18,6 +18,8 @@ struct WarningData {
     bool ShowNo = true;
     // Without its close button the dialog ignores the back key too.
     bool ShowClose = true;
+    // Stays above the panels opened after it and keeps its texts: for a notice whose only way on is to quit.
+    bool StaysOnTop = false;
     bool ShowDiamond = false;
     std::string DiamondText;
     std::function<void()> OnYes;

@@ -169,13 +169,21 @@ bool FitsIn(Vec2 size, Vec2 box)
     return size.x <= box.x + 2 * fitTolerance && size.y <= box.y + 2 * fitTolerance;
 }
 
-// Words stay whole while the size is sought: a smaller text reads better than a broken word.
+// Words stay whole while the size is sought: a smaller text reads better than a broken word. A word that is too
+// long for a line even at the smallest size is cut all the same, and then the text need not shrink as far for it.
 float LargestFittingSize(Paragraph& paragraph, const TextFormat& format, Vec2 box)
 {
-    const auto fits = [&](float size) { return FitsIn(paragraph.Break(size, box.x, PANGO_WRAP_WORD), box); };
+    bool cutWords = false;
+    const auto fits = [&](float size) {
+        return FitsIn(cutWords ? paragraph.BreakToWidth(size, box.x) : paragraph.Break(size, box.x, PANGO_WRAP_WORD),
+                      box);
+    };
     if (format.minSize <= 0 || format.minSize >= format.size || fits(format.size))
         return format.size;
+    cutWords = !fits(format.minSize);
     float small = format.minSize, large = format.size;
+    if (cutWords && fits(large))
+        return large;
     for (int step = 0; step < shrinkSteps; ++step) {
         const float middle = (small + large) / 2;
         (fits(middle) ? small : large) = middle;

@@ -5,6 +5,7 @@ namespace qb {
 void WarningPanel::Init()
 {
     const Data& warning = GetData<Data>();
+    style.staysOnTop = warning.StaysOnTop;
     SetText("Title/Text", warning.Title);
     SetText("Description", warning.Description);
     SetText("Description2", warning.Description2);

@@ -19,6 +19,8 @@ struct PanelStyle {
     Color LayoutColor{0, 0, 0, 0.4f};
     // A second request waits until this one has closed, rather than showing its data in the same panel.
     bool takesTurns = false;
+    // Keeps above every panel opened after it, and a second request waits as with takesTurns.
+    bool staysOnTop = false;
 };
 
 // The base of every screen that pops up over the centre. PopupManager makes it from its template and hands it the

@@ -82,7 +82,7 @@ void PopupManager::Open(PanelQueue request)
 {
     FinishClosing(request.type);
     Ref<Panel> panel = FindPanel(request.type);
-    if (panel && panel->style.takesTurns) {
+    if (panel && (panel->style.takesTurns || panel->style.staysOnTop)) {
         waitingTurn.push_back(std::move(request));
         return;
     }
@@ -98,6 +98,7 @@ void PopupManager::Open(PanelQueue request)
     // A panel that is half filled in might have no way out.
     if (!Guard(NameOf(request.type), [&] { panel->SetData(std::move(request.obj)); }))
         Remove(*panel);
+    std::ranges::stable_partition(panelList, [](const Ref<Panel>& open) { return !open->style.staysOnTop; });
     MakeTopCurrent();
 }
 

@@ -61,6 +61,15 @@ TEST_F(TextLayoutTest, ShrinksRatherThanBreakAWordAndSaysWhenThatIsNotEnough)
     layout.Set("Paketzentrum", format, {60, 30});
     EXPECT_EQ(layout.FontSize(), 20);
     EXPECT_FALSE(layout.Fits());
+
+    // A run that no line can hold at any size is cut, and stays as large as the box allows.
+    std::string run;
+    for (int i = 0; i < 40; ++i)
+        run += "Zm9v";
+    layout.Set(run, format, {400, 400});
+    EXPECT_GT(layout.FontSize(), 30);
+    EXPECT_GT(layout.Lines().size(), 1u);
+    EXPECT_TRUE(layout.Fits());
 }
 
 TEST_F(TextLayoutTest, ColourTagsNestAndAreNotCountedByTheTypewriter)

@@ -247,6 +247,11 @@ TEST_F(PopupTest, AnExpiredSessionLeavesOnlyQuitting)
 {
     SimpleDataManager::SessionExpired().Raise();
     Settle();
+    // What opens later, such as the guide or another question, stays beneath the notice and waits.
+    Show(plain);
+    Show(warning, Question("later"));
+    EXPECT_THAT(Open(), ElementsAre(plain, warning));
+    EXPECT_FALSE(Shows("\"later\""));
     Back();
     EXPECT_FALSE(Shows("NoButton"));
     Play("tap YesButton");
