@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenQuery.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 #include "support/Photographer.h"
@@ -142,6 +143,8 @@ TEST_F(HudTest, AllOfItAtOnceFitsEachScreenInOneDrawCall)
         View().Root()->Get<Canvas>().SetMatch(AppScreen::match());
         Play("wait 0.1");
         photographer.Shoot(fmt::format("hud-full-{}x{}", size.x, size.y));
+        for (const ShownWidget& widget : ScreenQuery().Widgets())
+            EXPECT_TRUE(widget.fits) << widget.path << " at " << size.x << "x" << size.y;
     }
     const int fullCalls = photographer.Stats().drawCalls;
     View().Root()->SetActive(false);
