@@ -5,6 +5,8 @@
 #include "core/ports/HudView.h"
 #include "economy/offers/AdDoubleManager.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/Files.h"
+#include "engine/system/Desktop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -14,6 +16,7 @@
 #include "support/Photographer.h"
 #include "ui/hud/Countdown.h"
 #include "ui/hud/MainUI.h"
+#include "ui/hud/PackageTip.h"
 
 #include <fmt/core.h>
 
@@ -107,6 +110,20 @@ TEST_F(HudTest, APackageHasOneIconUntilItsTimeIsUp)
     EXPECT_EQ(opened, 1);
     left = 0;
     Play("gone Package1 0.25");
+}
+
+TEST_F(HudTest, TheCrossPromotionWaitsForItsAddressAndThenOpensIt)
+{
+    PackageTip::Instance()->ShowAdIcon();
+    EXPECT_FALSE(Shows("PackageTip/AdIcon"));
+
+    CloseGame();
+    Files::Replace(Files::DataPath("settings.json"), R"({"crossPromotionUrl": "https://promo.example/quellbrook"})");
+    Launch("tests/saves/early.json");
+    PackageTip::Instance()->ShowAdIcon();
+    Play("tap PackageTip/AdIcon");
+    EXPECT_THAT(Desktop::OpenedUrls(), testing::ElementsAre("https://promo.example/quellbrook"));
+    EXPECT_THAT(Files::Read(Files::DataPath("analytics.jsonl")), testing::HasSubstr(R"("game_name":"ferncastle")"));
 }
 
 TEST_F(HudTest, AllOfItAtOnceFitsEachScreenInOneDrawCall)
