@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cctype>
+#include <span>
 
 namespace qb {
 namespace {
@@ -76,10 +77,12 @@ void AudioManager::Init()
 {
     initialised = true;
     Port<Sounds>::Provide(process, *this);
-    for (const char* name : SoundList)
-        Audio::Get().Load(ClipPath(name));
-    for (const char* name : LowSoundList)
-        Audio::Get().Load(ClipPath(name));
+    for (const auto& list : {std::span<const char* const>(SoundList), std::span<const char* const>(LowSoundList)}) {
+        for (const char* name : list) {
+            Log::Info("LoadName{}", name);
+            Audio::Get().Load(ClipPath(name));
+        }
+    }
     InitEvent();
 }
 

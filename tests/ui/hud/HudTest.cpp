@@ -5,14 +5,18 @@
 #include "core/ports/HudView.h"
 #include "economy/offers/AdDoubleManager.h"
 #include "engine/core/Engine.h"
+#include "engine/storage/Files.h"
+#include "engine/system/Desktop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenQuery.h"
 #include "engine/ui/Text.h"
 #include "support/GameTest.h"
 #include "support/Photographer.h"
 #include "ui/hud/Countdown.h"
 #include "ui/hud/MainUI.h"
+#include "ui/hud/PackageTip.h"
 
 #include <fmt/core.h>
 
@@ -108,6 +112,20 @@ TEST_F(HudTest, APackageHasOneIconUntilItsTimeIsUp)
     Play("gone Package1 0.25");
 }
 
+TEST_F(HudTest, TheCrossPromotionWaitsForItsAddressAndThenOpensIt)
+{
+    PackageTip::Instance()->ShowAdIcon();
+    EXPECT_FALSE(Shows("PackageTip/AdIcon"));
+
+    CloseGame();
+    Files::Replace(Files::DataPath("settings.json"), R"({"crossPromotionUrl": "https://promo.example/quellbrook"})");
+    Launch("tests/saves/early.json");
+    PackageTip::Instance()->ShowAdIcon();
+    Play("tap PackageTip/AdIcon");
+    EXPECT_THAT(Desktop::OpenedUrls(), testing::ElementsAre("https://promo.example/quellbrook"));
+    EXPECT_THAT(Files::Read(Files::DataPath("analytics.jsonl")), testing::HasSubstr(R"("game_name":"ferncastle")"));
+}
+
 TEST_F(HudTest, AllOfItAtOnceFitsEachScreenInOneDrawCall)
 {
     Photographer photographer;
@@ -142,6 +160,8 @@ TEST_F(HudTest, AllOfItAtOnceFitsEachScreenInOneDrawCall)
         View().Root()->Get<Canvas>().SetMatch(AppScreen::match());
         Play("wait 0.1");
         photographer.Shoot(fmt::format("hud-full-{}x{}", size.x, size.y));
+        for (const ShownWidget& widget : ScreenQuery().Widgets())
+            EXPECT_TRUE(widget.fits) << widget.path << " at " << size.x << "x" << size.y;
     }
     const int fullCalls = photographer.Stats().drawCalls;
     View().Root()->SetActive(false);

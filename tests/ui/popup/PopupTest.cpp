@@ -368,6 +368,25 @@ TEST_F(PopupTest, MusicFollowsItsSwitchTheFocusAndANewRecord)
     EXPECT_EQ(audio.PlayingMusic(), "bgm_event2");
 }
 
+TEST_F(PopupTest, SoundsKeepToTheirSwitchAndToFiveVoices)
+{
+    Scope listening;
+    int dropped = 0;
+    Log::Messages().Subscribe(
+        listening, [&](LogLevel, std::string_view message) { dropped += message.starts_with("AudioSource is null:"); });
+    const auto playSix = [&](bool forced) {
+        RunSeconds(3);
+        dropped = 0;
+        for (int sound = 0; sound < 6; ++sound)
+            AudioManager::Instance().PlaySound("sound_add_new_gen", forced, 1);
+        return dropped;
+    };
+    EXPECT_EQ(playSix(false), 1);
+    Data().soundToggle.Set(false);
+    EXPECT_EQ(playSix(false), 0);
+    EXPECT_EQ(playSix(true), 1);
+}
+
 TEST_F(PopupTest, DialogsAndControlsFitEveryScreen)
 {
     Photographer photographer;
