@@ -136,10 +136,11 @@ Routine AppCenter::InitView(bool rebuild)
     TraceColdStartStep("InitView");
     ResetPool();
     mapObject = Instantiate(Prefab::Load(Map::templatePath));
+    InitCanvas();
+    // The income buffs' countdowns go on the HUD, which has to be there.
     BuffManager::Instance().InitView();
     if (!rebuild)
         SetLoadingPercent(98, 0.5f);
-    InitCanvas();
     const Pending<> built;
     mapObject->Get<Map>().Initialize([built] { built.Resolve(); });
     co_await built;

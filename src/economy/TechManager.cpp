@@ -14,6 +14,27 @@ std::map<int, TechData>& Techs()
     return DataManager::Instance().userData->techsData;
 }
 
+std::string_view NameOf(BoosterType type)
+{
+    constexpr std::string_view names[] = {"Profit",
+                                          "ProfitExt",
+                                          "ReduceUpgradeGenCost",
+                                          "ReducePrestigeCost",
+                                          "ReduceUpgradeStockCost",
+                                          "IncreaseWorkerSpeed",
+                                          "AddToGems",
+                                          "AddGold",
+                                          "Product",
+                                          "AddToCard",
+                                          "AddToBox",
+                                          "OfflineRevenue",
+                                          "AddBuffGroup",
+                                          "MultipleIncome",
+                                          "AddToCoupon"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(names) ? names[index] : "?";
+}
+
 } // namespace
 
 void TechManager::Initialize()
@@ -33,7 +54,11 @@ void TechManager::Initialize()
         tech.type_id = typeId;
         tech.max = static_cast<int>(levels->second.size());
         // What the record holds, gems for one, was given when the level was bought.
-        if (const BoosterPtr booster = GetCurBooster(tech); booster && BoosterManager::IsLostAtLoad(*booster))
+        const BoosterPtr booster = GetCurBooster(tech);
+        if (!booster)
+            continue;
+        Log::Info("Tech booster type: {}", NameOf(booster->Type()));
+        if (BoosterManager::IsLostAtLoad(*booster))
             BoosterManager::TakeEffect(*booster);
     }
 }

@@ -26,6 +26,9 @@ public:
     TimeProfit* GetTimeProfit(int id);
     // Whether this very one is in the list.
     bool CheckHasTimeProfit(const TimeProfit& timeProfit) const;
+    // Switch one on or off until the next check; the sums follow at the next recomputation.
+    static void ActiveTimeProfit(TimeProfit& timeProfit) { timeProfit.active = true; }
+    static void DeactiveTimeProfit(TimeProfit& timeProfit) { timeProfit.active = false; }
     void Save();
 
     // Walks a range of device seconds as stretches in which no boost starts or stops. While `onSegment` runs, with the

@@ -28,6 +28,10 @@ public:
     void WaitForVideo(AdEvent onSuccess, AdEvent onFailure);
     // The result of the show in progress will reach nobody.
     void StopShowAd();
+    // The units reload by themselves, so these have nothing to do; a panel that waits for a video and the SDK's login
+    // call them all the same.
+    void CreateRewardVideo() {}
+    void SetUserId() {}
 
     void OnAdvertisingCommon(const std::string& result) override;
 

@@ -134,6 +134,14 @@ TEST_F(Boosters, BuffsStackOutliveARestartAndUndoThemselves)
     EXPECT_EQ(Data().buffMultipleIncomeA.Get(), 0);
 }
 
+TEST_F(Boosters, AnIncomeBuffKeepsItsCountdownOnTheHudAcrossARestart)
+{
+    BoosterManager::TakeEffect("addBuffGroup|3");
+    Play("until \"x3\" 2");
+    Reopen();
+    Play("until \"x3\" 0");
+}
+
 TEST_F(Boosters, TechIsWorthTheSameAfterEveryRestart)
 {
     const double plain = Line().Price;

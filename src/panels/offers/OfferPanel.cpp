@@ -54,6 +54,8 @@ void OfferPanel::TryLoading(int seconds)
 {
     constexpr double checkSeconds = 0.5;
     loading.Dispose();
+    if (!MediationAds::Instance().IsLoading())
+        MediationAds::Instance().CreateRewardVideo();
     ShowSpinner(!VideoGate::IsVideoReady());
     loading = Timer::Every(showing, checkSeconds, [this, left = double(seconds)]() mutable {
         left -= checkSeconds;

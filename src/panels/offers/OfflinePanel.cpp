@@ -145,6 +145,8 @@ void OfflinePanel::OnPaid(PaidBy how)
 
 void OfflinePanel::OnBuyButtonClick()
 {
+    if (DataManager::Instance().gem.Get() < offlineData.gems)
+        return;
     OfflineManager::CheckForButton(offlineData.gems);
     Multiply(Tripled);
     DataAnalysis::TraceEvent(analytics::GemSinkSource{

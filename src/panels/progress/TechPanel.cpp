@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 #include "economy/TechManager.h"
 #include "economy/boosters/BoosterManager.h"
+#include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Slider.h"
@@ -57,6 +58,7 @@ void TechItemView::UpdateData()
 
 void TechItemView::OnUpgrade()
 {
+    Log::Info("OnUpgrade");
     DataManager& player = DataManager::Instance();
     const int price = cost.Get();
     if (player.gem.Get() < price || data->level >= data->max)

@@ -101,6 +101,17 @@ TEST_F(CardsAndBoxes, DetailsListOnlyWhatCanBeDrawn)
     EXPECT_NEAR(total, 100, 0.05);
 }
 
+TEST_F(CardsAndBoxes, ATableOfNoWeightOpensAnEmptyBox)
+{
+    FactoryTables().Replace("box_chance.json", R"([{"group": 1, "reward": "product|2", "weight": 0}])").Load();
+    BoxManager::Instance().Initialize();
+    const int copies = CopiesHeld();
+    Panels::Open(PanelType::OpenBoxDependPanel,
+                 std::vector{*BoosterManager::FromString<BoosterAddToBox>("addToBox|1|1")});
+    Play("until OpenAdBoxPanel 1\ngone OpenBoxDependPanel 10");
+    EXPECT_EQ(CopiesHeld(), copies);
+}
+
 TEST_F(CardsAndBoxes, RestartsChangeNoBalanceAndNoFactor)
 {
     for (TechData* tech : TechManager::Instance().GetItems())
