@@ -224,6 +224,25 @@ TEST_F(StoreTest, AnOrderThatTheTablesCannotExplainGivesNothingAndStaysOpen)
     EXPECT_TRUE(Data().noAd.Get());
 }
 
+TEST_F(StoreTest, AnOrderPaidBeforeTheProductListIsGrantedOnceTheListArrives)
+{
+    Play("sdk store slow");
+    Launch(early);
+    const int before = Data().gem.Get();
+    std::vector<std::int64_t> failures;
+    Play("sdk buy ok");
+    Purchase::Instance().Buy(scope, "quellbrook.gems_80", "1",
+                             {.fail = [&](std::int64_t code, const std::string&) { failures.push_back(code); }});
+    Play("wait 0.5");
+    EXPECT_EQ(failures, std::vector<std::int64_t>{-1});
+    EXPECT_EQ(Data().gem.Get(), before);
+    Play("wait 20");
+    EXPECT_EQ(Uploaded()["gem"].AsInt(), before + 80);
+    EXPECT_EQ(Purchases(), 1);
+    KillAndLaunch();
+    EXPECT_EQ(Data().gem.Get(), before + 80);
+}
+
 TEST_F(StoreTest, AButtonWaitsForASlowStoreAndExplainsAFailedOne)
 {
     Play("sdk store slow");
