@@ -7,6 +7,7 @@
 #include "economy/store/IAPManager.h"
 #include "economy/store/Purchase.h"
 #include "engine/locale/Localization.h"
+#include "engine/storage/Preferences.h"
 #include "local/server/BuiltInServer.h"
 #include "panels/shop/ShopPackagePanel.h"
 #include "services/SDKManager.h"
@@ -167,6 +168,30 @@ TEST_F(StoreTest, ALateOrderDoesNotAnswerTheBuyerOfAnotherProduct)
     Play("wait 21\nuntil DoubleIncomePanel 0.1");
     EXPECT_EQ(Purchases(), 1);
     EXPECT_TRUE(Purchase::Instance().IsPayment.Get());
+}
+
+TEST_F(StoreTest, ABuyerWhoHasGoneHearsNothingAndAPurchaseThatCannotStartEnds)
+{
+    Launch(early);
+    const int before = Data().gem.Get();
+    int heard = 0;
+    const Purchase::Buyer counting{.success = [&](const ProductInfo&) { ++heard; },
+                                   .fail = [&](std::int64_t, const std::string&) { ++heard; }};
+    auto owner = std::make_unique<Scope>();
+    Play("sdk buy slow");
+    Purchase::Instance().Buy(*owner, "quellbrook.gems_80", "1", counting);
+    owner.reset();
+    Play("wait 21");
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(Data().gem.Get(), before + 80);
+
+    const std::string book = "vl__orders_" + SDKManager::SDK_Ywid();
+    Preferences::SetString(book, "torn");
+    Purchase::Instance().Buy(scope, "quellbrook.gems_80", "1", counting);
+    ExpectError("Purchase");
+    Preferences::DeleteKey(book);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(IsStuck());
 }
 
 TEST_F(StoreTest, AnOrderWaitsForARecordThatCanKeepIt)
