@@ -134,6 +134,16 @@ TEST_F(VideoOffersTest, TheBoostStopsAtItsCapAndItsBonusIsPaidOnceAndCoolsDown)
     EXPECT_EQ(Data().adDoubleCount.Get(), 0);
 }
 
+TEST_F(VideoOffersTest, TheCapShowsAllItsHours)
+{
+    auto& config = const_cast<AdDoubleConfig&>(AdDoubleManager::Instance().Config());
+    for (const auto& [videos, hours] : {std::pair(8, 4), {48, 24}, {60, 30}}) {
+        config.ads_amount = videos;
+        Play(fmt::format(
+            "wait 1\ntap Menu/Video\nuntil \"Stacks up to {} hours\" 1\nwait 0.5\nback\ngone AdDoublePanel 1", hours));
+    }
+}
+
 TEST_F(VideoOffersTest, TheBonusMayBeABox)
 {
     const_cast<AdDoubleConfig&>(AdDoubleManager::Instance().Config()).final_reward.id = "box";

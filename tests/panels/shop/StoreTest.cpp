@@ -7,6 +7,7 @@
 #include "economy/store/IAPManager.h"
 #include "economy/store/Purchase.h"
 #include "engine/locale/Localization.h"
+#include "engine/storage/Preferences.h"
 #include "local/server/BuiltInServer.h"
 #include "panels/shop/ShopPackagePanel.h"
 #include "services/SDKManager.h"
@@ -169,6 +170,30 @@ TEST_F(StoreTest, ALateOrderDoesNotAnswerTheBuyerOfAnotherProduct)
     EXPECT_TRUE(Purchase::Instance().IsPayment.Get());
 }
 
+TEST_F(StoreTest, ABuyerWhoHasGoneHearsNothingAndAPurchaseThatCannotStartEnds)
+{
+    Launch(early);
+    const int before = Data().gem.Get();
+    int heard = 0;
+    const Purchase::Buyer counting{.success = [&](const ProductInfo&) { ++heard; },
+                                   .fail = [&](std::int64_t, const std::string&) { ++heard; }};
+    auto owner = std::make_unique<Scope>();
+    Play("sdk buy slow");
+    Purchase::Instance().Buy(*owner, "quellbrook.gems_80", "1", counting);
+    owner.reset();
+    Play("wait 21");
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(Data().gem.Get(), before + 80);
+
+    const std::string book = "vl__orders_" + SDKManager::SDK_Ywid();
+    Preferences::SetString(book, "torn");
+    Purchase::Instance().Buy(scope, "quellbrook.gems_80", "1", counting);
+    ExpectError("Purchase");
+    Preferences::DeleteKey(book);
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(IsStuck());
+}
+
 TEST_F(StoreTest, AnOrderWaitsForARecordThatCanKeepIt)
 {
     Launch("tests/saves/event.json");
@@ -222,6 +247,25 @@ TEST_F(StoreTest, AnOrderThatTheTablesCannotExplainGivesNothingAndStaysOpen)
     KillAndLaunch();
     EXPECT_EQ(Data().gem.Get(), before + 150);
     EXPECT_TRUE(Data().noAd.Get());
+}
+
+TEST_F(StoreTest, AnOrderPaidBeforeTheProductListIsGrantedOnceTheListArrives)
+{
+    Play("sdk store slow");
+    Launch(early);
+    const int before = Data().gem.Get();
+    std::vector<std::int64_t> failures;
+    Play("sdk buy ok");
+    Purchase::Instance().Buy(scope, "quellbrook.gems_80", "1",
+                             {.fail = [&](std::int64_t code, const std::string&) { failures.push_back(code); }});
+    Play("wait 0.5");
+    EXPECT_EQ(failures, std::vector<std::int64_t>{-1});
+    EXPECT_EQ(Data().gem.Get(), before);
+    Play("wait 20");
+    EXPECT_EQ(Uploaded()["gem"].AsInt(), before + 80);
+    EXPECT_EQ(Purchases(), 1);
+    KillAndLaunch();
+    EXPECT_EQ(Data().gem.Get(), before + 80);
 }
 
 TEST_F(StoreTest, AButtonWaitsForASlowStoreAndExplainsAFailedOne)
