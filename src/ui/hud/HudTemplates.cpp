@@ -301,12 +301,13 @@ const PrefabRegistration menuTutorial("Quellbrook/Prefabs/UI/MenuTutorial", []()
 
 std::vector<Widget> BuildHudBelowPanels()
 {
-    return Layered(BuildPackageTip(), BuildAdTimer(), BuildAdTip(), BuildEventSceneTip(), BuildMenu());
+    // The quest note passes below the panels, so that it never covers a panel's title.
+    return Layered(BuildPackageTip(), BuildAdTimer(), BuildAdTip(), BuildEventSceneTip(), BuildMenu(), BuildTaskTip());
 }
 
 std::vector<Widget> BuildHudAbovePanels()
 {
-    return Layered(BuildHud(), BuildVanTip(), BuildTaskTip());
+    return Layered(BuildHud(), BuildVanTip());
 }
 
 } // namespace qb
