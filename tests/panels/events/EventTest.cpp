@@ -89,6 +89,19 @@ TEST_F(EventRounds, KeepTheirGoldApartFromTheMainCentres)
     EXPECT_GT(Data().gold.Get(), BigDouble(1e29));
 }
 
+// The HUD hears of an end that the record no longer holds: one it was shown before the record was swapped, say.
+TEST_F(EventRounds, AStaleEndDropsNoRoundThatIsRunning)
+{
+    Launch("tests/saves/event.json");
+    Play("tap EventSceneTip/Main/Btn");
+    Settle();
+    EventSceneManager::Instance().eventSceneStatus.Set(EventSceneStatus::End);
+    Play("wait 3");
+    EXPECT_TRUE(Data().mainUserData->event_sceneData && Data().mainUserData->event_userdata);
+    EXPECT_EQ(Status(), EventSceneStatus::Open);
+    EXPECT_FALSE(Panels::AnyOpen());
+}
+
 struct Collecting : EventRounds, testing::WithParamInterface<std::string_view> {};
 
 TEST_P(Collecting, PaysEachPrizeOnceHoweverItEnds)
