@@ -88,6 +88,7 @@ void SelectSceneOf(UserData& record)
 
     if (record.event_sceneData && record.event_sceneData->resourceId == 0)
         record.event_resourceId = record.event_sceneData->resourceId = 1;
+    Log::Info("Event Scene Resource Id = {}", record.event_sceneData ? record.event_sceneData->resourceId : -1);
 
     if (record.current_scene == SceneType::EventScene) {
         ConfigManager::SelectEventSceneConfig(record.event_sceneData.value().resourceId);

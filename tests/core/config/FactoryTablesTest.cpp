@@ -3,6 +3,8 @@
 #include "core/config/ConfigFiles.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/ConfigTables.h"
+#include "core/data/UserData.h"
+#include "core/foundation/BigDouble.h"
 #include "core/foundation/Crypto.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/locale/Localization.h"
@@ -63,6 +65,19 @@ TEST_F(FactoryTablesTest, EveryLineOfEveryCentreHasItsRows)
         }
         for (int place = 1; place <= Config::GetConveyorInMaxStock(); ++place)
             EXPECT_EQ(Config::GetConveyorInPriceConfig(place).id, place);
+    }
+}
+
+// Its tutorial runs, and its first prize is not won by standing still.
+TEST_F(FactoryTablesTest, AnEventDepotStartsNewAndShortOfItsFirstPrize)
+{
+    FactoryTables().Load();
+    for (const int theme : {1, 2}) {
+        Config::SelectEventSceneConfig(theme);
+        const auto record = UserData::Parse(Config::GetInitUserDataString());
+        EXPECT_TRUE(record->new_user) << theme;
+        EXPECT_LT(BigDouble::Parse(record->gold), BigDouble(Config::GetEventSceneRewardById(1).cash_requirement))
+            << theme;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "core/ports/Panels.h"
 #include "economy/buffs/BuffManager.h"
 #include "economy/coffee/CoffeeMachineManager.h"
+#include "engine/json/Json.h"
+#include "engine/storage/Files.h"
 #include "logistics/scene/Map.h"
 #include "logistics/scene/SceneView.h"
 #include "logistics/views/coffee/Behaviors.h"
@@ -70,6 +72,23 @@ TEST_F(CoffeeTest, UnlocksOnceByCentreAndLines)
     Data().coffeeBeans.Set(CoffeeMachineManager::BrewCost() - 1);
     Machine().CheckUnlock(false);
     EXPECT_FALSE(Machine().MakeCoffee());
+}
+
+// The record is stored before the view stands, and must not hold the unlock without the gift.
+TEST_F(CoffeeTest, OpeningAsTheRecordLoadsStoresTheGiftWithIt)
+{
+    Json record = Json::Parse(Files::Read("tests/saves/coffee.json"));
+    Json::Array lines = record["generators"].AsArray();
+    lines.push_back(Json::Parse(R"({"id": 3, "countLevel": 1, "timeLevel": 1})"));
+    record.Set("generators", lines);
+    const std::filesystem::path file = folder.Path() / "three.json";
+    Files::Replace(file, record.Dump());
+    RestartEngine();
+    Launch(file.string());
+    Play(fmt::format("expect coffee_unlocked == true\nexpect coffee_beans == {}", Misc().freeCoffeeBeans));
+    RestartEngine();
+    Launch();
+    EXPECT_EQ(Data().coffeeBeans.Get(), Misc().freeCoffeeBeans);
 }
 
 TEST_F(CoffeeTest, QuittingDuringABrewKeepsTheBuffOnce)

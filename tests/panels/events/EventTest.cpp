@@ -89,6 +89,30 @@ TEST_F(EventRounds, KeepTheirGoldApartFromTheMainCentres)
     EXPECT_GT(Data().gold.Get(), BigDouble(1e29));
 }
 
+TEST_F(EventRounds, TheNextRoundBeginsWithNoMilestoneReached)
+{
+    EndARound();
+    const_cast<MiscConfig&>(Misc()).eventCD = 5;
+    Play("tap EventBtn\ngone EventSceneRewardPanel 5\nwait 5\nexpect event_roundId == 2\ntap "
+         "EventSceneTip/Event/Btn\nuntil EventSceneRewardPanel\nwait 1");
+    for (int id = 1; id <= 3; ++id)
+        EXPECT_FALSE(EventSceneManager::Instance().GetEventSceneRewardDataById(id)->IsFinished()) << id;
+    Play("until \"0/10.0K\" 0");
+}
+
+// The HUD hears of an end that the record no longer holds: one it was shown before the record was swapped, say.
+TEST_F(EventRounds, AStaleEndDropsNoRoundThatIsRunning)
+{
+    Launch("tests/saves/event.json");
+    Play("tap EventSceneTip/Main/Btn");
+    Settle();
+    EventSceneManager::Instance().eventSceneStatus.Set(EventSceneStatus::End);
+    Play("wait 3");
+    EXPECT_TRUE(Data().mainUserData->event_sceneData && Data().mainUserData->event_userdata);
+    EXPECT_EQ(Status(), EventSceneStatus::Open);
+    EXPECT_FALSE(Panels::AnyOpen());
+}
+
 struct Collecting : EventRounds, testing::WithParamInterface<std::string_view> {};
 
 TEST_P(Collecting, PaysEachPrizeOnceHoweverItEnds)
