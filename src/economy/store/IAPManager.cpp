@@ -245,6 +245,7 @@ void IAPManager::AfterAd(bool inhibitNoAdPopup)
 void IAPManager::PopupNoAd()
 {
     Panels::Open(PanelType::NoAdPanel, true);
+    DataAnalysis::TraceEvent(analytics::NoAdIapIconShow{});
     RollAdCounter();
 }
 

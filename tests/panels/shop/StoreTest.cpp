@@ -7,6 +7,7 @@
 #include "economy/store/IAPManager.h"
 #include "economy/store/Purchase.h"
 #include "engine/locale/Localization.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "local/server/BuiltInServer.h"
 #include "panels/shop/ShopPackagePanel.h"
@@ -15,6 +16,8 @@
 #include "ui/popup/PopupManager.h"
 
 #include <fmt/core.h>
+
+#include <sstream>
 
 namespace qb {
 namespace {
@@ -301,6 +304,13 @@ TEST_F(StoreTest, TheNoAdsReminderComesOnlyWithAnUninhibitedVideo)
         EXPECT_EQ(Panels::AnyOpen(), video == '!') << Data().mainUserData->total_ads_amount;
         PopupManager::Instance()->ClosePanel(PanelType::NoAdPanel);
     }
+    // Each popup is reported as one.
+    Play("wait 0.1");
+    std::istringstream events(Files::Read(folder.Path() / "analytics.jsonl"));
+    int popups = 0;
+    for (std::string line; std::getline(events, line);)
+        popups += Json::Parse(line)["event"].AsString() == "NoAdIapIconShow";
+    EXPECT_EQ(popups, 3);
 }
 
 TEST_F(StoreTest, APackageIsOfferedOnlyByItsRules)
