@@ -22,7 +22,8 @@ struct NoticeConfigData {
 struct AnalysisAdjustConfig {
     int id = 0;
     std::string and_token;
-    JSON_FIELDS(id, and_token)
+    std::string ios_token; // the other platform's, which this game does not send
+    JSON_FIELDS(id, and_token, ios_token)
 };
 
 } // namespace qb
