@@ -47,12 +47,14 @@ public:
     void UseCoupon();
     void RefreshTotlaMultipleIncome();
 
-    // Saving. All but the tutorial's own save do nothing while a lock is set.
+    // Saving. Nothing is saved while either lock is set, except that the tutorial's own save passes its lock.
 
     // A full save once the calls have stopped for `saveGoldDelay` seconds.
     void SaveData();
     // Stores the record on the device now, and queues it for the server.
     void SaveDataToServer();
+    // The same, past the tutorial's lock. An expired session stops it too: another device now plays the account, and a
+    // newer copy here would win over its progress at the next start.
     void TutorialSaveDataToServer();
     // Stores it on the device only.
     void SaveDataCache();

@@ -35,7 +35,7 @@ void DataManager::SaveDataToServer()
 
 void DataManager::TutorialSaveDataToServer()
 {
-    if (!playable)
+    if (!playable || sessionExpired)
         return;
     Log::Info("SaveDataToServer");
     Upload(StoreLocally());

@@ -188,10 +188,13 @@ TEST_F(DataManagerTest, TheTwoLocksAreApart)
     Data().LockSaveData = false;
     Data().sessionExpired = true;
     SaveInEveryLockedWay();
+    Data().TutorialSaveDataToServer();
+    Flush();
     EXPECT_EQ(OnDevice()["gem"], Json(10));
     EXPECT_THAT(batches, IsEmpty());
 
     Data().LockSaveData = true;
+    Data().sessionExpired = false;
     Data().TutorialSaveDataToServer();
     Flush();
     EXPECT_EQ(OnDevice()["gem"], Json(11));
