@@ -12,6 +12,8 @@
 
 namespace qb {
 
+class RaiserManager;
+
 // The centre as the player sees it. On its first frame it builds the scene of the current centre with its items, lines
 // and vans, and from then on it knows the items by name and serves their views. One exists at a time, made anew at
 // every restart. Beside it on its object, MapInput reads the fingers, MapCamera pans and zooms, and ScriptedCamera
@@ -89,6 +91,8 @@ private:
     MapItemView* CreateMapItem(const std::shared_ptr<MapItemData>& mapItemData);
     void CreateGenerators();
     void PanOver(Vec3 point);
+    // Null, with a warning, in a scene without raisers.
+    RaiserManager* CoffeeVisitors() const;
 
     StartDelegate startEvent;
     MapSpace space;

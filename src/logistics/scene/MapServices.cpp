@@ -165,22 +165,29 @@ void Map::CancelArrowMapItem()
         ArrowMapItem->UnFocus();
 }
 
+RaiserManager* Map::CoffeeVisitors() const
+{
+    if (!sceneView->raiserManager)
+        Log::Warning("This scene has no raisers, and so no visitors for the coffee corner");
+    return sceneView->raiserManager.Get();
+}
+
 void Map::ActiveCoffeeWorker() const
 {
-    if (sceneView->raiserManager)
-        sceneView->raiserManager->ActiveCoffeeWorker();
+    if (const RaiserManager* visitors = CoffeeVisitors())
+        visitors->ActiveCoffeeWorker();
 }
 
 void Map::ResetCoffeeWorker() const
 {
-    if (sceneView->raiserManager)
-        sceneView->raiserManager->ResetCoffeeWorker();
+    if (const RaiserManager* visitors = CoffeeVisitors())
+        visitors->ResetCoffeeWorker();
 }
 
 void Map::DeActiveCoffeeWorker() const
 {
-    if (sceneView->raiserManager)
-        sceneView->raiserManager->DeActiveCoffeeWorker();
+    if (const RaiserManager* visitors = CoffeeVisitors())
+        visitors->DeActiveCoffeeWorker();
 }
 
 void Map::StartMoveCoffeeShop()

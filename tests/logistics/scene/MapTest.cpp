@@ -5,6 +5,7 @@
 #include "core/ports/Panels.h"
 #include "economy/BonusCoinsManager.h"
 #include "engine/core/Input.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -321,7 +322,13 @@ TEST_F(MapTest, DecorationsComeAndGoAndOnlyNewPurchasesMoveTheCamera)
     EXPECT_THAT(OnScreen(TheMap().sceneView->raiserManager->GetObject().At("rootdrone/Round").Position()),
                 IsAt(Middle()));
     TheMap().sceneView->raiserManager = nullptr;
+    int warnings = 0;
+    Log::Messages().Subscribe(scope, [&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
     manager.AddMapDisplayName("drone", true); // no error in a scene without raisers
+    TheMap().ActiveCoffeeWorker();
+    TheMap().ResetCoffeeWorker();
+    TheMap().DeActiveCoffeeWorker();
+    EXPECT_EQ(warnings, 4) << "each is told of, and skipped";
 
     DataManager::Instance().doubleIncome.Set(true);
     EXPECT_TRUE(anchor.Find("DoubleIncomeFlag"));
