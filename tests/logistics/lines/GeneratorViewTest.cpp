@@ -1,5 +1,6 @@
 #include "LineTest.h"
 #include "core/ports/Panels.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "logistics/views/lines/GeneratorPile.h"
 #include "logistics/views/lines/GeneratorWorkerView.h"
@@ -92,6 +93,40 @@ TEST_F(Crew, HasAtMostThreeSlotsAndWorksOnWheneverItShrinks)
         ASSERT_EQ(CountWorkers(line), 2);
         ASSERT_GT(Gold(), before) << frames;
     }
+}
+
+TEST_F(Crew, PhasesAtTheMachineOutlastTheirLengthThoseAtThePilesEndOnIt)
+{
+    using enum GeneratorWorker::Status;
+    Staff(1, 1, 1, plenty);
+    GameObject& line = Show(1);
+    GeneratorWorkerData& config = CrewOf(line).Config;
+    // Each phase is one crew step long, so a phase that must pass its length takes a second frame.
+    const float step = Time::Delta() * config.speedRatio;
+    for (float* length : {&config.inLoadingnTime, &config.inTakeUpTime, &config.inTurningTime, &config.inUnloadingTime,
+                          &config.inPutDownTime, &config.outPutDownTime})
+        *length = step;
+
+    std::map<std::pair<bool, GeneratorWorker::Status>, std::set<int>> frames;
+    std::map<bool, std::pair<GeneratorWorker::Status, int>> current;
+    for (int frame = 0; frame < 60 * Time::framesPerSecond; ++frame) {
+        RunFrames();
+        for (const GeneratorWorker* worker : line.GetComponentsInChildren<GeneratorWorker>()) {
+            auto& [status, run] = current[worker->IsOut];
+            if (worker->CurrentStatus() == status) {
+                ++run;
+                continue;
+            }
+            frames[{worker->IsOut, status}].insert(run);
+            status = worker->CurrentStatus();
+            run = 1;
+        }
+    }
+    const std::pair<std::pair<bool, GeneratorWorker::Status>, int> expected[] = {
+        {{false, Loading}, 1},   {{false, Takeup}, 1},  {{false, Turning}, 2},
+        {{false, Unloading}, 2}, {{false, PutDown}, 2}, {{true, PutDown}, 2}};
+    for (const auto& [phase, length] : expected)
+        EXPECT_THAT(frames[phase], testing::ElementsAre(length)) << phase.first << " " << int(phase.second);
 }
 
 TEST_F(Crew, PilesFollowTheLine)

@@ -20,11 +20,14 @@ constexpr float upgradePunch = 0.03f;
 constexpr float upgradePunchSeconds = 0.1f;
 constexpr int upgradePunchVibrato = 3;
 
+// Whether a phase ends as its timer reaches its length, or only once the timer has passed it.
+enum class Ends { Reaching, Passing };
+
 // Adds a step to a phase timer. Once that has run out, it starts anew and the answer is true.
-bool RunsOut(float& timer, float step, float length)
+bool RunsOut(float& timer, float step, float length, Ends ends = Ends::Reaching)
 {
     timer += step;
-    if (timer < length)
+    if (ends == Ends::Reaching ? timer < length : timer <= length)
         return false;
     timer = 0;
     return true;
@@ -219,15 +222,15 @@ void GeneratorWorkerView::StepInWorker(GeneratorWorker& worker)
         break;
     case Turning:
         body.SetLocalRotation(Slerp(body.LocalRotation(), Config.carryTurn, deltaTime * carryTurnRate));
-        if (RunsOut(inUnloadingDuration, deltaTime, Config.inTurningTime))
+        if (RunsOut(inUnloadingDuration, deltaTime, Config.inTurningTime, Ends::Passing))
             OnInWorkerTurningEnd(worker);
         break;
     case Unloading:
-        if (RunsOut(inUnloadingDuration, deltaTime, Config.inUnloadingTime))
+        if (RunsOut(inUnloadingDuration, deltaTime, Config.inUnloadingTime, Ends::Passing))
             worker.SetCurrentStatus(PutDown);
         break;
     case PutDown:
-        if (RunsOut(inUnloadingDuration, deltaTime, Config.inPutDownTime))
+        if (RunsOut(inUnloadingDuration, deltaTime, Config.inPutDownTime, Ends::Passing))
             OnInPutDownEnd(worker);
         break;
     }
@@ -252,7 +255,7 @@ void GeneratorWorkerView::StepOutWorker(GeneratorWorker& worker)
         worker.SetCurrentStatus(PutDown);
         break;
     case PutDown:
-        if (RunsOut(outUnloadingDuration, deltaTime, Config.outPutDownTime))
+        if (RunsOut(outUnloadingDuration, deltaTime, Config.outPutDownTime, Ends::Passing))
             OnOutPutDownEnd(worker);
         break;
     }
