@@ -73,6 +73,8 @@ std::shared_ptr<UserData> ChooseRecord(std::shared_ptr<UserData> localCopy, std:
     if (localCopy)
         return localCopy;
     TraceNewPlayer();
+    // A new player begins in the main centre, even when the last account was playing an event.
+    ConfigManager::SelectMainSceneConfig();
     return NewRecord();
 }
 

@@ -9,7 +9,8 @@ namespace qb {
 std::shared_ptr<UserData> ReadLocalCopy(std::string_view playerId);
 std::string BackupKey(std::string_view playerId, int number);
 
-// The later of the two copies, unless the server insists on its own. With neither, a new player's record.
+// The later of the two copies, unless the server insists on its own. With neither, a new player's record, which
+// selects the main set.
 std::shared_ptr<UserData> ChooseRecord(std::shared_ptr<UserData> localCopy, std::shared_ptr<UserData> serverCopy);
 
 // An event that is over, or not all there, gives way to the main scene.

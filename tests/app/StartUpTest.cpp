@@ -2,6 +2,7 @@
 #include "app/Game.h"
 #include "app/RecordLoading.h"
 #include "core/data/DataManager.h"
+#include "core/data/SceneManager.h"
 #include "core/foundation/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonMapper.h"
@@ -186,6 +187,15 @@ TEST_F(StartUp, AnEventThatIsNotAllThereGivesWayToTheMainScene)
     ChangeLocalCopy({{"current_scene", 1}, {"last_save", later}});
     Launch();
     Play("expect current_scene == 0\nexpect gem == 77");
+}
+
+TEST_F(StartUp, ANewPlayerMetInTheEventBeginsInTheMainCentre)
+{
+    Launch("tests/saves/event.json");
+    ASSERT_TRUE(SceneManager::Instance().IsEventScene());
+    const std::shared_ptr<UserData> record = ChooseRecord(nullptr, std::make_shared<UserData>());
+    EXPECT_EQ(record->gem, 10);
+    EXPECT_TRUE(record->optional_tutorial);
 }
 
 TEST_F(StartUp, ClosingStoresTheRecordAndSendsItUnlessTheSessionHasExpired)
