@@ -72,6 +72,12 @@ TEST_P(ResourcesInScene, EveryPictureModelAndLineNameOfTheTablesIsThere)
         EXPECT_TRUE(Sprite::Load("Quellbrook/Images/Cards/" + card.image)) << card.gen;
         EXPECT_TRUE(Prefab::Load(InScene("Quellbrook/Prefabs/Generator/" + card.machine_prefab))) << card.gen;
     }
+    for (const CoffeeGameConfig& prize : ConfigManager::GetCoffeeGameConfigList())
+        EXPECT_TRUE(Sprite::Load(fmt::format("Quellbrook/Images/Coffee/reward_icon{}", prize.squars)))
+            << prize.reward_id;
+    // The wheel's wedges name their pictures by the id of a resource.
+    for (const auto& [id, wedge] : tables.sets.shared.luckySpinConfigs)
+        EXPECT_TRUE(tables.sets.shared.resourcesConfigs.contains(std::stoi(wedge.icon))) << id;
     for (const auto& [id, resource] : tables.sets.shared.resourcesConfigs) {
         SCOPED_TRACE(resource.path);
         if (resource.type == ResourceConfig::spriteType)
