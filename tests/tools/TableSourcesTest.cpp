@@ -74,13 +74,17 @@ TEST(TextSources, FindWhatATranslationLacksOrGetsWrong)
                                               "ja/mail:3: \"braces\" takes {0}, but English takes {}",
                                               "ar/mail: \"unlock\" is missing", "ar/mail: \"braces\" is missing"));
     EXPECT_THROW(texts.ToCsv(), std::runtime_error);
+    EXPECT_THAT(texts.Untranslated(), testing::Contains("ar: shop"));
+    EXPECT_THAT(texts.Untranslated(), testing::Not(testing::Contains("de: ago")));
 }
 
+// Every language has every text, with the same arguments as English.
 TEST(TextSources, TheGamesOwnTextsAreWhole)
 {
     TextCollector texts;
     texts.AddFolder("assets/texts");
     EXPECT_THAT(texts.Problems(), testing::IsEmpty());
+    EXPECT_THAT(texts.Untranslated(), testing::IsEmpty());
 }
 
 } // namespace

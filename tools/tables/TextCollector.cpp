@@ -140,4 +140,14 @@ std::vector<std::string> TextCollector::Problems() const
     return problems;
 }
 
+std::vector<std::string> TextCollector::Untranslated() const
+{
+    std::vector<std::string> missing;
+    for (const auto& [key, entry] : texts)
+        for (const LanguageInfo& language : languages)
+            if (entry.translations[static_cast<size_t>(language.language)].place.empty())
+                missing.push_back(fmt::format("{}: {}", language.tag, key));
+    return missing;
+}
+
 } // namespace qb::tables

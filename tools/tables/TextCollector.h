@@ -24,6 +24,8 @@ public:
     // A translated text whose arguments differ from the English ones, and a key that a language lacks although it
     // has the key's topic. One line each, naming the place.
     std::vector<std::string> Problems() const;
+    // Every key that a language lacks, as "tag: key". The game is translated whole, so this should be empty.
+    std::vector<std::string> Untranslated() const;
 
 private:
     struct Text {
