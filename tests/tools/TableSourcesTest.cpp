@@ -45,7 +45,7 @@ TEST_F(TextSourcesTest, ReachTheLocalisationTableUnharmed)
 {
     TextCollector texts;
     texts.Add(Language::English, "en/a", "# note\r\n\r\nsay = \"Hi\", 1 = \"one\"\\nBye \r\nlevel = \"Level \"");
-    texts.Add(Language::Arabic, "ar/a", "level = مستوى");
+    texts.Add(Language::Arabic, "ar/a", "say = مرحبا\nlevel = مستوى");
     Localization::Import(texts.ToCsv());
     EXPECT_EQ(Localization::Get("say"), "\"Hi\", 1 = \"one\"\nBye");
     EXPECT_EQ(Localization::Get("level"), "Level ");
@@ -56,6 +56,35 @@ TEST_F(TextSourcesTest, ReachTheLocalisationTableUnharmed)
                 testing::ThrowsMessage<std::runtime_error>("en/b:1: \"say\" is already at en/a:3"));
     texts.Add(Language::French, "fr/a", "orphan = seul");
     EXPECT_THROW(texts.ToCsv(), std::runtime_error);
+}
+
+TEST(TextSources, FindWhatATranslationLacksOrGetsWrong)
+{
+    TextCollector texts;
+    texts.Add(Language::English, "en/mail", "ago = {0} min ago\nunlock = Build line {0} of {1}\nbraces = {{0}} stays");
+    texts.Add(Language::English, "en/hud", "shop = Shop");
+    texts.Add(Language::German, "de/mail", "ago = vor {0} Min.\nunlock = {1}: Linie {0} bauen\nbraces = {{0}} bleibt");
+    EXPECT_THAT(texts.Problems(), testing::IsEmpty());
+    EXPECT_NO_THROW(texts.ToCsv());
+
+    texts.Add(Language::Japanese, "ja/mail", "ago = {0}分前\nunlock = ライン{0}を建てよう\nbraces = {0}");
+    texts.Add(Language::Arabic, "ar/mail", "ago = قبل {0} دقيقة");
+    EXPECT_THAT(texts.Problems(),
+                testing::UnorderedElementsAre("ja/mail:2: \"unlock\" takes {0}, but English takes {0}{1}",
+                                              "ja/mail:3: \"braces\" takes {0}, but English takes {}",
+                                              "ar/mail: \"unlock\" is missing", "ar/mail: \"braces\" is missing"));
+    EXPECT_THROW(texts.ToCsv(), std::runtime_error);
+    EXPECT_THAT(texts.Untranslated(), testing::Contains("ar: shop"));
+    EXPECT_THAT(texts.Untranslated(), testing::Not(testing::Contains("de: ago")));
+}
+
+// Every language has every text, with the same arguments as English.
+TEST(TextSources, TheGamesOwnTextsAreWhole)
+{
+    TextCollector texts;
+    texts.AddFolder("assets/texts");
+    EXPECT_THAT(texts.Problems(), testing::IsEmpty());
+    EXPECT_THAT(texts.Untranslated(), testing::IsEmpty());
 }
 
 } // namespace

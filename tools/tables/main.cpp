@@ -78,13 +78,7 @@ private:
     std::string CollectTexts() const
     {
         TextCollector collector;
-        for (const fs::path& folder : fs::directory_iterator(texts)) {
-            const auto language = std::ranges::find(languages, folder.filename().string(), &LanguageInfo::tag);
-            if (language == languages.end())
-                throw std::runtime_error(fmt::format("{}: no language has this tag", folder.string()));
-            for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(folder), {}))
-                collector.Add(language->language, file.string(), Files::Read(file));
-        }
+        collector.AddFolder(texts);
         return collector.ToCsv();
     }
 

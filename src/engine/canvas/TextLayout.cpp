@@ -88,6 +88,37 @@ bool HasTallScript(const std::string& text)
     return false;
 }
 
+// Korean is broken between words, as its readers expect, and not between any two syllables as the general rules allow.
+void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& text)
+{
+    PangoAttrList* attributes = nullptr;
+    const char* word = nullptr;
+    bool isKorean = false;
+    for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
+        const gunichar character = *at ? g_utf8_get_char(at) : U' ';
+        if (!g_unichar_isspace(character)) {
+            word = word ? word : at;
+            isKorean |= g_unichar_get_script(character) == G_UNICODE_SCRIPT_HANGUL;
+        } else if (word) {
+            if (isKorean) {
+                PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+                whole->start_index = static_cast<guint>(word - text.c_str());
+                whole->end_index = static_cast<guint>(at - text.c_str());
+                attributes = attributes ? attributes : pango_attr_list_new();
+                pango_attr_list_insert(attributes, whole);
+            }
+            word = nullptr;
+            isKorean = false;
+        }
+        if (!*at)
+            break;
+    }
+    if (attributes) {
+        pango_layout_set_attributes(layout, attributes);
+        pango_attr_list_unref(attributes);
+    }
+}
+
 // A text shaped once at the glyphs' own size, which can then be broken into lines for any font size.
 class Paragraph {
 public:
@@ -97,6 +128,7 @@ public:
           layout(pango_layout_new(Global<Fonts>().Context()), g_object_unref)
     {
         pango_layout_set_text(layout.get(), text.plain.c_str(), -1);
+        KeepKoreanWordsWhole(layout.get(), text.plain);
     }
 
     // Breaks the lines at `width` and answers the room that they take.

@@ -29,6 +29,22 @@ TEST_F(TextLayoutTest, ArabicRunsFromRightToLeft)
     EXPECT_EQ(leftmost.character, 3);
 }
 
+TEST_F(TextLayoutTest, KoreanBreaksBetweenWordsOnly)
+{
+    const std::u32string characters = U"센터를 안전하게 지킬 수 있고 예전의 센터로";
+    const std::string text = "센터를 안전하게 지킬 수 있고 예전의 센터로";
+    const TextFormat format{.size = 40};
+    layout.Set(text, format, {TextLayout::Measure("센터를 안전하", format).x, 600});
+    ASSERT_GT(layout.Lines().size(), 2u);
+    std::map<float, int> firstOfLine;
+    for (const PlacedGlyph& glyph : layout.Glyphs()) {
+        const auto [line, added] = firstOfLine.try_emplace(glyph.position.y, glyph.character);
+        line->second = std::min(line->second, glyph.character);
+    }
+    for (const auto& [y, first] : firstOfLine)
+        EXPECT_TRUE(first == 0 || characters.at(first - 1) == U' ') << "a line begins at " << first;
+}
+
 TEST_F(TextLayoutTest, WrapsAndAlignsInItsBox)
 {
     const TextFormat format{.size = 40, .align = TextAlign::Right, .anchor = TextAnchor::Top};
