@@ -5,6 +5,7 @@
 #include "services/ConsentForm.h"
 #include "services/CrashReportLog.h"
 #include "services/LanguageSDK.h"
+#include "services/MediationAds.h"
 #include "services/PrivacyPolicyManager.h"
 #include "services/YarrowinAccountBehaviour.h"
 #include "services/YarrowinSDKBehaviour.h"
@@ -66,6 +67,7 @@ Pending<> LogInAtStart()
         VLSdk::Instance().startGameServer();
         SDKManager::StoreSession(session);
         Log::Info("{}{}", isFirst ? "VLSDKSession:" : "YarrowinSDKSession:", session.ToJsonString());
+        MediationAds::Instance().SetUserId();
         LanguageSDK::Instance().SetSDKLanguage();
         State().success.Raise();
         loggedIn.Resolve();
@@ -85,6 +87,7 @@ Pending<bool> ChangeToGuest(const char* failureCode)
     const auto onSuccess = [isSamePlayer](const VLSession& session) {
         const bool same = session.Ywid == SDKManager::SDK_Ywid();
         SDKManager::StoreSession(session);
+        MediationAds::Instance().SetUserId();
         VLSdkUtils::Debug(session.ToJsonString());
         isSamePlayer.Resolve(same);
     };
@@ -125,6 +128,7 @@ Step<bool> SDKManager::Bind(VLAccountType type)
     const auto onSuccess = [bound](bool isBind, const VLSession& session) {
         StoreSession(session);
         VLSdkUtils::Debug(session.ToJsonString());
+        MediationAds::Instance().SetUserId();
         bound.Resolve(isBind);
     };
     const auto onFailure = [bound](const std::string&) { bound.Fail(StepError("BindOrLoginError")); };

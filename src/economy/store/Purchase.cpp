@@ -115,6 +115,11 @@ void Purchase::GrantPostponed()
     }
 }
 
+void Purchase::OnFetchAppleStoreFrontCountryCodeComplete(const std::string& countryCode) const
+{
+    Log::Info("Store country: {}", countryCode);
+}
+
 void Purchase::Grant(const Order& order)
 {
     VLPayment& store = VLPayment::Instance();

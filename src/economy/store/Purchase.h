@@ -58,6 +58,8 @@ private:
     void OnPurchaseSuccessWithOrderId(const std::string& productId, const std::string& orderId) override;
     void OnGetThroughCargoWithProviderIdSuccess(const std::string& throughCargo, const std::string& productId) override;
     void OnGetThroughCargoWithProviderIdError(const VLError& error) override { OnPurchaseError(error); }
+    // The country of the player's store account, which only one kind of store reports, and this game never asks.
+    void OnFetchAppleStoreFrontCountryCodeComplete(const std::string& countryCode) const;
 
     void Grant(const Order& order);
     void GrantPostponed();
