@@ -160,7 +160,8 @@ TEST_F(HudTest, AllOfItAtOnceFitsEachScreenInOneDrawCall)
         View().Root()->Get<Canvas>().SetMatch(AppScreen::match());
         Play("wait 0.1");
         photographer.Shoot(fmt::format("hud-full-{}x{}", size.x, size.y));
-        for (const ShownWidget& widget : ScreenQuery().Widgets())
+        const ScreenQuery screen;
+        for (const ShownWidget& widget : screen.Widgets())
             EXPECT_TRUE(widget.fits) << widget.path << " at " << size.x << "x" << size.y;
     }
     const int fullCalls = photographer.Stats().drawCalls;
