@@ -5,6 +5,7 @@
 #include "core/foundation/SystemTime.h"
 #include "economy/BoxManager.h"
 #include "economy/CardManager.h"
+#include "economy/OfflineManager.h"
 #include "economy/TechManager.h"
 #include "economy/TimeProfitManager.h"
 #include "economy/boosters/BoosterKinds.h"
@@ -132,6 +133,22 @@ TEST_F(Boosters, BuffsStackOutliveARestartAndUndoThemselves)
     EXPECT_EQ(Data().buffMultipleIncomeA.Get(), 2);
     BuffManager::Instance().RemoveBuff(BuffType::BuffMultipleIncomeA);
     EXPECT_EQ(Data().buffMultipleIncomeA.Get(), 0);
+}
+
+TEST_F(Boosters, OfflineBuffsLengthenThePaidAbsenceButNeverBeyondIt)
+{
+    constexpr std::int64_t hour = 3600;
+    const std::int64_t now = SystemTime::GetTime();
+    BuffManager::Instance().AddBuffData({"BuffAddOfflineTime", now, "10800|86400|-1"}, false);
+    EXPECT_EQ(OfflineManager::GetMaxOfflineTime(2 * hour), 5 * hour);
+    EXPECT_EQ(OfflineManager::GetRealOfflineTime(7 * hour, 2 * hour), 5 * hour) << "all of its three hours";
+    EXPECT_EQ(OfflineManager::GetRealOfflineTime(3 * hour, 2 * hour), 3 * hour) << "the one hour left uncovered";
+    EXPECT_EQ(OfflineManager::GetRealOfflineTime(hour, 2 * hour), hour);
+
+    // One that ran out half an hour ago counts the absence up to its end, on top of which the running one adds.
+    BuffManager::Instance().AddBuffData({"BuffAddOfflineTime", now - 86400 - 1800, "10800|86400|-1"}, false);
+    EXPECT_EQ(OfflineManager::GetMaxOfflineTime(2 * hour), 5 * hour);
+    EXPECT_EQ(OfflineManager::GetRealOfflineTime(7 * hour, 2 * hour), 7 * hour);
 }
 
 TEST_F(Boosters, AnIncomeBuffKeepsItsCountdownOnTheHudAcrossARestart)

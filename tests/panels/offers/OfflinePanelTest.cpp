@@ -104,6 +104,16 @@ TEST_F(OfflinePanelTest, TheManagerAndAFactorAddUpInEitherOrder)
     }
 }
 
+TEST_F(OfflinePanelTest, ExtraOfflineHoursCountWithTheManagerToo)
+{
+    Data().offlineRevenue.Set(2 * 3600);
+    ComeBackAfter(3 * 86400);
+    Play("until \"4 h\" 0\nuntil \"Keeps the crews earning for up to 12 hours.\" 0");
+    EXPECT_NEAR(Data().offlineCache.Get().ToDouble() / income, 4 * hour, 2);
+    Data().offlineManager.Set(true);
+    EXPECT_NEAR(Data().offlineCache.Get().ToDouble() / income, 12 * hour, 2);
+}
+
 TEST_F(OfflinePanelTest, ABoostCountsUntilItEndsAndAnAbsenceDuringAVideoIsPaidSilently)
 {
     AdDoubleManager::Instance().WatchAdVideo();
