@@ -31,7 +31,8 @@ TEST_F(GeneratorTest, ThePriceFollowsEveryFactor)
 {
     Load();
     Generator& line = Line(1);
-    const double base = line.Price;
+    // Without the factor of the centre.
+    const double base = line.Price / PrestigeManager::Instance().Profit.Get();
     lines.AddProfit(ProfitType::TypeA, 1, 1);
     line.profitATemp.Set(1);
     lines.AddProfit(ProfitType::TypeB, 0, 0.5f);
