@@ -30,7 +30,7 @@ struct PlayLimit : GameTest {
     // Waits for the text, and taps the only button.
     void Acknowledge(const std::string& key)
     {
-        Play("until \"" + Localization::Get(key) + "\" 1\nwait 0.4\ntap \"Quit\"");
+        Play("until \"" + Localization::Get(key) + "\" 1\nwait 0.4\ntap \"" + Localization::Get("ui_quit_yes") + "\"");
     }
 };
 
