@@ -70,7 +70,7 @@ TEST_F(FactoryTablesTest, EveryLineOfEveryCentreHasItsRows)
 }
 
 // The tutorial shows one dock and one outlet, and a queue of vans; the optional guides wait for the gold that their
-// purchase costs. An event's centre earns at the full price.
+// purchase costs.
 TEST_F(FactoryTablesTest, TheFirstCentreStartsAsTheGuidesExpect)
 {
     FactoryTables().Load();
@@ -83,9 +83,6 @@ TEST_F(FactoryTablesTest, TheFirstCentreStartsAsTheGuidesExpect)
     EXPECT_GE(guide.tutorialRequestAmount1, Config::GetConveyorOutConfig(2).cost);
     EXPECT_GE(guide.tutorialRequestAmount2, Config::GetPackageConfig(2).sorting_machine_price);
     EXPECT_GE(guide.tutorialRequestAmount3, Config::GetPrestigeConfig(2).price);
-
-    Config::SelectEventSceneConfig(1);
-    EXPECT_EQ(Config::GetPrestigeProfit(1), 1);
 }
 
 TEST_F(FactoryTablesTest, ReferencesLeadSomewhere)

@@ -31,8 +31,7 @@ TEST_F(GeneratorTest, ThePriceFollowsEveryFactor)
 {
     Load();
     Generator& line = Line(1);
-    // Without the factor of the centre.
-    const double base = line.Price / PrestigeManager::Instance().Profit.Get();
+    const double base = line.Price;
     lines.AddProfit(ProfitType::TypeA, 1, 1);
     line.profitATemp.Set(1);
     lines.AddProfit(ProfitType::TypeB, 0, 0.5f);

@@ -25,12 +25,10 @@ protected:
 
     void ComeBackAfter(int seconds) { Play(fmt::format("away {}\nuntil OfflinePanel\nwait 1.5", seconds)); }
 
-    // The centre also earns during the few seconds for which the test plays, and its income is measured again by the
-    // time that it pays an absence, which may differ a little from the income taken here.
+    // The centre also earns during the few seconds for which the test plays.
     void ExpectPaid(double seconds, double playing = 30)
     {
-        EXPECT_NEAR((Gold() - std::exchange(mark, Gold())) / income, seconds + playing / 2,
-                    playing / 2 + 0.5 + seconds / 1000);
+        EXPECT_NEAR((Gold() - std::exchange(mark, Gold())) / income, seconds + playing / 2, playing / 2 + 0.5);
         EXPECT_EQ(Data().offlineCache.Get().ToDouble(), 0);
     }
 
