@@ -1,5 +1,6 @@
 #include "play/bot/Bot.h"
 
+#include "core/data/DataManager.h"
 #include "economy/PrestigeManager.h"
 #include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Time.h"
@@ -28,6 +29,9 @@ TEST_F(BotTest, LearnsTheGameAndRebuildsWithinTheHourWithoutLongWaits)
     ASSERT_TRUE(hasRebuilt());
     EXPECT_GE(Time::Now() - start, 20 * minute);
     EXPECT_LE(diary.longestWait, 3 * minute);
+    // Nothing was bought and no video watched.
+    EXPECT_EQ(DataManager::Instance().mainUserData->iap_purchase_count, 0);
+    EXPECT_EQ(DataManager::Instance().mainUserData->ad_count, 0);
 }
 
 } // namespace
