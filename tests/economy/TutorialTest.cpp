@@ -183,7 +183,7 @@ TEST_F(TutorialTest, TheOptionalGuidesLeadToTheSecondCentre)
 
 TEST_F(TutorialTest, TheOutletGuideIsSkippedByAPlayerWhoHasMoreOutlets)
 {
-    LaunchWith(R"({"new_user": false, "gold": "200", "conveyor_out_stock": 3})");
+    LaunchWith(R"({"new_user": false, "gold": "1000", "conveyor_out_stock": 3})");
     Play("wait 1\nexpect optional_tutorial_step == 1");
 }
 

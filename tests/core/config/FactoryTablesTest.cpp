@@ -3,6 +3,8 @@
 #include "core/config/ConfigFiles.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/ConfigTables.h"
+#include "core/config/ProgressConfigs.h"
+#include "core/config/TransportConfigs.h"
 #include "core/data/UserData.h"
 #include "core/foundation/BigDouble.h"
 #include "core/foundation/Crypto.h"
@@ -79,6 +81,22 @@ TEST_F(FactoryTablesTest, AnEventDepotStartsNewAndShortOfItsFirstPrize)
         EXPECT_LT(BigDouble::Parse(record->gold), BigDouble(Config::GetEventSceneRewardById(1).cash_requirement))
             << theme;
     }
+}
+
+// The tutorial shows one dock and one outlet, and a queue of vans; the optional guides wait for the gold that their
+// purchase costs.
+TEST_F(FactoryTablesTest, TheFirstCentreStartsAsTheGuidesExpect)
+{
+    FactoryTables().Load();
+    const auto record = UserData::Parse(Config::GetInitUserDataString());
+    EXPECT_EQ(record->conveyor_in_stock, 1);
+    EXPECT_EQ(record->conveyor_out_stock, 1);
+    EXPECT_GE(Config::GetVanCountConfigByLevel(record->van_count_level).van_count, 2);
+
+    const TutorialConfig guide = Config::GetTutorialConfig();
+    EXPECT_GE(guide.tutorialRequestAmount1, Config::GetConveyorOutConfig(2).cost);
+    EXPECT_GE(guide.tutorialRequestAmount2, Config::GetPackageConfig(2).sorting_machine_price);
+    EXPECT_GE(guide.tutorialRequestAmount3, Config::GetPrestigeConfig(2).price);
 }
 
 TEST_F(FactoryTablesTest, ReferencesLeadSomewhere)
