@@ -6,6 +6,7 @@
 #include "core/foundation/BigString.h"
 #include "core/ports/Sounds.h"
 #include "economy/TaskManager.h"
+#include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Prefab.h"
@@ -110,6 +111,10 @@ void TaskPanel::Refresh()
         else if (!row->IsCollected())
             Replace(id);
     }
+    // A quest that came in meanwhile waits for a row until one is collected.
+    for (const int id : active)
+        if (!ItemList.contains(id))
+            Log::Info("Item has been removed, id: {}", id);
 }
 
 void TaskPanel::Replace(int id)
