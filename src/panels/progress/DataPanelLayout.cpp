@@ -1,5 +1,6 @@
 #include "panels/progress/DataPanel.h"
 #include "ui/popup/PanelTemplate.h"
+#include "ui/skins/SceneSkins.h"
 
 namespace qb {
 namespace {
@@ -42,7 +43,7 @@ Widget Arrow()
 
 Widget Entry(std::string name, std::string_view icon, const Words& caption)
 {
-    return Row(std::move(name), Icon("", icon, 56),
+    return Row(std::move(name), Icon("Icon", icon, 56),
                Column(Left(Line("Text")), Left(Caption("Caption", caption)).FontSize(metrics::smallestText))
                    .Gap(-8)
                    .Flex())
@@ -56,11 +57,13 @@ Node Item()
                      .Height(48)
                      .Background("Quellbrook/Images/Common/bg_tip_00be5d", {}, 0.75f)
                      .Hidden();
+    // What a parcel earns is paid in the scene's own coin.
+    Widget value = Entry("Value", "gold", "stats_value");
+    value->At("Icon").AddComponent<GoldIcon>();
     return CardRow(LevelWell({}),
                    Column(Row(Left(Heading("Name")).Flex(), std::move(tip)),
-                          Grid({.columns = 2}, Entry("Income", "profit", "stats_income"),
-                               Entry("Value", "gold", "stats_value"), Entry("Efficiency", "speed", "stats_packed"),
-                               Entry("Count", "parcel", "stats_waiting"))
+                          Grid({.columns = 2}, Entry("Income", "profit", "stats_income"), std::move(value),
+                               Entry("Efficiency", "speed", "stats_packed"), Entry("Count", "parcel", "stats_waiting"))
                               .Gap(6))
                        .Gap(4)
                        .Flex())

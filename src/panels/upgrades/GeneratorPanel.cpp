@@ -22,6 +22,8 @@ constexpr float arrowSeconds = 0.2f;
 constexpr float arrowDelay = 0.1f;
 constexpr float arrowEntry = 100;
 constexpr float arrowExit = 200;
+// A white arrow looks the same greyed out, so one that leads nowhere fades instead.
+constexpr float deadArrowAlpha = 0.35f;
 
 bool HasSeveralLines()
 {
@@ -91,8 +93,14 @@ void GeneratorPanel::UpdateArrows()
 {
     const Generator* next = GeneratorManager::Instance().GetGenerator(currentId + 1);
     Show("Navigation", HasSeveralLines());
-    Get<Button>("Navigation/Left").interactable = currentId > 1;
-    Get<Button>("Navigation/Right").interactable = next && next->Unlocked.Get();
+    EnableArrow("Navigation/Left", currentId > 1);
+    EnableArrow("Navigation/Right", next && next->Unlocked.Get());
+}
+
+void GeneratorPanel::EnableArrow(std::string_view path, bool isEnabled)
+{
+    Get<Button>(path).interactable = isEnabled;
+    Get<CanvasGroup>(path).alpha = isEnabled ? 1 : deadArrowAlpha;
 }
 
 void GeneratorPanel::InitShow()

@@ -19,6 +19,7 @@ private:
     void GuideFirstUpgrades();
     void TurnPage(int step);
     void UpdateArrows();
+    void EnableArrow(std::string_view path, bool isEnabled);
     void SlideArrows(float outwards, float seconds, Ease ease, float delay = 0);
 
     int currentId = 0;

@@ -80,8 +80,9 @@ Node Page()
 
 Widget Arrows()
 {
-    return Row("Navigation", IconButton<SimpleButton>("Left", "back"), Spacer(),
-               IconButton<SimpleButton>("Right", "next"))
+    // Each arrow has a group of its own, so that it can fade where there is no page to turn to.
+    return Row("Navigation", IconButton<SimpleButton>("Left", "back").Group(), Spacer(),
+               IconButton<SimpleButton>("Right", "next").Group())
         .Width(1032)
         .On(Anchor::Center, 0, focusHeight)
         .Group(0);

@@ -4,10 +4,12 @@
 #include "core/ports/HudView.h"
 #include "core/ports/Panels.h"
 #include "economy/TaskManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "logistics/model/GeneratorManager.h"
 #include "panels/progress/DataPanel.h"
 #include "support/GameTest.h"
+#include "ui/skins/SceneSkins.h"
 
 #include <fmt/core.h>
 
@@ -54,6 +56,19 @@ TEST_F(ProgressPanelsTest, TheStatisticsMarkTheBestAndTheWorstLineOnlyAmongSever
     Panels::Open(PanelType::DataPanel);
     EXPECT_EQ(TextAt("DataPanel/List/ListContent/Line2/Tip/Text"), "Earns most");
     EXPECT_EQ(TextAt("DataPanel/List/ListContent/Line3/Tip/Text"), "Earns least");
+}
+
+TEST_F(ProgressPanelsTest, TheStatisticsPriceAParcelInTheScenesOwnCoin)
+{
+    for (const char* save : {"tests/saves/early.json", "tests/saves/event.json"}) {
+        Launch(save);
+        Play("wait 3\nhome");
+        Panels::Open(PanelType::DataPanel);
+        EXPECT_EQ(At("DataPanel/List/ListContent/Line1/Value/Icon").Get<Image>().ShownSprite(),
+                  Sprite::Load(SceneSprite(AutomaticTarget::Money)))
+            << save;
+        CloseGame();
+    }
 }
 
 TEST_F(ProgressPanelsTest, ATechDescribesWhatItsNextLevelAddsUntilItIsComplete)

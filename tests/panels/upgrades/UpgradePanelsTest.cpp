@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/system/Desktop.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "logistics/model/GeneratorManager.h"
 #include "services/RatingManager.h"
 #include "support/GameTest.h"
@@ -83,6 +84,21 @@ TEST_F(UpgradePanelsTest, TheLastLevelsGiveWayToThePlate)
                                "\"Every milestone reached!\""})
         EXPECT_TRUE(Shows(target)) << target;
     Play("tap Navigation/Left\nuntil \"Jewellery\" 1\nuntil UpgradeCount/Upgrade/Button 1");
+}
+
+TEST_F(UpgradePanelsTest, AnArrowWithNoPageBeyondItFadesAndTakesNoTap)
+{
+    Launch("tests/saves/late.json");
+    const auto alpha = [](const char* arrow) {
+        return HudView::Get().Root()->Get<CanvasGroup>(fmt::format("Popups/GeneratorPanel/Navigation/{}", arrow)).alpha;
+    };
+    for (const auto& [id, left, right] : {std::tuple{1, false, true}, {8, true, true}, {15, true, false}}) {
+        Open(PanelType::GeneratorPanel, id);
+        EXPECT_EQ(alpha("Left") == 1, left) << id;
+        EXPECT_EQ(alpha("Right") == 1, right) << id;
+        EXPECT_EQ(Tries("tap Navigation/Left"), left) << id;
+        Play("home");
+    }
 }
 
 TEST_F(UpgradePanelsTest, TheYardSellsPlacesUpToTheCentresLimitAndLoadsAndVans)
