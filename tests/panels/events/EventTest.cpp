@@ -123,6 +123,8 @@ TEST_P(Collecting, PaysEachPrizeOnceHoweverItEnds)
         Play("gone EventSceneRewardPanel");
     } else if (GetParam() == "Closed") {
         Play("back");
+    } else if (GetParam() == "Paused") {
+        Play("away 5\ngone EventSceneRewardPanel");
     } else if (GetParam() == "Quit") {
         CloseGame();
         Launch();
@@ -135,7 +137,7 @@ TEST_P(Collecting, PaysEachPrizeOnceHoweverItEnds)
     ExpectCollectedOnce();
 }
 
-INSTANTIATE_TEST_SUITE_P(EventRounds, Collecting, testing::Values("Watched", "Closed", "Quit", "Killed"),
+INSTANTIATE_TEST_SUITE_P(EventRounds, Collecting, testing::Values("Watched", "Closed", "Paused", "Quit", "Killed"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(EventRounds, ARequestLeftInTheQueueOpensNothingOnceTheRoundIsGone)
