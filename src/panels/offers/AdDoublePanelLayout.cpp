@@ -9,9 +9,12 @@ using namespace kit;
 
 Widget Boost()
 {
+    // The pile's front coin is laid over with the coin of the scene that is being played.
+    constexpr float pile = 250, coin = pile * 74 / 128;
     Widget picture =
-        Stack(Icon("", "gold_pile", 250), StarBadge("Factor", Literal("x2"), 150).On(Anchor::Right, 20, 50))
-            .Size(250)
+        Stack(Icon("", "gold_pile", pile), GoldCoin("Coin", coin).On(Anchor::Center, pile * 25 / 128, -pile * 23 / 128),
+              StarBadge("Factor", Literal("x2"), 150).On(Anchor::Right, 20, 50))
+            .Size(pile)
             .With<Bob>(Vec2(0, 10));
     return Showcase(Tone::Gold, std::move(picture), Outlined("ClockText", 76),
                     ProgressBar("ColckProgressBar", Tone::Green), Caption("MaxTimeLabel").Tint(palette::ink));

@@ -8,10 +8,13 @@
 #include "economy/offers/AdGemManager.h"
 #include "economy/offers/AdSpeedUpManager.h"
 #include "economy/offers/AdVanPackageManager.h"
+#include "engine/ui/Image.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/VanManager.h"
 #include "support/OfferTest.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/skins/SceneSkins.h"
 
 namespace qb {
 namespace {
@@ -141,6 +144,17 @@ TEST_F(VideoOffersTest, TheCapShowsAllItsHours)
         config.ads_amount = videos;
         Play(fmt::format(
             "wait 1\ntap Menu/Video\nuntil \"Stacks up to {} hours\" 1\nwait 0.5\nback\ngone AdDoublePanel 1", hours));
+    }
+}
+
+TEST_F(VideoOffersTest, TheBoostShowsTheCoinOfTheCentreThatIsPlayed)
+{
+    for (const std::string_view save : {"tests/saves/early.json", "tests/saves/event.json"}) {
+        CloseGame();
+        Launch(save);
+        Play("wait 1\ntap Menu/Video\nuntil AdDoublePanel/Coin 1");
+        const GameObject& panel = PopupManager::Instance()->FindPanel(PanelType::AdDoublePanel)->GetObject();
+        EXPECT_EQ(panel.Get<Image>("Coin").ShownSprite().Path(), SceneSprite(AutomaticTarget::Money)) << save;
     }
 }
 
