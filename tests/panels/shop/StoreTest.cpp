@@ -9,6 +9,7 @@
 #include "engine/locale/Localization.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/ScrollView.h"
 #include "local/server/BuiltInServer.h"
 #include "panels/shop/ShopPackagePanel.h"
 #include "services/SDKManager.h"
@@ -17,6 +18,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace qb {
@@ -408,6 +410,39 @@ TEST_F(StoreTest, TheEventShopSkipsWhatIsBrokenAndSellsTheRest)
     Buy("Robot101/BuyButton");
     EXPECT_FALSE(Panels::AnyOpen());
     EXPECT_EQ(Uploaded()["event_userdata"]["multiple_income"].AsInt(), 2);
+}
+
+TEST_F(StoreTest, TheShopListsItsRowsInOrderAndSellsCouponsOnlyWhereTheyServe)
+{
+    Launch(early);
+    Global<ConfigTables>().sets.main.shopPanelConfigs = {
+        {1, {1, "ShopTitleItem", "1|shop_box_title"}},
+        {2, {2, "ShopTitleItem", "6|shop_ad_coupon_title"}},
+        {3, {3, "ShopOfferWallItem", ""}},
+        {4, {4, "ShopCouponGroup", "11|12|13"}},
+        {5, {5, "ShopTitleItem", "2|shop_ad_coupon_title"}},
+    };
+    const std::vector<std::string> all = {"ShopTitleItem", "ShopTitleItem", "ShopCouponGroup", "ShopTitleItem"};
+    const std::vector<std::string> withoutCoupons = {"ShopTitleItem", "ShopTitleItem"};
+    const std::tuple<bool, bool, std::vector<std::string>> cases[] = {
+        {false, true, all}, {true, true, withoutCoupons}, {false, false, withoutCoupons}};
+    for (const auto& [noAd, couponSwitch, rows] : cases) {
+        Data().noAd.Set(noAd);
+        Tables().miscConfig.adCouponSwitch = couponSwitch;
+        Open(PanelType::ShopPanel);
+        const RectTransform& content =
+            *PopupManager::Instance()->CurrentPanel()->GetObject().At("List").Get<ScrollView>().content;
+        std::vector<std::pair<float, std::string>> shown;
+        for (int i = 0; i < content.GetObject().ChildCount(); ++i)
+            if (const GameObject& row = content.GetObject().Child(i); row.IsActiveSelf())
+                shown.emplace_back(-row.Get<RectTransform>().Shift().y, row.name);
+        std::ranges::sort(shown);
+        std::vector<std::string> names;
+        for (const auto& [top, name] : shown)
+            names.push_back(name);
+        EXPECT_EQ(names, rows) << noAd << couponSwitch;
+        Play("back\ngone ShopPanel 1");
+    }
 }
 
 TEST(OldPrice, ShowsOnlyForARealDiscountOnAPriceThatCanBeRead)
