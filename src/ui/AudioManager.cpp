@@ -1,7 +1,7 @@
 #include "ui/AudioManager.h"
 
 #include "core/data/DataManager.h"
-#include "core/data/SceneManager.h"
+#include "economy/events/EventSceneManager.h"
 #include "engine/core/Log.h"
 
 #include <array>
@@ -51,11 +51,15 @@ std::string ClipPath(std::string_view name)
     return path;
 }
 
-// An event with no music of its own has that of the main scene.
+// The music of the scene that the record is in, which during a switch is already the coming one. An event with no
+// music of its own has that of the main scene.
 std::string_view SceneMusic()
 {
-    const std::string& art = SceneManager::Instance().resourceId;
-    return art == "/Event1" ? "bgm_event1" : art == "/Event2" ? "bgm_event2" : "bgm";
+    const auto& record = DataManager::Instance().mainUserData;
+    if (!record || record->current_scene == SceneType::MainScene)
+        return "bgm";
+    const int theme = EventSceneManager::ResourceId();
+    return theme == 1 ? "bgm_event1" : theme == 2 ? "bgm_event2" : "bgm";
 }
 
 bool IsMusicOn()

@@ -7,6 +7,7 @@
 #include "local/server/BuiltInServer.h"
 #include "services/SDKManager.h"
 #include "support/GameTest.h"
+#include "ui/AudioManager.h"
 
 namespace qb {
 namespace {
@@ -111,6 +112,21 @@ TEST_F(EventRounds, AStaleEndDropsNoRoundThatIsRunning)
     EXPECT_TRUE(Data().mainUserData->event_sceneData && Data().mainUserData->event_userdata);
     EXPECT_EQ(Status(), EventSceneStatus::Open);
     EXPECT_FALSE(Panels::AnyOpen());
+}
+
+// The new centre's music fades in as soon as the switch begins, not the old one's again.
+TEST_F(EventRounds, TheMusicOfTheCentreThatIsEnteredFadesIn)
+{
+    Launch("tests/saves/event.json");
+    const AudioManager& audio = AudioManager::Instance();
+    EXPECT_EQ(audio.PlayingMusic(), "bgm_event1");
+    Play("tap EventSceneTip/Main/Btn");
+    EXPECT_EQ(audio.PlayingMusic(), "bgm");
+    Settle();
+    Play("tap EventSceneTip/Event/Btn\nwait 1\ntap EventBtn");
+    EXPECT_EQ(audio.PlayingMusic(), "bgm_event1");
+    Settle();
+    EXPECT_EQ(audio.PlayingMusic(), "bgm_event1");
 }
 
 struct Collecting : EventRounds, testing::WithParamInterface<std::string_view> {};

@@ -358,7 +358,8 @@ TEST_F(PopupTest, MusicFollowsItsSwitchTheFocusAndANewRecord)
     engine->focused.Set(true);
     EXPECT_EQ(audio.PlayingMusic(), "bgm");
 
-    SceneManager::Instance().resourceId = "/Event2";
+    Data().mainUserData->current_scene = SceneType::EventScene;
+    Data().mainUserData->event_sceneData = EventSceneData{.roundId = 1, .resourceId = 2};
     audio.InitEvent();
     EXPECT_EQ(audio.PlayingMusic(), "bgm_event2");
     Data().musicToggle.Reset(false);
