@@ -34,5 +34,20 @@ TEST_F(BotTest, LearnsTheGameAndRebuildsWithinTheHourWithoutLongWaits)
     EXPECT_EQ(DataManager::Instance().mainUserData->ad_count, 0);
 }
 
+// A turn that ends a hair before the time is up lets the game run on, rather than coming round again at once.
+TEST_F(BotTest, PlaysOnForAnyShareOfAFrame)
+{
+    Launch("tests/saves/early.json");
+    Play("wait 5");
+    // With nothing to buy, a turn takes no time.
+    DataManager::Instance().gold.Set(BigDouble(0));
+    play::Bot bot(player);
+    for (const double seconds : {1e-9, 0.004, 1.5 / Time::framesPerSecond}) {
+        const double start = Time::Now();
+        bot.Play(seconds);
+        EXPECT_GT(Time::Now(), start) << seconds;
+    }
+}
+
 } // namespace
 } // namespace qb

@@ -54,7 +54,8 @@ Bot::Diary Bot::Play(double seconds, const std::function<bool()>& isDone)
         if (failedTurns > mostFailedTurns)
             throw std::runtime_error("the bot's taps keep coming to nothing");
         navigator.ReturnToCentre();
-        player.Wait(std::min(restSeconds, end - Time::Now()));
+        // At least a frame, or a turn that ends a hair before the end would come round again for ever.
+        player.Wait(std::max(std::min(restSeconds, end - Time::Now()), 1. / Time::framesPerSecond));
         diary.bottleneck[static_cast<std::size_t>(slowest)] += Time::Now() - turnStart;
     }
     NotePurchase();
