@@ -164,7 +164,9 @@ TEST_P(Fuzz, RequestsToTheServer)
                                                    {"/mail/claim", "id=1"},
                                                    {"/mail/remove", "id=1"}}};
     for (int i = 0; i < 100; ++i) {
-        Server().Handle({}, login + Encipher(mutator.Damage(key)));
+        // A key damaged down to nothing cannot even be enciphered; it is sent as it is.
+        const std::string damagedKey = mutator.Damage(key);
+        Server().Handle({}, login + (damagedKey.empty() ? damagedKey : Encipher(damagedKey)));
         const Json session = Json::Parse(Decipher(Server().Handle({}, login + Encipher(key)).body))["data"];
         QueueRequest batch{.iq = static_cast<int>(session["iq"].AsInt()),
                            .session = session["session"].AsString(),
