@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigManager.h"
 #include "core/config/ProgressConfigs.h"
+#include "core/config/TransportConfigs.h"
 #include "core/data/DataHelper.h"
 #include "core/data/SceneManager.h"
 #include "core/foundation/Settings.h"
@@ -34,6 +35,16 @@ void RequirePrestigeRow(int index)
 {
     if (index < 1 || index > ConfigManager::GetPrestigeCount())
         throw std::runtime_error(fmt::format("The record's prestige_index {} is outside the table", index));
+}
+
+template <class Row>
+void RequireLevelRow(std::string_view field, int level, Row (*lookup)(int))
+{
+    try {
+        lookup(level);
+    } catch (const std::exception&) {
+        throw std::runtime_error(fmt::format("The record's {} {} is outside the table", field, level));
+    }
 }
 
 // Stops at the ends of the range, so that a huge reward cannot turn into a debt.
@@ -93,6 +104,10 @@ void DataManager::InitUserData(std::shared_ptr<UserData> record)
     mainUserData = std::move(record);
     LoadMirrors();
     RequirePrestigeRow(userData->prestige_index);
+    // The yard is built from these rows at once, so a record whose levels lie outside the tables cannot be played.
+    RequireLevelRow("van_cargo_level", userData->van_cargo_level, ConfigManager::GetVanCargoConfigByLevel);
+    RequireLevelRow("van_count_level", userData->van_count_level, ConfigManager::GetVanCountConfigByLevel);
+    RequireLevelRow("conveyor_level", userData->conveyor_level, ConfigManager::GetConveyorConfig);
 
     userData->user_id = owner;
     mainUserData->lastVersion = AppVersion();

@@ -8,6 +8,8 @@
 #include "core/ports/ManagerStarter.h"
 #include "engine/storage/Preferences.h"
 
+#include <limits>
+
 namespace qb {
 namespace {
 
@@ -27,7 +29,9 @@ protected:
 
     static std::shared_ptr<UserData> Record()
     {
-        return UserData::Parse(R"({"reg":true,"gem":10,"gold":"100","max_gold":"200","prestige_index":1})");
+        return UserData::Parse(
+            R"({"reg":true,"gem":10,"gold":"100","max_gold":"200","prestige_index":1,"van_cargo_level":1,
+                                 "van_count_level":1,"conveyor_level":1})");
     }
 
     // Loads as the app does, and forgets the save that this makes.
@@ -134,6 +138,9 @@ TEST_F(DataManagerTest, ALoadThatFailsSavesNothing)
         [](UserData& record) { record.max_gold = ""; },
         [](UserData& record) { record.prestige_index = 0; },
         [](UserData& record) { record.prestige_index = ConfigManager::GetPrestigeCount() + 1; },
+        [](UserData& record) { record.van_cargo_level = std::numeric_limits<int>::min(); },
+        [](UserData& record) { record.van_count_level = 0; },
+        [](UserData& record) { record.conveyor_level = 1 << 20; },
         [this](UserData&) {
             managers = [] {
                 Data().SaveDataToServer();
@@ -253,7 +260,12 @@ TEST_F(DataManagerTest, ARebuildResetsTheCentreAndKeepsTheRest)
     Data().AddCoupon(2);
     Data().userData->generators = {{.id = 1}, {.id = 2}};
     Data().userData->cards = {{1, 2, 3}};
-    Data().RebuildUserData({.gem = 99, .gold = "3", .van_cargo_level = 1, .generators = {{.id = 1}}});
+    Data().RebuildUserData({.gem = 99,
+                            .gold = "3",
+                            .van_cargo_level = 1,
+                            .van_count_level = 1,
+                            .generators = {{.id = 1}},
+                            .conveyor_level = 1});
 
     EXPECT_EQ(Data().gold.Get(), BigDouble::Parse(ConfigManager::GetPrestigeConfig(2).startup_coins));
     const auto saved = UserData::Parse(OnDevice().Dump());
