@@ -31,6 +31,7 @@ std::string_view NameOf(BoosterType type)
                                           "AddBuffGroup",
                                           "MultipleIncome",
                                           "AddToCoupon"};
+    static_assert(std::size(names) == static_cast<std::size_t>(BoosterType::AddToCoupon) + 1, "a kind has no name");
     const auto index = static_cast<std::size_t>(type);
     return index < std::size(names) ? names[index] : "?";
 }
