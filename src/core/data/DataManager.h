@@ -130,7 +130,8 @@ public:
 
     // The tutorial's lock, which the tutorial sets and clears.
     bool LockSaveData = false;
-    // The lock of an expired session, which the app sets and the next successful login clears.
+    // The lock of an expired session, which the app sets. It holds until the game quits: a later login, such as the
+    // one of a reboot after an absence, does not bring this device's copy back into play.
     bool sessionExpired = false;
 
     // Mirrors of the main record.

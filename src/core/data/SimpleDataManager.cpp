@@ -302,7 +302,6 @@ Step<bool> SimpleDataManager::LoginServer()
     state.sessionPlayer = player;
     std::erase_if(state.requestQueue, [&](const QueueItem& item) { return item.player != player; });
     SystemTime::SetTime(state.loginData.ts + (Time::RealSinceStartup() - sentAt) * 1000);
-    DataManager::Instance().sessionExpired = false;
     state.loggedIn.Raise();
     co_return true;
 }

@@ -188,9 +188,14 @@ TEST_F(DataManagerTest, TheTwoLocksAreApart)
 {
     Data().AddGem(1);
     Data().LockSaveData = Data().sessionExpired = true;
+    // A later login, such as a reboot's, leaves the session expired.
     Login();
     SaveInEveryLockedWay();
-    EXPECT_FALSE(Data().sessionExpired);
+    Data().TutorialSaveDataToServer();
+    Flush();
+    EXPECT_TRUE(Data().sessionExpired);
+    EXPECT_EQ(OnDevice()["gem"], Json(10));
+    EXPECT_THAT(batches, IsEmpty());
 
     Data().LockSaveData = false;
     Data().sessionExpired = true;

@@ -258,16 +258,17 @@ TEST_F(PopupTest, AnExpiredSessionLeavesOnlyQuitting)
     EXPECT_TRUE(RunUntil([&] { return engine->IsQuitRequested(); }, 1));
 }
 
-TEST_F(PopupTest, ASessionThatExpiresDuringLoadingIsAnnouncedUnlessALoginFollows)
+TEST_F(PopupTest, ASessionThatExpiresDuringLoadingIsAnnouncedOnceThereIsACanvas)
 {
     const auto expire = [] {
         EXPECT_FALSE(PopupManager::Instance());
         SimpleDataManager::SessionExpired().Raise();
     };
+    // The login that follows does not lift it.
     CloseGame();
     Timer::After(scope, 1, expire);
     Launch();
-    EXPECT_FALSE(Popups().HasPopup());
+    EXPECT_THAT(Open(), ElementsAre(warning));
 
     CloseGame();
     SimpleDataManager::LoggedIn().Subscribe(scope, [this, expire] { Timer::NextFrame(scope, expire); });
