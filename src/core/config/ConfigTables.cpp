@@ -2,11 +2,13 @@
 
 #include "core/config/ConfigFiles.h"
 #include "core/data/UserData.h"
+#include "core/foundation/BigDouble.h"
 #include "engine/json/JsonMapper.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace qb {
@@ -70,6 +72,25 @@ private:
     std::string_view prefix;
 };
 
+void RequireNumber(std::string_view field, const std::string& text)
+{
+    bool number = false;
+    try {
+        number = !std::isnan(BigDouble::Parse(text).Numerator());
+    } catch (const std::exception&) {
+        // Reported below, with the name of the field.
+    }
+    if (!number)
+        throw std::runtime_error(fmt::format("The record's {} is not a number: \"{}\"", field, text));
+}
+
+template <class Row>
+void RequireRow(std::string_view field, int level, const Table<Row>& table)
+{
+    if (!table.contains(level))
+        throw std::runtime_error(fmt::format("The record's {} {} is outside the table", field, level));
+}
+
 void ReadSceneTables(const FileSet& files, SceneTables& tables)
 {
     // Kept as text, since each new record is parsed from it, but it must be a record.
@@ -95,6 +116,13 @@ void ReadSceneTables(const FileSet& files, SceneTables& tables)
     for (const auto& [key, row] : tables.milestoneConfigDic)
         files.Require(row.prefab.size() >= row.multiplier.size(), "milestone.json",
                       fmt::format("row {} has fewer models than factors", key));
+
+    // Every new player starts from it, so a set whose own tables cannot play it would keep them all out.
+    try {
+        RequirePlayable(initialRecord, tables);
+    } catch (const std::runtime_error& error) {
+        files.Require(false, "init_data.json", error.what());
+    }
 }
 
 void ReadSharedTables(const FileSet& files, SharedTables& tables)
@@ -125,6 +153,23 @@ void ReadSharedTables(const FileSet& files, SharedTables& tables)
 }
 
 } // namespace
+
+void RequirePlayable(const UserData& record, const SceneTables& tables)
+{
+    RequireNumber("gold", record.gold);
+    RequireNumber("max_gold", record.max_gold);
+    if (!record.offline_cache.empty())
+        RequireNumber("offline_cache", record.offline_cache);
+    const int prestiges = static_cast<int>(std::ssize(tables.prestigeConfigs));
+    if (record.prestige_index < 1 || record.prestige_index > prestiges ||
+        !tables.prestigeConfigs.contains(record.prestige_index))
+        throw std::runtime_error(
+            fmt::format("The record's prestige_index {} is outside the table", record.prestige_index));
+    // The yard is built from these rows at once.
+    RequireRow("van_cargo_level", record.van_cargo_level, tables.vanCargoConfigs);
+    RequireRow("van_count_level", record.van_count_level, tables.vanCountConfigs);
+    RequireRow("conveyor_level", record.conveyor_level, tables.conveyorConfigs);
+}
 
 ConfigSets ConfigSets::Parse(const std::vector<std::string>& mainTexts, const std::vector<std::string>& eventTexts)
 {

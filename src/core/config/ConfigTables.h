@@ -38,6 +38,12 @@ struct SceneTables {
     Table<ShopPanelConfig> shopPanelConfigs;
 };
 
+struct UserData;
+
+// Throws, naming the field, for a record that these tables cannot play: gold that is not a number, or a prestige
+// level, van level or conveyor level that lies outside them.
+void RequirePlayable(const UserData& record, const SceneTables& tables);
+
 // The tables that serve both scenes.
 struct SharedTables {
     MiscConfig miscConfig;
@@ -67,7 +73,8 @@ struct SharedTables {
 
 // Both sets, parsed. Selecting a scene parses nothing, and so cannot fail halfway.
 struct ConfigSets {
-    // The texts are in the orders of ConfigFiles. Throws, naming the file, for one that is missing or unfit.
+    // The texts are in the orders of ConfigFiles. Throws, naming the file, for one that is missing or unfit, and for
+    // an initial record that its own set cannot play.
     static ConfigSets Parse(const std::vector<std::string>& mainTexts, const std::vector<std::string>& eventTexts);
 
     SharedTables shared;

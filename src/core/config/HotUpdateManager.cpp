@@ -3,6 +3,7 @@
 #include "core/config/ConfigCache.h"
 #include "core/config/ConfigFiles.h"
 #include "core/config/ConfigManager.h"
+#include "core/config/ConfigTables.h"
 #include "core/foundation/Crypto.h"
 #include "core/foundation/LoadManager.h"
 #include "core/foundation/Settings.h"
@@ -14,6 +15,9 @@
 #include "engine/storage/Preferences.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StartupEvents.h"
+
+#include <functional>
+#include <map>
 
 namespace qb {
 namespace {
@@ -115,19 +119,44 @@ std::string Decrypt(const std::string& cipherText)
     return Crypto::DecryptStringFromBytes_Aes_FromBase64(cipherText, factorySecret);
 }
 
-Texts ReadSet(std::span<const std::string_view> names, std::string_view prefix)
+using Reader = std::function<std::optional<std::string>(const std::string&)>;
+
+Texts ReadSet(std::span<const std::string_view> names, std::string_view prefix, const Reader& read)
 {
     Texts texts;
     for (const std::string_view entry : names) {
         const std::string name = fmt::format("{}{}", prefix, entry);
         try {
-            const std::string text = LoadManager::AsText(Cache().Read(name).value());
+            const std::string text = LoadManager::AsText(read(name).value());
             texts.push_back(ConfigFiles::IsEncrypted(name) ? Decrypt(text) : text);
         } catch (const std::exception&) {
             throw StepError("ConfigCheckFailed", name + " cannot be read");
         }
     }
     return texts;
+}
+
+std::optional<std::string> ReadCache(const std::string& name)
+{
+    return Cache().Read(name);
+}
+
+// Whether the cache with these files laid over it gives tables that the game can play.
+bool IsPlayableWith(const std::map<std::string, std::string>& downloads)
+{
+    const Reader read = [&](const std::string& name) -> std::optional<std::string> {
+        if (const auto download = downloads.find(name); download != downloads.end())
+            return download->second;
+        return Cache().Read(name);
+    };
+    try {
+        ConfigSets::Parse(ReadSet(ConfigFiles::Files, "", read),
+                          ReadSet(ConfigFiles::EventFiles, ConfigFiles::eventPrefix, read));
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("The downloaded config is refused, and the one in use is kept: {}", error.what());
+        return false;
+    }
 }
 
 Routine UpdateAndCheck()
@@ -215,20 +244,26 @@ Step<bool> HotUpdateManager::CheckAndUpdateFiles()
         throw StepError("LoadRemoveFileFailed", cause.Message());
     }
 
+    std::map<std::string, std::string> matching;
     for (std::size_t index = 0; index < names.size(); ++index) {
         if (Crypto::GetMd5Hash(downloads[index]) == Global<HotUpdateState>().RemoteFilesHash.at(names[index]))
-            Cache().Write(names[index], std::move(downloads[index]));
+            matching.emplace(names[index], std::move(downloads[index]));
         else
             Log::Warning("HashError: {}", names[index]);
     }
+    // A digest only says that the file is the host's: the set is checked as the game will read it before any of it
+    // replaces what is in use.
+    if (!matching.empty() && IsPlayableWith(matching))
+        for (auto& [name, bytes] : matching)
+            Cache().Write(name, std::move(bytes));
     co_return true;
 }
 
 Step<std::string> HotUpdateManager::TryCheckConfig()
 {
     BeginStep("TryCheckConfig");
-    const Texts mainSet = ReadSet(ConfigFiles::Files, "");
-    const Texts eventSet = ReadSet(ConfigFiles::EventFiles, ConfigFiles::eventPrefix);
+    const Texts mainSet = ReadSet(ConfigFiles::Files, "", ReadCache);
+    const Texts eventSet = ReadSet(ConfigFiles::EventFiles, ConfigFiles::eventPrefix, ReadCache);
     if (!ConfigManager::TryInitConfig(mainSet, eventSet))
         throw StepError("ConfigCheckFailed");
     co_return "Ok";

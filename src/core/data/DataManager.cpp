@@ -1,8 +1,8 @@
 #include "core/data/DataManager.h"
 
 #include "core/config/ConfigManager.h"
+#include "core/config/ConfigTables.h"
 #include "core/config/ProgressConfigs.h"
-#include "core/config/TransportConfigs.h"
 #include "core/data/DataHelper.h"
 #include "core/data/SceneManager.h"
 #include "core/foundation/Settings.h"
@@ -35,16 +35,6 @@ void RequirePrestigeRow(int index)
 {
     if (index < 1 || index > ConfigManager::GetPrestigeCount())
         throw std::runtime_error(fmt::format("The record's prestige_index {} is outside the table", index));
-}
-
-template <class Row>
-void RequireLevelRow(std::string_view field, int level, Row (*lookup)(int))
-{
-    try {
-        lookup(level);
-    } catch (const std::exception&) {
-        throw std::runtime_error(fmt::format("The record's {} {} is outside the table", field, level));
-    }
 }
 
 // Stops at the ends of the range, so that a huge reward cannot turn into a debt.
@@ -103,11 +93,7 @@ void DataManager::InitUserData(std::shared_ptr<UserData> record)
     userData = inEvent ? record->event_userdata : record;
     mainUserData = std::move(record);
     LoadMirrors();
-    RequirePrestigeRow(userData->prestige_index);
-    // The yard is built from these rows at once, so a record whose levels lie outside the tables cannot be played.
-    RequireLevelRow("van_cargo_level", userData->van_cargo_level, ConfigManager::GetVanCargoConfigByLevel);
-    RequireLevelRow("van_count_level", userData->van_count_level, ConfigManager::GetVanCountConfigByLevel);
-    RequireLevelRow("conveyor_level", userData->conveyor_level, ConfigManager::GetConveyorConfig);
+    RequirePlayable(*userData, Global<ConfigTables>().Selected());
 
     userData->user_id = owner;
     mainUserData->lastVersion = AppVersion();

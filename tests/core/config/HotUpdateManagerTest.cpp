@@ -121,6 +121,37 @@ TEST_F(HotUpdateTest, ABadTableGivesWayToTheFactoryCopies)
     }
 }
 
+TEST_F(HotUpdateTest, ASetThatANewPlayerCannotStartFromKeepsTheLastGoodOne)
+{
+    PublishChangedTable();
+    Load();
+    ASSERT_TRUE(TableIsChanged());
+
+    // Each matches its digest and reads as a record; the game could not play any of them.
+    const std::pair<std::string, Json::Member> cases[] = {{"init_data.json", {"gold", "lots"}},
+                                                          {"init_data.json", {"max_gold", ""}},
+                                                          {"init_data.json", {"prestige_index", 99}},
+                                                          {"event_init_data.json", {"van_cargo_level", 0}},
+                                                          {"event_init_data.json", {"conveyor_level", -1}}};
+    for (const auto& [name, fault] : cases) {
+        const std::string& secret = Settings::Factory().aesSecret;
+        Json record = Json::Parse(Crypto::DecryptStringFromBytes_Aes_FromBase64(Factory(name), secret));
+        record.Set(fault.first, fault.second);
+        Publish(name, Crypto::EncryptStringToBytes_Aes_ToBase64(record.Dump()));
+        Load();
+        EXPECT_THAT(requests, testing::Contains(name));
+        EXPECT_TRUE(IsFactoryCopy(name)) << name << " " << fault.first;
+        EXPECT_TRUE(TableIsChanged()) << "the last good set is the one in use";
+        EXPECT_EQ(
+            Json::Parse(ConfigManager::GetInitUserDataString())["gold"],
+            Json::Parse(Crypto::DecryptStringFromBytes_Aes_FromBase64(Factory("init_data.json"), secret))["gold"]);
+        hosted.erase(name);
+        digests = Json::Parse(hosted["version.json"]);
+        digests.Erase(name);
+        hosted["version.json"] = digests.Dump();
+    }
+}
+
 TEST_F(HotUpdateTest, ADamagedCacheIsRepairedWithoutAHost)
 {
     Load();
