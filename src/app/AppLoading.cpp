@@ -14,6 +14,7 @@
 #include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapper.h"
+#include "engine/locale/Localization.h"
 #include "engine/reactive/Timer.h"
 #include "engine/scene/ObjectPool.h"
 #include "logistics/scene/Map.h"
@@ -33,6 +34,18 @@ template <class T>
 Routine Passes(Step<T> step)
 {
     co_await step;
+}
+
+// The player's words for what stopped the loading; the codes go to the log.
+std::string LoadingErrorText(std::string_view code)
+{
+    if (code == "SDKInstallFailed" || code == "SDKLoginFailed" || code == "LoginError")
+        return "ui_load_error_login";
+    if (code == "GetUserDataError")
+        return "ui_load_error_server";
+    if (code == "InitUserDataError")
+        return "ui_load_error_record";
+    return "ui_load_error";
 }
 
 void TraceStep(const char* step)
@@ -99,27 +112,39 @@ Routine AppCenter::LoadUserData()
     if (showsProgress)
         SetLoadingPercent(95, 4);
 
-    std::shared_ptr<UserData> serverCopy;
+    ServerCopy serverCopy;
     try {
-        serverCopy = co_await SimpleDataManager::GetUserData();
+        serverCopy =
+            ReadServerCopy(co_await SimpleDataManager::RequestServer(std::string(ServerAction::getUserData), ""));
     } catch (const StepError&) {
         CrashReportLog::Error(isReboot ? "RebootGetUserDataError" : "LoginGetUserDataError");
         throw StepError("GetUserDataError", "ServerDataGetFailed");
     }
 
-    const std::shared_ptr<UserData> record = ChooseRecord(std::move(localCopy), std::move(serverCopy));
-    const bool mustUpdate = record->forceUpdateVersion == AppVersion();
-    try {
-        LeaveUnplayableEvent(*record);
-        SelectSceneOf(*record);
-        if (!mustUpdate)
-            DataManager::Instance().InitUserData(record);
-    } catch (const std::exception& error) {
-        Log::Error("InitUserDataError: {}", error.what());
-        CrashReportLog::Error("InitUserDataError");
-        CrashReportLog::Info(ToJson(*record));
-        throw StepError("InitUserDataError");
+    // A copy that cannot be played gives way to the other one, and is kept. Nothing is stored or sent of it, so that
+    // once it is mended, or the tables are, it plays again.
+    if (!serverCopy.record)
+        KeepAside(SDKManager::SDK_Ywid(), {.source = RecordCopy::Source::Server, .text = serverCopy.text});
+    std::shared_ptr<UserData> record;
+    bool mustUpdate = false;
+    for (const RecordCopy& copy : ChooseRecords(std::move(localCopy), serverCopy)) {
+        mustUpdate = copy.record->forceUpdateVersion == AppVersion();
+        try {
+            LeaveUnplayableEvent(*copy.record);
+            SelectSceneOf(*copy.record);
+            if (!mustUpdate)
+                DataManager::Instance().InitUserData(copy.record);
+            record = copy.record;
+            break;
+        } catch (const std::exception& error) {
+            Log::Error("InitUserDataError: {}", error.what());
+            CrashReportLog::Error("InitUserDataError");
+            CrashReportLog::Info(copy.text);
+            KeepAside(SDKManager::SDK_Ywid(), copy);
+        }
     }
+    if (!record)
+        throw StepError("InitUserDataError");
     if (mustUpdate)
         co_await StopForForcedUpdate();
 
@@ -184,7 +209,8 @@ void AppCenter::FinishLoading()
 
 void AppCenter::ShowLoadingError(const StepError& error)
 {
-    ShowTipPanel(error.Message() + error.Inner(), [this] { StartLoading(); }, {});
+    ShowTipPanel(Localization::Get(LoadingErrorText(error.Message())), [this] { StartLoading(); }, {});
+    Log::Warning("Loading failed: {} {}", error.Message(), error.Inner());
     CrashReportLog::Error("LoadingError:" + error.Message());
 }
 

@@ -15,13 +15,20 @@
 namespace qb {
 namespace {
 
-void SetAside(std::string_view playerId, const std::string& damaged)
+// Under the first free number of the key, unless that text is already kept.
+void Keep(std::string (*key)(std::string_view, int), std::string_view playerId, const std::string& text)
 {
     int number = 1;
-    while (Preferences::HasKey(BackupKey(playerId, number)))
-        ++number;
+    for (; Preferences::HasKey(key(playerId, number)); ++number)
+        if (Preferences::GetString(key(playerId, number)) == text)
+            return;
+    Preferences::SetString(key(playerId, number), text);
+}
+
+void SetAside(std::string_view playerId, const std::string& damaged)
+{
     Preferences::Together([&] {
-        Preferences::SetString(BackupKey(playerId, number), damaged);
+        Keep(BackupKey, playerId, damaged);
         Preferences::DeleteKey(DataManager::LocalKey(playerId));
     });
 }
@@ -62,20 +69,72 @@ std::shared_ptr<UserData> ReadLocalCopy(std::string_view playerId)
     }
 }
 
-std::shared_ptr<UserData> ChooseRecord(std::shared_ptr<UserData> localCopy, std::shared_ptr<UserData> serverCopy)
+std::string ServerBackupKey(std::string_view playerId, int number)
 {
-    if (serverCopy->reg) {
-        if (localCopy && localCopy->last_save > serverCopy->last_save && !serverCopy->__RESOLVED)
-            return localCopy;
-        serverCopy->__RESOLVED = false;
-        return serverCopy;
+    return fmt::format("damaged_server_{}_{}", playerId, number);
+}
+
+ServerCopy ReadServerCopy(const Json& reply)
+{
+    ServerCopy copy{.text = reply.Dump()};
+    try {
+        copy.record = UserData::Parse(copy.text);
+    } catch (const JsonError& error) {
+        Log::Error("The server's record cannot be read: {}", error.what());
+        CrashReportLog::Error("ServerUserDataError", error.what());
     }
-    if (localCopy)
-        return localCopy;
+    return copy;
+}
+
+std::vector<RecordCopy> ChooseRecords(std::shared_ptr<UserData> localCopy, const ServerCopy& serverCopy)
+{
+    using Source = RecordCopy::Source;
+    std::vector<RecordCopy> copies;
+    const auto add = [&](const std::shared_ptr<UserData>& record, Source source) {
+        if (record)
+            copies.push_back({.record = record,
+                              .source = source,
+                              .text = source == Source::Server ? serverCopy.text : record->ToJson()});
+    };
+    const std::shared_ptr<UserData>& server = serverCopy.record;
+    if (server && server->reg) {
+        const bool localFirst = localCopy && localCopy->last_save > server->last_save && !server->__RESOLVED;
+        // The flag is the server's ruling on its own copy; a copy taken from it no longer carries it.
+        server->__RESOLVED = false;
+        if (localFirst)
+            add(localCopy, Source::Device);
+        add(server, Source::Server);
+        if (!localFirst)
+            add(localCopy, Source::Device);
+        return copies;
+    }
+    if (localCopy || !server) {
+        add(localCopy, Source::Device);
+        return copies;
+    }
     TraceNewPlayer();
     // A new player begins in the main centre, even when the last account was playing an event.
     ConfigManager::SelectMainSceneConfig();
-    return NewRecord();
+    add(NewRecord(), Source::New);
+    return copies;
+}
+
+std::shared_ptr<UserData> ChooseRecord(std::shared_ptr<UserData> localCopy, std::shared_ptr<UserData> serverCopy)
+{
+    const std::vector<RecordCopy> copies = ChooseRecords(std::move(localCopy), {.record = std::move(serverCopy)});
+    return copies.empty() ? nullptr : copies.front().record;
+}
+
+void KeepAside(std::string_view playerId, const RecordCopy& copy)
+{
+    // The text as stored, with whatever members this version does not know.
+    if (const std::string key = DataManager::LocalKey(playerId);
+        copy.source == RecordCopy::Source::Device && Preferences::HasKey(key))
+        Keep(BackupKey, playerId, Preferences::GetString(key));
+    else if (copy.source == RecordCopy::Source::Device)
+        Keep(BackupKey, playerId, copy.text);
+    else if (copy.source == RecordCopy::Source::Server)
+        Keep(ServerBackupKey, playerId, copy.text);
 }
 
 void LeaveUnplayableEvent(UserData& record)

@@ -3,6 +3,7 @@
 #include "app/RecordLoading.h"
 #include "core/data/DataManager.h"
 #include "core/data/SceneManager.h"
+#include "core/data/SimpleDataManager.h"
 #include "core/foundation/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonMapper.h"
@@ -109,42 +110,90 @@ TEST_F(StartUp, KeepsADamagedLocalCopyAndPlaysTheServers)
     ExpectError("damaged");
 }
 
-TEST_F(StartUp, SavesNothingOfARecordThatCannotBePlayed)
+TEST_F(StartUp, ACopyThatCannotBePlayedGivesWayToTheOtherAndIsKept)
 {
     PlayOnce();
     const Json good = LocalCopy();
-    for (const Json::Member& fault : {Json::Member{"gold", "much"}, Json::Member{"prestige_index", 99}}) {
+    const Json::Member faults[] = {{"gold", "much"}, {"prestige_index", 99}, {"van_count_level", 0}};
+    int number = 0;
+    for (const Json::Member& fault : faults) {
+        // The device's copy is the later one, but cannot be played: the server's is.
         Preferences::SetString(DataManager::LocalKey(id), good.Dump());
         ChangeLocalCopy({fault, {"gem", 5}, {"last_save", later}});
-        const Json stored = LocalCopy();
-
-        StartGame();
-        EXPECT_THAT(Notice(), HasSubstr("InitUserDataError"));
-        Play("wait 10");
+        const std::string broken = Preferences::GetString(DataManager::LocalKey(id));
+        Launch();
+        Play("expect gem == 77");
+        EXPECT_EQ(Preferences::GetString(BackupKey(id, ++number)), broken);
         CloseGame();
-        EXPECT_EQ(LocalCopy(), stored);
-        EXPECT_EQ(Server().DownloadRecord(id)["gem"], Json(77));
+        EXPECT_EQ(LocalCopy()["gem"], Json(77));
         ExpectError("InitUserDataError");
     }
+
+    // The other way round, also with a field that does not read at all.
+    const Json::Member serverFaults[] = {{"prestige_index", 99}, {"gem", "many"}};
+    number = 0;
+    for (const Json::Member& fault : serverFaults) {
+        ChangeLocalCopy({{"gem", 6}, {"last_save", "2001-01-01T00:00:00Z"}});
+        Server().UpdateRecord(id, {fault});
+        const std::string broken = Server().DownloadRecord(id).Dump();
+        Launch();
+        Play("expect gem == 6");
+        EXPECT_EQ(Json::Parse(Preferences::GetString(ServerBackupKey(id, ++number))), Json::Parse(broken));
+        Play("wait 10");
+        CloseGame();
+        EXPECT_EQ(Server().DownloadRecord(id)["gem"], Json(6));
+        EXPECT_EQ(Server().DownloadRecord(id)["prestige_index"], good["prestige_index"]);
+        Server().UpdateRecord(id, {{"gem", 77}});
+    }
+    ExpectError("InitUserDataError");
+    ExpectError("cannot be read");
 }
 
-TEST_F(StartUp, AnUnreadableServerCopyIsAnErrorAndNotANewPlayer)
+TEST_F(StartUp, WithNoCopyToPlayItSaysSoInWordsAndTheRetryPlaysTheMendedOne)
 {
     PlayOnce();
-    Server().UpdateRecord(id, {{"gem", "many"}});
+    const Json good = LocalCopy();
+    ChangeLocalCopy({{"prestige_index", 99}, {"last_save", later}});
+    const Json stored = LocalCopy();
+    Server().UpdateRecord(id, {{"gold", "lots"}, {"gem", 8}});
     StartGame();
-    EXPECT_THAT(Notice(), HasSubstr("GetUserDataErrorServerDataGetFailed"));
-    EXPECT_EQ(LocalCopy()["gem"], Json(77));
+    const std::string notice = Notice();
+    EXPECT_THAT(notice, HasSubstr("can't be opened"));
+    EXPECT_THAT(notice, testing::Not(HasSubstr("Error")));
+    EXPECT_THAT(notice, testing::Not(HasSubstr("lots")));
+    Play("wait 10");
+    EXPECT_EQ(LocalCopy(), stored);
+    EXPECT_EQ(Server().DownloadRecord(id)["gold"], Json("lots"));
+    Play("shot " + (folder.Path() / "no-copy.png").string());
+
+    Server().UpdateRecord(id, {{"gold", good["gold"]}});
+    Play("tap TipPanel/TipYesButton\nready\nexpect gem == 8");
+    CloseGame();
+    EXPECT_EQ(LocalCopy()["gem"], Json(8));
+    ExpectError("InitUserDataError");
 }
 
-TEST_F(StartUp, AFailureShowsItsCodeAndTheRetryFindsTheRecord)
+TEST_F(StartUp, AnUnreadableServerCopyIsNeverANewPlayer)
+{
+    PlayOnce();
+    Preferences::DeleteKey(DataManager::LocalKey(id));
+    Server().UpdateRecord(id, {{"gem", "many"}});
+    StartGame();
+    EXPECT_THAT(Notice(), HasSubstr("can't be opened"));
+    Play("wait 10");
+    EXPECT_EQ(Server().DownloadRecord(id)["gem"], Json("many"));
+    EXPECT_FALSE(Preferences::HasKey(DataManager::LocalKey(id)));
+    ExpectError("cannot be read");
+}
+
+TEST_F(StartUp, AFailureIsToldInWordsAndTheRetryFindsTheRecord)
 {
     PlayOnce();
     for (const HttpResponse& answer : {HttpResponse{.status = 503}, HttpResponse{.status = 200, .body = "<html>"}}) {
         StartGame();
         Scope outage;
         Http::Mount(outage, std::string(Settings::builtInGameHost), [answer](auto&, auto) { return answer; });
-        EXPECT_THAT(Notice(), HasSubstr("LoginError"));
+        EXPECT_THAT(Notice(), HasSubstr("couldn't sign you in"));
         outage.Clear();
         Play("tap TipPanel/TipYesButton\nready\nexpect gem == 77");
         CloseGame();
@@ -152,7 +201,7 @@ TEST_F(StartUp, AFailureShowsItsCodeAndTheRetryFindsTheRecord)
 
     StartGame();
     Play("sdk login fail");
-    EXPECT_THAT(Notice(), HasSubstr("SDKLoginFailed"));
+    EXPECT_THAT(Notice(), HasSubstr("couldn't sign you in"));
     Play("tap TipPanel/TipYesButton\nready\nexpect gem == 77");
 }
 
@@ -216,13 +265,32 @@ TEST_F(StartUp, ClosingStoresTheRecordAndSendsItUnlessTheSessionHasExpired)
     EXPECT_EQ(LocalCopy()["gem"], Json(80));
 }
 
+TEST_F(StartUp, AnExpiredSessionStaysExpiredUntilTheGameQuits)
+{
+    PlayOnce();
+    ChangeLocalCopy({{"new_user", false}, {"last_save", later}});
+    Launch();
+    Server().ExpireSession(id);
+    Play("away 1\nuntil WarningPanel 10");
+    int logins = 0;
+    SimpleDataManager::LoggedIn().Subscribe(scope, [&] { ++logins; });
+    // Long enough away for a reboot, which logs in again.
+    Play("away 90000\nwait 20");
+    ASSERT_GE(logins, 1);
+    Data().AddGem(3);
+    Play("wait 20\nuntil WarningPanel 1");
+    CloseGame();
+    EXPECT_EQ(LocalCopy()["gem"], Json(77));
+    EXPECT_EQ(Server().DownloadRecord(id)["gem"], Json(77));
+}
+
 TEST_F(StartUp, NobodyPlaysOnAFolderThatCanKeepNothing)
 {
     Files::Replace(folder.Path() / "file", "");
     options.dataFolder = folder.Path() / "file" / "data";
     RestartEngine();
     StartGame();
-    EXPECT_THAT(Notice(), HasSubstr("LoginError"));
+    EXPECT_THAT(Notice(), HasSubstr("couldn't sign you in"));
     CloseGame();
     ExpectError("nothing will be stored");
 }
