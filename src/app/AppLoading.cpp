@@ -141,6 +141,11 @@ Routine AppCenter::LoadUserData()
             CrashReportLog::Error("InitUserDataError");
             CrashReportLog::Info(copy.text);
             KeepAside(SDKManager::SDK_Ywid(), copy);
+            // The server's ban stands on a copy that cannot be played too: no other copy may take its place.
+            if (copy.source == RecordCopy::Source::Server && copy.record->ban_user) {
+                record = copy.record;
+                break;
+            }
         }
     }
     if (!record)

@@ -145,6 +145,16 @@ TEST_F(StartUp, ACopyThatCannotBePlayedGivesWayToTheOtherAndIsKept)
         EXPECT_EQ(Server().DownloadRecord(id)["prestige_index"], good["prestige_index"]);
         Server().UpdateRecord(id, {{"gem", 77}});
     }
+
+    // Except that a ban stays a ban.
+    Server().UpdateRecord(id, {{"prestige_index", 99}});
+    Server().SetBanned(id, true);
+    StartGame();
+    EXPECT_THAT(Notice(), HasSubstr("suspended"));
+    Play("wait 10");
+    EXPECT_FALSE(AppCenter::Instance()->IsLoadOver());
+    CloseGame();
+    EXPECT_TRUE(Server().DownloadRecord(id)["ban_user"].AsBool());
     ExpectError("InitUserDataError");
     ExpectError("cannot be read");
 }
