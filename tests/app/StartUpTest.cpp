@@ -144,7 +144,8 @@ TEST_F(StartUp, AFailureShowsItsCodeAndTheRetryFindsTheRecord)
         StartGame();
         Scope outage;
         Http::Mount(outage, std::string(Settings::builtInGameHost), [answer](auto&, auto) { return answer; });
-        EXPECT_THAT(Notice(), HasSubstr("LoginError"));
+        // The account service is at the game host too, so the SDK's login is the first to fail.
+        EXPECT_THAT(Notice(), HasSubstr("SDKLoginFailed"));
         outage.Clear();
         Play("tap TipPanel/TipYesButton\nready\nexpect gem == 77");
         CloseGame();
@@ -222,7 +223,7 @@ TEST_F(StartUp, NobodyPlaysOnAFolderThatCanKeepNothing)
     options.dataFolder = folder.Path() / "file" / "data";
     RestartEngine();
     StartGame();
-    EXPECT_THAT(Notice(), HasSubstr("LoginError"));
+    EXPECT_THAT(Notice(), HasSubstr("credential could not be stored"));
     CloseGame();
     ExpectError("nothing will be stored");
 }

@@ -78,7 +78,7 @@ protected:
 
     static constexpr std::string_view request = "GET /Config_1/version.json HTTP/1.1\r\nHost: here\r\n\r\n";
 
-    GameServer server{":memory:", Settings::Read("assets/settings.json"),
+    GameServer server{":memory:", Settings::Read("assets/settings.json"), "secret",
                       [] { return DateTime::FromUnixSeconds(1'900'000'000); }};
     std::optional<Listener> listener;
 };
