@@ -1,6 +1,11 @@
 #include "core/data/DataHelper.h"
 #include "core/data/DataManager.h"
+#include "core/foundation/GameTime.h"
+#include "core/foundation/Settings.h"
 #include "economy/offers/AdDoubleManager.h"
+#include "engine/net/Http.h"
+#include "local/server/GameServer.h"
+#include "local/server/ServerSecret.h"
 #include "logistics/model/MapManager.h"
 #include "support/GameTest.h"
 
@@ -52,6 +57,46 @@ TEST_F(OfflinePanelTest, AnAbsenceIsPaidOnceUpToTheCapAndAClockSetBackPaysNothin
     ComeBackAfter(3 * 86400);
     Play("until \"3 d\" 0\nback\nwait 3");
     ExpectPaid(2 * hour);
+}
+
+// The game against a server whose clock is its own, as a real one's is: when the device's date moves, the server's time
+// goes on as before.
+class OfflineWithServerTest : public OfflinePanelTest {
+protected:
+    OfflineWithServerTest()
+    {
+        const std::int64_t start = GameTime::Now().UnixSeconds();
+        const double realStart = clock.RealSeconds();
+        server.emplace(folder.Path() / local::ServerStore::fileName, Settings::Get(),
+                       local::ServerSecret::In(folder.Path()), [this, start, realStart] {
+                           return DateTime::FromUnixSeconds(static_cast<double>(start) + clock.RealSeconds() -
+                                                            realStart);
+                       });
+        Http::Mount(
+            scope, std::string(Settings::builtInGameHost),
+            [this](const HttpRequest& request, std::string_view path) { return server->Handle(request, path); });
+    }
+
+    std::optional<local::GameServer> server;
+};
+
+TEST_F(OfflineWithServerTest, MovingTheClockBackAndForthPaysNoAbsenceAndARealOneOnce)
+{
+    for (int toggle = 0; toggle < 3; ++toggle) {
+        clock.Shift(2 * 3600);
+        Play("wait 4");
+        EXPECT_FALSE(Tries("until OfflinePanel 0")) << toggle;
+        clock.Shift(-2 * 3600);
+        Play("wait 4");
+    }
+    // What the server counts from one login to the next is a bound, which the seconds of play also fill.
+    ExpectPaid(0, 60);
+
+    ComeBackAfter(600);
+    Play("until \"10 min\" 0\ntap ClaimButton");
+    Tries("tap ClaimButton");
+    Play("wait 3");
+    ExpectPaid(600);
 }
 
 TEST_F(OfflinePanelTest, WhatThePanelShowsIsPaidOnceWhenTheGameIsClosedOnIt)
