@@ -82,21 +82,29 @@ protected:
 
 TEST_F(OfflineWithServerTest, MovingTheClockBackAndForthPaysNoAbsenceAndARealOneOnce)
 {
-    for (int toggle = 0; toggle < 3; ++toggle) {
-        clock.Shift(2 * 3600);
-        Play("wait 4");
-        EXPECT_FALSE(Tries("until OfflinePanel 0")) << toggle;
-        clock.Shift(-2 * 3600);
-        Play("wait 4");
-    }
-    // What the server counts from one login to the next is a bound, which the seconds of play also fill.
-    ExpectPaid(0, 60);
+    const auto toggle = [this](std::string_view wait) {
+        for (int times = 0; times < 3; ++times) {
+            clock.Shift(2 * 3600);
+            Play(wait);
+            EXPECT_FALSE(Tries("until OfflinePanel 0")) << times;
+            clock.Shift(-2 * 3600);
+            Play(wait);
+        }
+    };
+    toggle("wait 4");
+    ExpectPaid(0, 30);
 
     ComeBackAfter(600);
     Play("until \"10 min\" 0\ntap ClaimButton");
     Tries("tap ClaimButton");
     Play("wait 3");
     ExpectPaid(600);
+
+    // A video credits an absence silently, but still only the time that passed. It doubles the income meanwhile.
+    Play("tap Menu/Video\nwait 0.5\ntap WatchButton\nwait 0.2");
+    toggle("wait 0.2");
+    Play("wait 5");
+    ExpectPaid(0, 2 * 10);
 }
 
 TEST_F(OfflinePanelTest, WhatThePanelShowsIsPaidOnceWhenTheGameIsClosedOnIt)
