@@ -180,6 +180,16 @@ TEST_P(Fuzz, RequestsToTheServer)
             Server().Handle({.method = HttpMethod::Post, .body = Encipher(body)}, "aes/queue");
         EXPECT_TRUE(Json::Parse(Decipher(response.body))["success"].IsBool()) << body;
         EXPECT_TRUE(Server().Store().DownloadRecord("stranger").IsObject());
+
+        // Whatever a damaged request for a key says, the one player who has a credential here is given no key.
+        const std::string request = mutator.Damage(ToJson(local::KeyRequest{.uid = id, .credential = "guess"}));
+        const Json minted = Json::Parse(
+            Decipher(Server()
+                         .Handle({.method = HttpMethod::Post, .body = request.empty() ? request : Encipher(request)},
+                                 local::keyPath)
+                         .body));
+        EXPECT_FALSE(minted["success"].AsBool() && minted["data"]["session"].AsString().starts_with(id + "."))
+            << request;
     }
     EXPECT_EQ(Server().Store().DownloadRecord(id), others);
 }
