@@ -109,7 +109,8 @@ void BoxManager::StartRound()
 
 std::int64_t BoxManager::DailyAdBoxCount()
 {
-    if (Record().lastAdBoxTime / secondsPerDay != GameTime::TimeSeconds() / secondsPerDay)
+    // Only a later day starts a new count: a date set back must not lift today's cap for when it goes forward again.
+    if (GameTime::TimeSeconds() / secondsPerDay > Record().lastAdBoxTime / secondsPerDay)
         Record().dailyAdBoxCount = 0;
     return Record().dailyAdBoxCount;
 }

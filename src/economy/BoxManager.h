@@ -42,7 +42,7 @@ public:
     // Raises the reminder after the first delay, if a box is due then.
     void DelayReminderBox();
 
-    // Boxes taken today, by the device's UTC date.
+    // Boxes taken today, by the device's UTC date. A date before that of the last box counts as its day.
     std::int64_t DailyAdBoxCount();
     bool NoMoreDailyAdBox() { return DailyAdBoxCount() >= adBox.config.daily_ad_limit; }
 

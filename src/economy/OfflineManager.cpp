@@ -7,6 +7,7 @@
 #include "core/data/SceneManager.h"
 #include "core/data/SimpleDataManager.h"
 #include "core/foundation/GameTime.h"
+#include "core/foundation/SystemTime.h"
 #include "core/ports/Panels.h"
 #include "core/ports/Restarts.h"
 #include "economy/TimeProfitManager.h"
@@ -82,29 +83,33 @@ void OfflineManager::Initialize()
 {
     load.Clear();
     isInDelayMode = false;
+    serverStamp.reset();
 }
 
 void OfflineManager::UpdateTime(bool initial)
 {
     DataManager& data = DataManager::Instance();
-    const std::int64_t serverSpan = initial ? StartNewLogin() : 0;
+    // At a load, the server's time between the logins; during play, since the last frame, on the server's clock as
+    // the game keeps it, which a change of the device's date does not move.
+    const std::optional<std::int64_t> serverSpan = initial ? StartNewLogin() : ServerSecondsSinceStamp();
     const std::int64_t now = GameTime::TimeSeconds();
     offlineBeginTime = data.ts;
 
     std::int64_t gap = IsAnyTutorialRunning() ? 0 : Difference(now, offlineBeginTime);
-    if (ConfigManager::GetMiscConfig().cheatGemOffline && serverSpan > 0 && serverSpan < gap) {
-        gap = serverSpan;
-        Log::Info("强制修改离线时间{}", gap);
+    if (ConfigManager::GetMiscConfig().cheatGemOffline && serverSpan && *serverSpan < gap) {
+        gap = *serverSpan;
+        if (gap > longestHitch)
+            Log::Info("强制修改离线时间{}", gap);
     }
     if (gap <= longestHitch)
-        return data.SetTime(now);
+        return Stamp(now);
 
     Log::Info("离线:{}秒 -- {}", gap, OfflineStartTime());
     const bool isShort = gap <= OfflineStartTime();
     if (!isShort && !DisableOfflineReward && !initial)
         return Restarts::Get().RebootGame(); // which measures the same absence again
 
-    data.SetTime(now);
+    Stamp(now);
     if (isShort)
         CreditSilently(gap);
     else if (DisableOfflineReward)
@@ -113,8 +118,9 @@ void OfflineManager::UpdateTime(bool initial)
         OfflineRevenue(gap, ConfigManager::GetMiscConfig().offlineMultipleGem);
 }
 
-// Pays what was offered last time and never claimed, and answers the server's seconds since the login before this.
-std::int64_t OfflineManager::StartNewLogin()
+// Pays what was offered last time and never claimed, and answers the server's seconds since the login before this,
+// when there was one and they are some.
+std::optional<std::int64_t> OfflineManager::StartNewLogin()
 {
     DataManager& data = DataManager::Instance();
     if (const BigDouble unclaimed = data.offlineCache.Get(); unclaimed > 0) {
@@ -123,7 +129,23 @@ std::int64_t OfflineManager::StartNewLogin()
     }
     const std::int64_t login = SimpleDataManager::GetLastServerTs();
     const std::int64_t previous = std::exchange(data.userData->last_login_ts, login);
-    return previous > 0 ? Difference(login, previous) / 1000 : 0;
+    const std::int64_t span = previous > 0 ? Difference(login, previous) / 1000 : 0;
+    return span > 0 ? std::optional(span) : std::nullopt;
+}
+
+// None when the game's idea of the server's clock has been set back since, by a server that says otherwise.
+std::optional<std::int64_t> OfflineManager::ServerSecondsSinceStamp() const
+{
+    if (!serverStamp)
+        return std::nullopt;
+    const std::int64_t span = Difference(SystemTime::GetTime(), *serverStamp);
+    return span >= 0 ? std::optional(span) : std::nullopt;
+}
+
+void OfflineManager::Stamp(std::int64_t now)
+{
+    DataManager::Instance().SetTime(now);
+    serverStamp = SystemTime::GetTime();
 }
 
 void OfflineManager::CreditSilently(std::int64_t time) const

@@ -4,6 +4,7 @@
 #include "engine/reactive/Reactive.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace qb {
 
@@ -56,11 +57,15 @@ private:
     OfflineManager();
 
     void DisableWhile(const Reactive<bool>& flag, int number);
-    std::int64_t StartNewLogin();
+    std::optional<std::int64_t> StartNewLogin();
+    std::optional<std::int64_t> ServerSecondsSinceStamp() const;
+    void Stamp(std::int64_t now);
     void CreditSilently(std::int64_t time) const;
     void OfflineRevenue(std::int64_t time, int offlineMultipleGem);
 
     std::int64_t offlineBeginTime = 0;
+    // The server's clock when the absence was last stamped during this load; none before the first.
+    std::optional<std::int64_t> serverStamp;
     bool isInDelayMode = false;
     Scope load;
     Scope process;

@@ -5,6 +5,7 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -48,6 +49,14 @@ std::optional<std::string> CheckSessionKey(std::string_view sessionKey, std::str
     if (mac.size() != expected.size() || CRYPTO_memcmp(mac.data(), expected.data(), mac.size()) != 0)
         return std::nullopt;
     return std::string(claim.substr(0, claim.rfind('.')));
+}
+
+bool IsPlayerId(std::string_view text)
+{
+    constexpr std::size_t longest = 64;
+    return !text.empty() && text.size() <= longest && std::ranges::all_of(text, [](char letter) {
+        return (letter >= '0' && letter <= '9') || (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z');
+    });
 }
 
 } // namespace qb::local

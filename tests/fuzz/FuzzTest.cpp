@@ -12,6 +12,7 @@
 #include "fuzz/Mutator.h"
 #include "local/SessionKey.h"
 #include "local/server/BuiltInServer.h"
+#include "local/server/ServerSecret.h"
 #include "services/SDKManager.h"
 #include "support/GameTest.h"
 
@@ -156,7 +157,8 @@ TEST_P(Fuzz, RequestsToTheServer)
     const Settings& settings = Settings::Get();
     const Json others = Server().Store().DownloadRecord(id);
     const std::string login = "aes/login/yarrowin?";
-    const std::string key = "ywsession=" + local::MakeSessionKey("stranger", settings.aesSecret);
+    const std::string key =
+        "ywsession=" + local::MakeSessionKey("stranger", local::ServerSecret::In(Engine::Get().Options().dataFolder));
     const std::array<QueueRequestItem, 6> actions{{{"/user/update", R"(s={"gem":1,"generators.0.id":2,"a":{"b":[1]}})"},
                                                    {"/user/getAll", ""},
                                                    {"/loamwick/sendNotification", "id=1&time=60&title=a&message=b"},
@@ -178,6 +180,16 @@ TEST_P(Fuzz, RequestsToTheServer)
             Server().Handle({.method = HttpMethod::Post, .body = Encipher(body)}, "aes/queue");
         EXPECT_TRUE(Json::Parse(Decipher(response.body))["success"].IsBool()) << body;
         EXPECT_TRUE(Server().Store().DownloadRecord("stranger").IsObject());
+
+        // Whatever a damaged request for a key says, the one player who has a credential here is given no key.
+        const std::string request = mutator.Damage(ToJson(local::KeyRequest{.uid = id, .credential = "guess"}));
+        const Json minted = Json::Parse(
+            Decipher(Server()
+                         .Handle({.method = HttpMethod::Post, .body = request.empty() ? request : Encipher(request)},
+                                 local::keyPath)
+                         .body));
+        EXPECT_FALSE(minted["success"].AsBool() && minted["data"]["session"].AsString().starts_with(id + "."))
+            << request;
     }
     EXPECT_EQ(Server().Store().DownloadRecord(id), others);
 }

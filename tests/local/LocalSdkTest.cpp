@@ -1,6 +1,7 @@
 #include "core/foundation/Settings.h"
 #include "local/SessionKey.h"
 #include "local/sdk/AccountRegister.h"
+#include "local/server/ServerSecret.h"
 #include "services/SDKManager.h"
 #include "support/SdkTest.h"
 
@@ -38,7 +39,9 @@ TEST_F(LocalSdkTest, ScriptedOutcomesAreCheckedAndUsedOnce)
     EXPECT_THROW(Sdk().Script("teleport", "fail"), std::invalid_argument);
     EXPECT_THROW(Sdk().Script("login", "maybe"), std::invalid_argument);
 
-    const auto player = [] { return CheckSessionKey(SDKManager::SDK_YwSessionKey(), Settings::Get().aesSecret); };
+    const auto player = [this] {
+        return CheckSessionKey(SDKManager::SDK_YwSessionKey(), ServerSecret::In(folder.Path()));
+    };
     Sdk().Script("login", "refused");
     Await(SDKManager::Init());
     EXPECT_EQ(player(), std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "core/foundation/Settings.h"
 #include "local/SessionKey.h"
+#include "local/server/ServerSecret.h"
 #include "services/YarrowinSDKBehaviour.h"
 #include "services/sdk/VLAdvertising.h"
 #include "services/sdk/VLUMP.h"
@@ -61,6 +62,7 @@ class SDKManagerTest : public SdkTest {
 protected:
     Phone& PlugInPhone()
     {
+        PlugIn();
         Port<VLDevice>::Provide(scope, Global<Phone>());
         return Global<Phone>();
     }
@@ -72,7 +74,7 @@ TEST_F(SDKManagerTest, TheGuestStaysTheSameAndEachLoginHasANewKey)
     Await(SDKManager::Init());
     EXPECT_THAT(phone.logins, ElementsAre(0));
     const VLSession first = SDKManager::SDKSession();
-    EXPECT_EQ(local::CheckSessionKey(first.SessionKey, Settings::Get().aesSecret), first.Ywid);
+    EXPECT_EQ(local::CheckSessionKey(first.SessionKey, local::ServerSecret::In(folder.Path())), first.Ywid);
 
     RestartEngine();
     Phone& phoneLater = PlugInPhone();

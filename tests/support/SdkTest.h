@@ -3,23 +3,25 @@
 #include "engine/json/Json.h"
 #include "engine/storage/Files.h"
 #include "local/sdk/LocalSdk.h"
+#include "local/server/BuiltInServer.h"
 #include "support/EngineTest.h"
 
 #include <sstream>
 
 namespace qb {
 
-// An engine test with the local SDK plugged in, and ways to read what it has written.
+// An engine test with the local SDK plugged in, and the built-in server for its account service, and ways to read
+// what the SDK has written.
 class SdkTest : public EngineTest {
 protected:
-    SdkTest() { Sdk(); }
+    SdkTest() { PlugIn(); }
 
     static local::LocalSdk& Sdk() { return Global<local::LocalSdk>(); }
 
     void RestartWithSdk()
     {
         RestartEngine();
-        Sdk();
+        PlugIn();
     }
 
     std::string FileText(std::string_view name) const { return Files::TryRead(folder.Path() / name).value_or(""); }
@@ -34,6 +36,12 @@ protected:
             events.push_back(json["event"].AsString() + " " + json["data"].Dump());
         }
         return events;
+    }
+
+    static void PlugIn()
+    {
+        Sdk();
+        Global<local::BuiltInServer>();
     }
 
     template <class T>

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 #include "engine/host/WindowHost.h"
 #include "engine/json/JsonMapper.h"
+#include "local/server/ServerSecret.h"
 #include "server/Listener.h"
 
 #include <CLI/CLI.hpp>
@@ -54,7 +55,7 @@ void Serve(const Options& options)
     const fs::path data = DataFolder(options);
     fs::create_directories(data);
     const Settings settings = Settings::Read(options.assets / "settings.json").OverriddenBy(data / "settings.json");
-    GameServer server(data / ServerStore::fileName, settings, Now);
+    GameServer server(data / ServerStore::fileName, settings, ServerSecret::In(data), Now);
     ReportDamage(server.Store());
     const Listener listener(server, ConfigHost(options.config), options.host, options.port);
     fmt::print("Listening on {}\n", listener.Address());

@@ -1,9 +1,13 @@
 #include "local/sdk/LocalAccount.h"
 
+#include "core/foundation/Crypto.h"
 #include "core/foundation/Settings.h"
+#include "engine/json/JsonMapper.h"
+#include "engine/net/Http.h"
 #include "engine/storage/Preferences.h"
 #include "local/SessionKey.h"
 #include "local/sdk/AccountRegister.h"
+#include "local/sdk/DeviceCredential.h"
 #include "local/sdk/SignInSheet.h"
 
 namespace qb::local {
@@ -17,6 +21,31 @@ constexpr std::string_view loggedInTypeKey = "vl__logged_in_type";
 constexpr std::int64_t loginFailedCode = 2001;
 constexpr std::int64_t bindFailedCode = 2002;
 constexpr std::int64_t bindCancelledCode = 2003;
+
+// A key for the player from the account service, which must find this device's credential for them.
+Step<std::string> RequestSessionKey(std::string playerId)
+{
+    const std::string& secret = Settings::Get().aesSecret;
+    KeyRequest request{.uid = playerId};
+    try {
+        request.credential = DeviceCredential(playerId);
+    } catch (const std::runtime_error& error) {
+        throw StepError("KeyError", error.what());
+    }
+    const std::string body = Crypto::EncryptStringToBytes_Aes_ToBase64(ToJson(request), secret);
+    Step<std::string> sent = Http::Post(Settings::Get().GameAddress() + std::string(keyPath), body);
+    const std::string reply = co_await sent;
+    KeyResult result;
+    try {
+        result = FromJson<KeyResult>(Crypto::DecryptStringFromBytes_Aes_FromBase64(reply, secret));
+    } catch (const std::exception&) {
+        throw StepError("KeyError", "the account service's answer is unreadable");
+    }
+    if (!result.success)
+        throw StepError("KeyError",
+                        fmt::format("the account service refused the key: {} {}", result.code, result.message));
+    co_return result.data.session;
+}
 
 } // namespace
 
@@ -40,12 +69,17 @@ void LocalAccount::Login(VLAccountType type)
     if (!isCached && type != YWAccountTypeExpress)
         return game.Send(&VLAccount::IDelegate::OnLoginError, VLError::Unavailable());
 
-    VLSession session = isCached ? BeginSession(PlayerId(), VLAccountType{Preferences::GetInt(loggedInTypeKey)})
-                                 : BeginSession(AccountRegister::GuestId(), YWAccountTypeExpress);
-    if (outcome == "refused")
-        session.SessionKey.pop_back();
-    game.Send(&VLAccount::IDelegate::OnLoginSuccess, session);
-    loggedIn.Raise();
+    const auto begun = [this, refused = outcome == "refused"](VLSession session) {
+        if (refused)
+            session.SessionKey.pop_back();
+        game.Send(&VLAccount::IDelegate::OnLoginSuccess, session);
+        loggedIn.Raise();
+    };
+    const auto failed = [this](VLError error) { game.Send(&VLAccount::IDelegate::OnLoginError, error); };
+    if (isCached)
+        BeginSession(PlayerId(), VLAccountType{Preferences::GetInt(loggedInTypeKey)}, begun, failed);
+    else
+        BeginSession(AccountRegister::GuestId(), YWAccountTypeExpress, begun, failed);
 }
 
 void LocalAccount::Logout()
@@ -72,24 +106,35 @@ void LocalAccount::SignIn(VLAccountType type, const std::string& profile)
         return game.Send(&VLAccount::IDelegate::OnBindOrLoginError, VLError::Of(bindCancelledCode, "Cancelled"));
 
     const std::string current = PlayerId();
-    std::string owner = AccountRegister::OwnerOf(type, profile);
-    if (owner.empty()) {
-        if (current.empty())
-            return game.Send(&VLAccount::IDelegate::OnBindOrLoginError, VLError::Of(bindFailedCode, "Not logged in"));
-        AccountRegister::AddProfile(type, profile, current);
-        owner = current;
-    }
-    game.Send(&VLAccount::IDelegate::OnBindOrLoginSuccess, owner == current, BeginSession(owner, type));
-    loggedIn.Raise();
+    const std::string owner = AccountRegister::OwnerOf(type, profile);
+    if (owner.empty() && current.empty())
+        return game.Send(&VLAccount::IDelegate::OnBindOrLoginError, VLError::Of(bindFailedCode, "Not logged in"));
+
+    // The profile is bound only once the key has come, so that a refusal leaves everything as it was.
+    const auto begun = [this, type, profile, current, isBind = owner.empty() || owner == current](VLSession session) {
+        if (AccountRegister::OwnerOf(type, profile).empty())
+            AccountRegister::AddProfile(type, profile, current);
+        game.Send(&VLAccount::IDelegate::OnBindOrLoginSuccess, isBind, session);
+        loggedIn.Raise();
+    };
+    const auto failed = [this](VLError error) { game.Send(&VLAccount::IDelegate::OnBindOrLoginError, error); };
+    BeginSession(owner.empty() ? current : owner, type, begun, failed);
 }
 
-VLSession LocalAccount::BeginSession(const std::string& playerId, VLAccountType type)
+void LocalAccount::BeginSession(const std::string& playerId, VLAccountType type, std::function<void(VLSession)> begun,
+                                std::function<void(VLError)> failed)
 {
-    Preferences::Together([&] {
-        Preferences::SetString(loggedInKey, playerId);
-        Preferences::SetInt(loggedInTypeKey, static_cast<int>(type));
-    });
-    return {.AccountType = type, .Ywid = playerId, .SessionKey = MakeSessionKey(playerId, Settings::Get().aesSecret)};
+    const auto keyCame = [playerId, type, begun = std::move(begun)](std::string key) {
+        Preferences::Together([&] {
+            Preferences::SetString(loggedInKey, playerId);
+            Preferences::SetInt(loggedInTypeKey, static_cast<int>(type));
+        });
+        begun({.AccountType = type, .Ywid = playerId, .SessionKey = std::move(key)});
+    };
+    const auto keyFailed = [failed = std::move(failed)](const StepError& error) {
+        failed(VLError::Of(loginFailedCode, error.Message() + ": " + error.Inner()));
+    };
+    Start(scope, RequestSessionKey(playerId), keyCame, keyFailed);
 }
 
 } // namespace qb::local

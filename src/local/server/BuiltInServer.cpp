@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "local/server/ServerSecret.h"
 
 namespace qb::local {
 
@@ -18,7 +19,8 @@ BuiltInServer::BuiltInServer() : configHost(Engine::Get().Options().assetFolder 
 GameServer& BuiltInServer::Server()
 {
     if (!server) {
-        server.emplace(Engine::Get().Options().dataFolder / ServerStore::fileName, Settings::Get(), GameTime::Now);
+        const std::filesystem::path& folder = Engine::Get().Options().dataFolder;
+        server.emplace(folder / ServerStore::fileName, Settings::Get(), ServerSecret::In(folder), GameTime::Now);
         if (const std::filesystem::path& damaged = server->Store().SetAsideAs(); !damaged.empty())
             Log::Error("The built-in server's file was damaged, and is kept as {}", damaged.string());
     }

@@ -2,7 +2,6 @@
 
 #include "core/foundation/Crypto.h"
 #include "engine/json/JsonMapper.h"
-#include "local/SessionKey.h"
 
 #include <charconv>
 
@@ -10,6 +9,7 @@ namespace qb::local {
 namespace {
 
 constexpr int malformed = 400;
+constexpr int forbidden = 403;
 constexpr int badSignature = 401;
 constexpr int notFound = 404;
 constexpr int replayed = 409;
@@ -82,14 +82,19 @@ void RequireMail(bool found)
 
 } // namespace
 
-GameServer::GameServer(const std::filesystem::path& storeFile, Settings settings, UtcClock clock)
-    : store(storeFile), settings(std::move(settings)), clock(std::move(clock))
+GameServer::GameServer(const std::filesystem::path& storeFile, Settings settings, std::string keySecret, UtcClock clock)
+    : store(storeFile), settings(std::move(settings)), keySecret(std::move(keySecret)), clock(std::move(clock))
 {
 }
 
 HttpResponse GameServer::Handle(const HttpRequest& request, std::string_view path)
 {
     const std::string_view route = After(root, path).value_or("");
+    if (request.method == HttpMethod::Post && path == keyPath) {
+        KeyResult result;
+        store.Transaction([&] { result = MintKey(request.body); });
+        return Encipher(ToJson(result));
+    }
     if (request.method == HttpMethod::Get) {
         if (const auto query = After(std::string(ServerPath::login) + "?", route))
             return Encipher(ToJson(Login(*query)));
@@ -102,11 +107,24 @@ HttpResponse GameServer::Handle(const HttpRequest& request, std::string_view pat
     return {notFound, "Not found"};
 }
 
+KeyResult GameServer::MintKey(std::string_view body)
+{
+    std::optional<KeyRequest> request;
+    try {
+        request = FromJson<KeyRequest>(Decipher(body).value_or(""));
+    } catch (const JsonError&) {
+    }
+    if (!request || !IsPlayerId(request->uid) || request->credential.empty())
+        return {.code = malformed, .message = "unreadable request"};
+    if (!store.ClaimDevice(request->uid, request->credential))
+        return {.code = forbidden, .message = "this device may not sign in as this player"};
+    return {.success = true, .data = {.session = MakeSessionKey(request->uid, keySecret)}};
+}
+
 LoginResult GameServer::Login(std::string_view query)
 {
     const std::string plain = Decipher(UnescapeDataString(query)).value_or("");
-    const std::optional<std::string> player =
-        CheckSessionKey(After("ywsession=", plain).value_or(""), settings.aesSecret);
+    const std::optional<std::string> player = CheckSessionKey(After("ywsession=", plain).value_or(""), keySecret);
     if (!player)
         return {.code = ServerCode::sessionKeyRefused, .message = "session key refused"};
     return {.success = true,

@@ -3,6 +3,7 @@
 #include "core/data/ServerProtocol.h"
 #include "core/foundation/Settings.h"
 #include "engine/net/HttpMessage.h"
+#include "local/SessionKey.h"
 #include "local/server/ServerStore.h"
 
 #include <functional>
@@ -10,8 +11,9 @@
 namespace qb::local {
 
 // The game server: it turns a session key into a session, and answers signed batches of actions from its store. It
-// knows nothing of sockets or of the engine, so the game can call it in-process and a program can serve it over
-// HTTP. It takes one request at a time.
+// is the account service as well, which mints those keys for the device registered as the player's, and signs them
+// with `keySecret`, the server's own. It knows nothing of sockets or of the engine, so the game can call it in-process
+// and a program can serve it over HTTP. It takes one request at a time.
 class GameServer {
 public:
     using UtcClock = std::function<DateTime()>;
@@ -19,7 +21,7 @@ public:
     // Every path of the game server begins with this.
     static constexpr std::string_view root = "aes/";
 
-    GameServer(const std::filesystem::path& storeFile, Settings settings, UtcClock clock);
+    GameServer(const std::filesystem::path& storeFile, Settings settings, std::string keySecret, UtcClock clock);
 
     // `path` is what follows the host's "/", the query included. Throws when the store fails, having changed nothing.
     HttpResponse Handle(const HttpRequest& request, std::string_view path);
@@ -27,6 +29,7 @@ public:
     ServerStore& Store() { return store; }
 
 private:
+    KeyResult MintKey(std::string_view body);
     LoginResult Login(std::string_view query);
     QueueResult RunBatch(std::string_view body);
     QueueResultItem Answer(std::string_view player, const QueueRequestItem& item);
@@ -39,6 +42,7 @@ private:
 
     ServerStore store;
     const Settings settings;
+    const std::string keySecret;
     const UtcClock clock;
 };
 

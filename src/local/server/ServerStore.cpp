@@ -4,9 +4,12 @@
 #include "engine/json/JsonMapper.h"
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 #include <array>
+#include <span>
 
 namespace qb::local {
 namespace {
@@ -21,6 +24,7 @@ constexpr const char* schema = R"(
     CREATE TABLE IF NOT EXISTS notices(
         player TEXT NOT NULL, channel INTEGER NOT NULL, title TEXT NOT NULL, content TEXT NOT NULL,
         due_at INTEGER NOT NULL, PRIMARY KEY(player, channel));
+    CREATE TABLE IF NOT EXISTS devices(player TEXT PRIMARY KEY, credential_digest TEXT NOT NULL);
 )";
 
 // A device prefers its own copy of the record when that is newer, and would never learn of a ban or a forced update.
@@ -37,6 +41,15 @@ std::string NewToken()
     if (RAND_bytes(bytes.data(), bytes.size()) != 1)
         throw std::runtime_error("The system has no randomness for a token");
     return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+std::string Sha256(std::string_view text)
+{
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("A credential could not be digested");
+    return fmt::format("{:02x}", fmt::join(std::span(digest.data(), length), ""));
 }
 
 // A field whose parent is absent is passed over: a lone amount of gold must not make half an event record.
@@ -61,6 +74,16 @@ std::string ServerStore::OpenSession(std::string_view player)
                      "ON CONFLICT(id) DO UPDATE SET session_digest = ?2, lowest_iq = ?3",
                      {player, Crypto::GetMd5Hash(session), firstIq});
     return session;
+}
+
+bool ServerStore::ClaimDevice(std::string_view player, std::string_view credential)
+{
+    const std::string digest = Sha256(credential);
+    database.Execute("INSERT INTO devices(player, credential_digest) VALUES(?, ?) ON CONFLICT(player) DO NOTHING",
+                     {player, digest});
+    const auto rows = database.Query("SELECT credential_digest FROM devices WHERE player = ?", {player});
+    return !rows.empty() && rows[0][0].size() == digest.size() &&
+           CRYPTO_memcmp(rows[0][0].data(), digest.data(), digest.size()) == 0;
 }
 
 std::optional<ServerStore::Session> ServerStore::FindSession(std::string_view session)

@@ -10,7 +10,8 @@
 
 namespace qb::local {
 
-// What the game server remembers: each player's session, record, mail and pending push notices. Every operation
+// What the game server remembers: each player's session, record, mail and pending push notices, and the device that
+// the account service gives the player's keys to. Every operation
 // names its player, so none can reach another's data. Several processes may have the same file open.
 class ServerStore {
 public:
@@ -34,6 +35,10 @@ public:
     // Where a damaged file was put when this one was opened; empty when there was none.
     const std::filesystem::path& SetAsideAs() const { return database.SetAsideAs(); }
     void Transaction(const std::function<void()>& work) { database.Transaction(work); }
+
+    // Whether the device with this credential may have the player's keys. The first device to ask for a player is
+    // registered as theirs, and from then on only it may. Only a digest of the credential is kept.
+    bool ClaimDevice(std::string_view player, std::string_view credential);
 
     // Answers a new session, which ends the player's earlier one.
     std::string OpenSession(std::string_view player);

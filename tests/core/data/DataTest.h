@@ -10,6 +10,7 @@
 #include "engine/reactive/Timer.h"
 #include "local/SessionKey.h"
 #include "local/server/BuiltInServer.h"
+#include "local/server/ServerSecret.h"
 #include "services/SDKManager.h"
 #include "support/FactoryTables.h"
 #include "support/SdkTest.h"
@@ -36,11 +37,13 @@ protected:
     static local::GameServer& Server() { return Global<local::BuiltInServer>().Server(); }
     static local::ServerStore& Store() { return Server().Store(); }
 
+    // As if the account service had given the SDK a key for the player.
     static void SignIn(const std::string& player)
     {
-        SDKManager::StoreSession(
-            {.Ywid = player, .SessionKey = local::MakeSessionKey(player, Settings::Get().aesSecret)});
+        SDKManager::StoreSession({.Ywid = player, .SessionKey = local::MakeSessionKey(player, ServerSecret())});
     }
+
+    static std::string ServerSecret() { return local::ServerSecret::In(Engine::Get().Options().dataFolder); }
 
     void Login() { Await(SimpleDataManager::Login()); }
 
@@ -80,6 +83,8 @@ private:
 
     HttpResponse ListenIn(const HttpRequest& request, std::string_view path)
     {
+        if (path == local::keyPath)
+            return Server().Handle(request, path); // the SDK's, not the game's
         if (request.method == HttpMethod::Get)
             ++logins;
         else

@@ -215,7 +215,8 @@ TEST_F(SimpleDataManagerTest, MailAndNoticesReachTheServer)
 
 TEST_F(SimpleDataManagerTest, TheSameOverRealHttp)
 {
-    local::GameServer server(":memory:", Settings::Get(), [] { return DateTime::FromUnixSeconds(1'900'000'000); });
+    local::GameServer server(":memory:", Settings::Get(), ServerSecret(),
+                             [] { return DateTime::FromUnixSeconds(1'900'000'000); });
     std::optional<local::Listener> listener;
     listener.emplace(server, local::ConfigHost(options.assetFolder / "cache"), "127.0.0.1", 0);
     const std::string address = listener->Address();

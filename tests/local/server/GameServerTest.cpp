@@ -32,10 +32,18 @@ protected:
         return Exchange({}, "aes/login/yarrowin?" + Encipher("ywsession=" + key));
     }
 
-    std::string Login(std::string_view player)
+    Json AskForKey(std::string_view player, std::string_view credential)
     {
-        return LoginWith(MakeSessionKey(player, settings.aesSecret))["data"]["session"].AsString();
+        const KeyRequest request{.uid = std::string(player), .credential = std::string(credential)};
+        return Exchange({.method = HttpMethod::Post, .body = Encipher(ToJson(request))}, std::string(keyPath));
     }
+
+    std::string KeyFor(std::string_view player)
+    {
+        return AskForKey(player, fmt::format("{}'s phone", player))["data"]["session"].AsString();
+    }
+
+    std::string Login(std::string_view player) { return LoginWith(KeyFor(player))["data"]["session"].AsString(); }
 
     Json Post(std::string body) { return Exchange({.method = HttpMethod::Post, .body = std::move(body)}, "aes/queue"); }
 
@@ -54,17 +62,36 @@ protected:
     Json Record(const std::string& session) { return Act(session, "/user/getAll")["data"]; }
 
     const Settings settings{.aesSecret = "0123456789abcdef", .sigSalt = "salt"};
-    GameServer server{":memory:", settings, [] { return DateTime::FromUnixSeconds(1'800'000'000); }};
+    GameServer server{":memory:", settings, "the server's own",
+                      [] { return DateTime::FromUnixSeconds(1'800'000'000); }};
     int iq = ServerStore::firstIq;
 };
 
-TEST_F(GameServerTest, RefusesKeysThatItsSecretDidNotSign)
+TEST_F(GameServerTest, LetsInOnlyKeysThatItsAccountServiceMinted)
 {
-    const std::string key = MakeSessionKey("ann", settings.aesSecret);
-    for (const std::string& forged : {"bob" + key.substr(3), MakeSessionKey("ann", "another secret"), std::string()})
+    const std::string key = KeyFor("ann");
+    // The secret that ships with the game signs nothing that the server believes, and a bare UID is no key.
+    for (const std::string& forged : {"bob" + key.substr(3), MakeSessionKey("ann", settings.aesSecret),
+                                      MakeSessionKey("ann", "another secret"), std::string("ann"), std::string()})
         EXPECT_EQ(LoginWith(forged)["code"], Json(403)) << forged;
     EXPECT_EQ(Exchange({}, "aes/login/yarrowin?garbage")["code"], Json(403));
-    EXPECT_EQ(LoginWith(key)["data"]["ts"].AsDouble(), 1.8e12);
+    const Json login = LoginWith(key);
+    EXPECT_EQ(login["data"]["uid"], Json("ann"));
+    EXPECT_EQ(login["data"]["ts"].AsDouble(), 1.8e12);
+}
+
+TEST_F(GameServerTest, TheAccountServiceGivesAPlayersKeysToTheirDeviceAlone)
+{
+    EXPECT_TRUE(AskForKey("ann", "ann's phone")["success"].AsBool());
+    EXPECT_TRUE(AskForKey("ann", "ann's phone")["success"].AsBool());
+    EXPECT_EQ(AskForKey("ann", "bob's phone")["code"], Json(403));
+    EXPECT_EQ(AskForKey("ann", "ann's phone ")["code"], Json(403));
+    EXPECT_TRUE(AskForKey("bob", "bob's phone")["success"].AsBool());
+
+    for (const auto& [player, credential] :
+         {std::pair{"ann", ""}, {"", "x"}, {"ann.1", "x"}, {"ann&b=1", "x"}, {"bob' OR '1'='1", "x"}})
+        EXPECT_EQ(AskForKey(player, credential)["code"], Json(400)) << player;
+    EXPECT_EQ(Exchange({.method = HttpMethod::Post, .body = "garbage"}, std::string(keyPath))["code"], Json(400));
 }
 
 TEST_F(GameServerTest, RefusedBatchesChangeNothing)
@@ -111,7 +138,7 @@ TEST_F(GameServerTest, MergesUploadsAndAnswersEachActionApart)
 TEST_F(GameServerTest, KeepsPlayersApart)
 {
     const std::string ann = Login("ann");
-    const std::string bob = Login("bob' OR '1'='1");
+    const std::string bob = Login("bob");
     Act(ann, "/user/update", R"(s={"reg":true})");
     Act(ann, "/loamwick/sendNotification", "channel=1&title=a&content=b&timeS=5");
     const std::string mail = server.Store().SendMail("ann", {.title = "Hello"});
@@ -126,6 +153,7 @@ TEST_F(GameServerTest, KeepsPlayersApart)
     EXPECT_EQ(server.Store().Mails("ann").at(0).read, 0);
     EXPECT_EQ(server.Store().Notices("ann").size(), 1u);
     EXPECT_THROW(server.Store().SetBanned("nobody", true), std::invalid_argument);
+    EXPECT_THROW(server.Store().SetBanned("bob' OR '1'='1", true), std::invalid_argument);
 }
 
 TEST_F(GameServerTest, ARulingOutlastsUploadsAndWinsUntilTheDeviceHasIt)

@@ -1,6 +1,7 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/RewardConfigs.h"
 #include "core/data/DataManager.h"
+#include "core/foundation/GameTime.h"
 #include "core/ports/Panels.h"
 #include "economy/BoxManager.h"
 #include "economy/CardManager.h"
@@ -87,6 +88,25 @@ TEST_F(CardsAndBoxes, ASkippedVideoOpensNothingAndAWatchedOneDoes)
     EXPECT_EQ(BoxManager::Instance().DailyAdBoxCount(), 0);
     OpenWith("NormalBox/CostButton");
     EXPECT_EQ(BoxManager::Instance().DailyAdBoxCount(), 1);
+}
+
+TEST_F(CardsAndBoxes, ACapReachedTodayStaysReachedWhenTheDateGoesBackAndForth)
+{
+    UserData& record = *DataManager::Instance().userData;
+    record.dailyAdBoxCount = ConfigManager::GetBoxConfig(BoxType::Normal).daily_ad_limit;
+    record.lastAdBoxTime = GameTime::TimeSeconds();
+    CloseGame();
+    constexpr std::int64_t day = 86400;
+    for (const std::int64_t shift : {-day, day, -3 * day, 3 * day}) {
+        clock.Shift(shift);
+        Launch();
+        EXPECT_TRUE(BoxManager::Instance().NoMoreDailyAdBox()) << shift;
+        EXPECT_FALSE(BoxManager::Instance().HasAdBox.Get()) << shift;
+        CloseGame();
+    }
+    clock.Advance(day);
+    Launch();
+    EXPECT_EQ(BoxManager::Instance().DailyAdBoxCount(), 0) << "the next day has boxes of its own";
 }
 
 TEST_F(CardsAndBoxes, DetailsListOnlyWhatCanBeDrawn)

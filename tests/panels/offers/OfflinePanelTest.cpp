@@ -1,6 +1,11 @@
 #include "core/data/DataHelper.h"
 #include "core/data/DataManager.h"
+#include "core/foundation/GameTime.h"
+#include "core/foundation/Settings.h"
 #include "economy/offers/AdDoubleManager.h"
+#include "engine/net/Http.h"
+#include "local/server/GameServer.h"
+#include "local/server/ServerSecret.h"
 #include "logistics/model/MapManager.h"
 #include "support/GameTest.h"
 
@@ -52,6 +57,54 @@ TEST_F(OfflinePanelTest, AnAbsenceIsPaidOnceUpToTheCapAndAClockSetBackPaysNothin
     ComeBackAfter(3 * 86400);
     Play("until \"3 d\" 0\nback\nwait 3");
     ExpectPaid(2 * hour);
+}
+
+// The game against a server whose clock is its own, as a real one's is: when the device's date moves, the server's time
+// goes on as before.
+class OfflineWithServerTest : public OfflinePanelTest {
+protected:
+    OfflineWithServerTest()
+    {
+        const std::int64_t start = GameTime::Now().UnixSeconds();
+        const double realStart = clock.RealSeconds();
+        server.emplace(folder.Path() / local::ServerStore::fileName, Settings::Get(),
+                       local::ServerSecret::In(folder.Path()), [this, start, realStart] {
+                           return DateTime::FromUnixSeconds(static_cast<double>(start) + clock.RealSeconds() -
+                                                            realStart);
+                       });
+        Http::Mount(
+            scope, std::string(Settings::builtInGameHost),
+            [this](const HttpRequest& request, std::string_view path) { return server->Handle(request, path); });
+    }
+
+    std::optional<local::GameServer> server;
+};
+
+TEST_F(OfflineWithServerTest, MovingTheClockBackAndForthPaysNoAbsenceAndARealOneOnce)
+{
+    const auto toggle = [this](std::string_view wait) {
+        for (int times = 0; times < 3; ++times) {
+            clock.Shift(2 * 3600);
+            Play(wait);
+            EXPECT_FALSE(Tries("until OfflinePanel 0")) << times;
+            clock.Shift(-2 * 3600);
+            Play(wait);
+        }
+    };
+    toggle("wait 4");
+    ExpectPaid(0, 30);
+
+    ComeBackAfter(600);
+    Play("until \"10 min\" 0\ntap ClaimButton");
+    Tries("tap ClaimButton");
+    Play("wait 3");
+    ExpectPaid(600);
+
+    // A video credits an absence silently, but still only the time that passed. It doubles the income meanwhile.
+    Play("tap Menu/Video\nwait 0.5\ntap WatchButton\nwait 0.2");
+    toggle("wait 0.2");
+    Play("wait 5");
+    ExpectPaid(0, 2 * 10);
 }
 
 TEST_F(OfflinePanelTest, WhatThePanelShowsIsPaidOnceWhenTheGameIsClosedOnIt)
