@@ -96,18 +96,22 @@ TEST_F(StoreTest, CouponsAreBoughtAndBecomeGemsWithNoAds)
     Play("drag 270 900 270 200\nwait 1\ngone Coupons12 0.1\ngone \"Video coupons\" 0.1");
 }
 
-TEST_F(StoreTest, CouponsBecomeGemsEvenIfTheGameIsClosedOnTheDialog)
+TEST_F(StoreTest, CouponsBecomeGemsEvenIfTheGameIsClosedOrKilledOnTheDialog)
 {
-    Launch(early);
-    const int gems = Data().gem.Get();
-    Data().coupon.Set(4);
-    Open(PanelType::NoAdPanel);
-    Buy("BuyButton");
-    Play("until WarningPanel 1");
-    CloseGame();
-    Launch();
-    EXPECT_EQ(Data().coupon.Get(), 0);
-    EXPECT_EQ(Data().gem.Get(), gems + 20);
+    for (const bool killed : {true, false}) {
+        Launch(killed ? early : "");
+        const int gems = Data().gem.Get();
+        Data().noAd.Set(false);
+        Data().coupon.Set(4);
+        Open(PanelType::NoAdPanel);
+        Buy("BuyButton");
+        Play("until WarningPanel 1\nwait 2");
+        killed ? RestartEngine() : CloseGame();
+        Launch();
+        EXPECT_EQ(Data().coupon.Get(), 0) << killed;
+        EXPECT_EQ(Data().gem.Get(), gems + 20) << killed;
+        CloseGame();
+    }
 }
 
 TEST_F(StoreTest, AnUpgradeThatArrivesLateCannotBePaidForAgain)
