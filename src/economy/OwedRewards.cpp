@@ -134,7 +134,11 @@ bool OwedRewards::PaySaved()
         return true;
     });
     for (const OwedRewardData& saved : due) {
-        Log::Info("Paying what was owed when the game stopped: {}{}", fmt::join(saved.rewards, ";"),
+        // The record may come from anywhere: the log gets no more than the start of a long text.
+        constexpr std::size_t most = 200;
+        const std::string rewards = fmt::format("{}", fmt::join(saved.rewards, ";"));
+        Log::Info("Paying what was owed when the game stopped: {}{}{}", std::string_view(rewards).substr(0, most),
+                  rewards.size() > most ? "..." : "",
                   saved.coffee_beans > 0 ? fmt::format(" and {} beans", saved.coffee_beans) : "");
         PayTerms(saved);
     }
