@@ -109,7 +109,8 @@ constexpr int mostSeconds = 30 * 24 * 3600;
 
 std::string OutOf(std::string_view what, double value, double least, double most)
 {
-    return value >= least && value <= most ? "" : fmt::format("{} {} lies outside {} to {}", what, value, least, most);
+    return value >= least && value <= most ? ""
+                                           : fmt::format("{} {} is not between {} and {}", what, value, least, most);
 }
 
 // Why a reward pays nothing sound, or empty when it does: what it gives must be more than nothing, and not beyond
@@ -121,13 +122,13 @@ std::string Unsound(const Booster& booster)
     case BoosterType::ProfitExt: {
         const auto& income = As<IncomeBooster>(booster);
         if (!(income.ratio > 1 && income.ratio <= mostRatio))
-            return fmt::format("the factor {} lies outside 1 to {}", income.ratio, mostRatio);
+            return fmt::format("the factor {} is not above 1 and at most {}", income.ratio, mostRatio);
         return OutOf("the duration", income.duration, 0, mostSeconds);
     }
     case BoosterType::ReduceUpgradeGenCost:
     case BoosterType::ReducePrestigeCost: {
         const float ratio = As<ReductionBooster>(booster).ratio;
-        return ratio > 0 && ratio < 1 ? "" : fmt::format("the reduction {} lies outside 0 to 1", ratio);
+        return ratio > 0 && ratio < 1 ? "" : fmt::format("the reduction {} is not between 0 and 1", ratio);
     }
     case BoosterType::ReduceUpgradeStockCost:
     case BoosterType::IncreaseWorkerSpeed:
@@ -144,7 +145,7 @@ std::string Unsound(const Booster& booster)
     case BoosterType::AddToBox:
         return OutOf("the count", booster.GetCount(), 1, mostBoxes);
     case BoosterType::OfflineRevenue:
-        return OutOf("the hours", As<BoosterOfflineRevenue>(booster).hours, 1, mostOfflineHours);
+        return OutOf("the number of hours", As<BoosterOfflineRevenue>(booster).hours, 1, mostOfflineHours);
     case BoosterType::AddBuffGroup:
         return As<BoosterAddBuffGroup>(booster).buffGroupId > 0 ? "" : "there is no such buff group";
     case BoosterType::MultipleIncome:
