@@ -122,7 +122,7 @@ std::string Unsound(const Booster& booster)
     case BoosterType::ProfitExt: {
         const auto& income = As<IncomeBooster>(booster);
         if (!(income.ratio > 1 && income.ratio <= mostRatio))
-            return fmt::format("the factor {} is not above 1 and at most {}", income.ratio, mostRatio);
+            return fmt::format("the factor {} must be above 1 and at most {}", income.ratio, mostRatio);
         return OutOf("the duration", income.duration, 0, mostSeconds);
     }
     case BoosterType::ReduceUpgradeGenCost:
