@@ -9,6 +9,7 @@
 #include "core/foundation/Settings.h"
 #include "core/foundation/TimeHelper.h"
 #include "economy/OfflineManager.h"
+#include "economy/OwedRewards.h"
 #include "economy/buffs/BuffManager.h"
 #include "economy/store/ShopPackageManager.h"
 #include "economy/tutorial/TutorialManager.h"
@@ -189,6 +190,8 @@ void AppCenter::StartGameOver()
 void AppCenter::ResumePlay()
 {
     DataManager::Instance().InitDataEvent();
+    if (OwedRewards::PaySaved())
+        DataManager::Instance().SaveDataToServer();
     TutorialManager::Instance().InitView(false);
     OfflineManager::Instance().UpdateTime(true);
     Timer::After(*this, 3, [this] {

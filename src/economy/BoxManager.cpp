@@ -91,7 +91,7 @@ std::vector<BoxChanceData> BoxManager::GetBoxChances(int group)
     std::vector<BoxChanceData> chances;
     for (const BoxChanceConfig& row : ConfigManager::GetBoxChanceConfigs(group))
         if (BoosterPtr reward = BoosterManager::TryFromString(row.reward))
-            chances.push_back({std::move(reward), row.weight, row.item_pro_name});
+            chances.push_back({std::move(reward), row.weight, row.item_pro_name, row.reward});
     return chances;
 }
 
@@ -206,6 +206,14 @@ const BoxRewards* BoxManager::GetBoxRewards(BoxType type) const
 {
     const auto found = pending.find(type);
     return found == pending.end() ? nullptr : &found->second;
+}
+
+std::string BoxManager::RewardText(BoxType type, const Booster& reward) const
+{
+    for (const BoxChanceData& chance : BoxOf(type).chances)
+        if (chance.reward.get() == &reward)
+            return chance.text;
+    return {};
 }
 
 void BoxManager::ClearBoxRewards(BoxType type)

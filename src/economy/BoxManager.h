@@ -17,6 +17,7 @@ struct BoxChanceData {
     BoosterPtr reward;
     int weight = 0;
     std::string item_pro_name; // the text key of its caption
+    std::string text; // the reward as the table writes it
 };
 
 using BoxRewards = std::vector<BoosterPtr>;
@@ -37,6 +38,8 @@ public:
 
     // What the last box of a kind held; null for no kind.
     const BoxRewards* GetBoxRewards(BoxType type) const;
+    // The table's text of one of them; empty for another booster.
+    std::string RewardText(BoxType type, const Booster& reward) const;
     void ClearBoxRewards(BoxType type);
 
     // Raises the reminder after the first delay, if a box is due then.

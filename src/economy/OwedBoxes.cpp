@@ -5,38 +5,32 @@
 #include "economy/boosters/BoosterManager.h"
 #include "engine/core/Log.h"
 
-namespace qb {
+#include <fmt/format.h>
 
-void OwedBoxes::Reward::Pay()
-{
-    if (std::exchange(isPaid, true))
-        return;
-    BoosterManager::TakeEffect(*booster);
-    DataManager::Instance().SaveData();
-}
+namespace qb {
 
 void OwedBoxes::Add(const BoosterAddToBox& booster)
 {
     Log::Info("Claim Box {} {}", booster.ParamsToText().front(), booster.count);
-    for (int left = booster.count; left > 0; --left)
-        boxes.push_back({.type = booster.boxType, .followers = left - 1});
-    claims.push_back(OwedRewards::Owe([self = shared_from_this()] { std::ranges::for_each(self->boxes, Settle); }));
+    for (int left = booster.count; left > 0; --left) {
+        const auto box = std::make_shared<Box>(Box{.type = booster.boxType, .followers = left - 1});
+        const OwedPayment unopened{.rewards = {fmt::format("addToBox|{}|1", static_cast<int>(booster.boxType))}};
+        box->claim = OwedRewards::Owe(unopened, [box] { Settle(*box); });
+        boxes.push_back(box);
+    }
 }
 
 OwedBoxes::Box* OwedBoxes::Current()
 {
-    if (boxes.empty()) {
-        // Nothing is owed any more, and this strikes the claims from the ledger.
-        std::ranges::for_each(std::exchange(claims, {}), &OwedReward::Pay);
+    if (boxes.empty())
         return nullptr;
-    }
-    Draw(boxes.front());
-    return &boxes.front();
+    Draw(*boxes.front());
+    return boxes.front().get();
 }
 
 void OwedBoxes::FinishCurrent()
 {
-    Settle(boxes.front());
+    Settle(*boxes.front());
     boxes.pop_front();
 }
 
@@ -47,16 +41,29 @@ void OwedBoxes::Draw(Box& box)
     BoxManager& manager = BoxManager::Instance();
     manager.OpenPaidPackageBox(box.type);
     Log::Info("Claim Box Num {}", box.followers);
-    if (const BoxRewards* drawn = manager.GetBoxRewards(box.type))
-        for (const BoosterPtr& booster : *drawn)
-            box.rewards.push_back({booster});
+    if (const BoxRewards* drawn = manager.GetBoxRewards(box.type)) {
+        for (const BoosterPtr& booster : *drawn) {
+            const auto pay = [booster] {
+                BoosterManager::TakeEffect(*booster);
+                DataManager::Instance().SaveData();
+            };
+            const std::string text = manager.RewardText(box.type, *booster);
+            box.rewards.push_back({.booster = booster,
+                                   .claim = text.empty()
+                                                ? OwedRewards::Owe(pay)
+                                                : OwedRewards::Owe({.rewards = {text}, .from = booster->From}, pay)});
+        }
+    }
+    // Its rewards now stand for it.
+    box.claim.Forget();
     manager.ClearBoxRewards(box.type);
 }
 
 void OwedBoxes::Settle(Box& box)
 {
     Draw(box);
-    std::ranges::for_each(box.rewards, &Reward::Pay);
+    for (const Reward& reward : box.rewards)
+        reward.Pay();
 }
 
 } // namespace qb

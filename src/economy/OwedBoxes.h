@@ -9,14 +9,17 @@ namespace qb {
 
 // Boxes that have been paid for, on their way through the opening animation. Each is drawn when its turn comes, and
 // each reward is paid once it has been shown. All that is left is an owed reward: if the game is paused, closed or
-// restarted first, it is drawn and paid on the spot, and whatever is still shown after that pays nothing more.
-class OwedBoxes : public std::enable_shared_from_this<OwedBoxes> {
+// restarted first, it is drawn and paid on the spot, and whatever is still shown after that pays nothing more. The
+// record keeps the debt meanwhile: a box not yet drawn, which a start after a kill gives back unopened, and then the
+// rewards that it drew.
+class OwedBoxes {
 public:
     struct Reward {
-        void Pay();
+        void Pay() const { claim.Pay(); }
+        bool IsPaid() const { return !claim.IsPending(); }
 
         BoosterPtr booster;
-        bool isPaid = false;
+        OwedReward claim;
     };
 
     struct Box {
@@ -24,6 +27,7 @@ public:
         int followers = 0; // boxes of the same booster that come after it
         bool isDrawn = false;
         std::vector<Reward> rewards;
+        OwedReward claim; // the box itself, until it is drawn
     };
 
     void Add(const BoosterAddToBox& booster);
@@ -36,8 +40,7 @@ private:
     static void Draw(Box& box);
     static void Settle(Box& box);
 
-    std::deque<Box> boxes;
-    std::vector<OwedReward> claims;
+    std::deque<std::shared_ptr<Box>> boxes;
 };
 
 } // namespace qb

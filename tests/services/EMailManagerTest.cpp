@@ -81,6 +81,53 @@ TEST_F(EMailManagerTest, AClaimPassesOverMalformedRewardsAndPaysOnce)
     EXPECT_THAT(Store().Mails("ann"), IsEmpty());
 }
 
+TEST_F(EMailManagerTest, AClaimRefusesAmountsOfNothingLessOrBeyondAnyRewardAndSaysSo)
+{
+    const std::string huge = "addToGems|" + std::string(100'000, '9');
+    const std::vector<std::string> refused{"addToGems|-1000000",
+                                           "addToGems|0",
+                                           "addToGems|2147483647",
+                                           "addToCoupon|-2",
+                                           "profit|1|-5|99999999",
+                                           "profitExt|0|2|99999999",
+                                           "profit|0|1",
+                                           "offlineRevenue|-3",
+                                           "offlineRevenue|0",
+                                           "addGold|-5e9",
+                                           "addGold|0",
+                                           "product|-60",
+                                           "addToCard|1|-4",
+                                           "addToBox|1|-1",
+                                           "addToBox|2|1000000",
+                                           "addMultipleIncome|-2",
+                                           "reducePrestigeCost|-1",
+                                           "reduceUpgradeGenCost|0|2",
+                                           "addBuffGroup|-1",
+                                           huge};
+    std::vector<std::string> rewards = refused;
+    rewards.push_back("addToGems|5");
+    const std::string id = Send({.rewards = rewards});
+    Fetch();
+    const int gems = data.gem.Get(), coupons = data.coupon.Get(), multiple = data.multipleIncomeA.Get();
+    const std::int64_t offline = data.offlineRevenue.Get();
+    const double gold = Gold();
+    const int boxes = record->normalBoxCount + record->gemBoxCount;
+    std::string log;
+    Log::Messages().Subscribe(scope, [&](LogLevel, std::string_view message) { log += std::string(message) + "\n"; });
+
+    mails.ClaimReward(id);
+    EXPECT_EQ(data.gem.Get(), gems + 5);
+    EXPECT_EQ(data.coupon.Get(), coupons);
+    EXPECT_EQ(data.multipleIncomeA.Get(), multiple);
+    EXPECT_EQ(data.offlineRevenue.Get(), offline);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(record->normalBoxCount + record->gemBoxCount, boxes);
+    EXPECT_THAT(record->timeProfits, IsEmpty());
+    for (const std::string& reward : refused)
+        EXPECT_THAT(log, testing::HasSubstr(fmt::format("\"{}", reward.substr(0, 40)))) << reward;
+    EXPECT_LT(log.size(), 10'000u);
+}
+
 TEST_F(EMailManagerTest, AMailThatTheServerKnowsAsClaimedPaysNothing)
 {
     const std::string id = Send({.rewards = {"addToGems|5"}});

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The small records that the save record holds in its lists and maps. Their field names are keys of stored files.
 namespace qb {
@@ -59,6 +60,17 @@ struct BuffData {
     int64_t beginTime = 0; // server seconds
     std::string buffParams;
     JSON_FIELDS(buffName, beginTime, buffParams)
+};
+
+// A reward that has been earned but not yet paid, because a show comes first. It is kept in the same save as whatever
+// paid for it, and struck in the same save as its payment, so a game that stops in between pays it at its next start.
+struct OwedRewardData {
+    int64_t id = 0; // unique in its record
+    std::vector<std::string> rewards; // booster texts
+    std::string from; // where they came from, for analytics
+    std::string from_id;
+    int coffee_beans = 0;
+    JSON_FIELDS(id, rewards, from, from_id, coffee_beans)
 };
 
 } // namespace qb

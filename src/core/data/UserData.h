@@ -115,6 +115,7 @@ struct UserData {
     DateTime ad_gem_show_time;
     int ad_gem_show_count = 0;
     int coupon = 0; // main
+    std::vector<OwedRewardData> owed_rewards; // main
 
     JSON_FIELDS(gem, gold, max_gold, offline_cache, ts, van_cargo_level, van_count_level, prestige_index, generators,
                 cards, techsData, task_rank, task_data, histroy_task_data, ad_double_count, ad_double_reward_time,
@@ -128,7 +129,8 @@ struct UserData {
                 event_resourceId, event_sceneTime, event_sceneData, packageShowNum, packageShowDate, packageBuyNum,
                 packageBuyDate, buffs, LastSpinRefresh, spinTimes, hasDial, spinUnluckyTimes, coffee_beans,
                 free_coffee_game, free_coffee_game_ts, coffee_buff, coffee_unlocked, tarvo_begin_show_time,
-                forceUpdateVersion, lastVersion, locale, ignoreEmailList, ad_gem_show_time, ad_gem_show_count, coupon)
+                forceUpdateVersion, lastVersion, locale, ignoreEmailList, ad_gem_show_time, ad_gem_show_count, coupon,
+                owed_rewards)
 };
 
 } // namespace qb

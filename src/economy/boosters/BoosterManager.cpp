@@ -15,6 +15,8 @@
 #include "services/analytics/CurrencyEvents.h"
 #include "services/analytics/DataAnalysis.h"
 
+#include <fmt/format.h>
+
 namespace qb {
 namespace {
 
@@ -99,6 +101,79 @@ const Kind& As(const Booster& booster)
     return dynamic_cast<const Kind&>(booster);
 }
 
+// The most that one reward may give. Every table stays far below; a text beyond is a mistake or an attack.
+constexpr int mostGems = 1'000'000, mostCards = 10'000, mostBoxes = 100, mostOfflineHours = 24 * 30;
+constexpr int mostMultiple = 100;
+constexpr float mostRatio = 1000;
+constexpr int mostSeconds = 30 * 24 * 3600;
+
+std::string OutOf(std::string_view what, double value, double least, double most)
+{
+    return value >= least && value <= most ? ""
+                                           : fmt::format("{} {} is not between {} and {}", what, value, least, most);
+}
+
+// Why a reward pays nothing sound, or empty when it does: what it gives must be more than nothing, and not beyond
+// what any reward gives.
+std::string Unsound(const Booster& booster)
+{
+    switch (booster.Type()) {
+    case BoosterType::Profit:
+    case BoosterType::ProfitExt: {
+        const auto& income = As<IncomeBooster>(booster);
+        if (!(income.ratio > 1 && income.ratio <= mostRatio))
+            return fmt::format("the factor {} must be above 1 and at most {}", income.ratio, mostRatio);
+        return OutOf("the duration", income.duration, 0, mostSeconds);
+    }
+    case BoosterType::ReduceUpgradeGenCost:
+    case BoosterType::ReducePrestigeCost: {
+        const float ratio = As<ReductionBooster>(booster).ratio;
+        return ratio > 0 && ratio < 1 ? "" : fmt::format("the reduction {} is not between 0 and 1", ratio);
+    }
+    case BoosterType::ReduceUpgradeStockCost:
+    case BoosterType::IncreaseWorkerSpeed:
+        return {};
+    case BoosterType::AddToGems:
+    case BoosterType::AddToCoupon:
+        return OutOf("the count", booster.GetCount(), 1, mostGems);
+    case BoosterType::AddGold:
+        return As<BoosterAddGold>(booster).count > BigDouble(0) ? "" : "the gold is not more than nothing";
+    case BoosterType::Product:
+        return OutOf("the duration", As<BoosterProduct>(booster).duration, 1, mostSeconds);
+    case BoosterType::AddToCard:
+        return OutOf("the count", booster.GetCount(), 1, mostCards);
+    case BoosterType::AddToBox:
+        return OutOf("the count", booster.GetCount(), 1, mostBoxes);
+    case BoosterType::OfflineRevenue:
+        return OutOf("the number of hours", As<BoosterOfflineRevenue>(booster).hours, 1, mostOfflineHours);
+    case BoosterType::AddBuffGroup:
+        return As<BoosterAddBuffGroup>(booster).buffGroupId > 0 ? "" : "there is no such buff group";
+    case BoosterType::MultipleIncome:
+        return OutOf("the multiple", As<BoosterMultipleIncome>(booster).multiple, 1, mostMultiple);
+    }
+    return {};
+}
+
+// What the log shows of a text from outside.
+std::string Excerpt(std::string_view text)
+{
+    constexpr std::size_t most = 80;
+    return text.size() <= most ? std::string(text)
+                               : fmt::format("{}... ({} characters)", text.substr(0, most), text.size());
+}
+
+// Null, with a line in the log, for a reward that pays nothing sound.
+BoosterPtr Sound(BoosterPtr booster, std::string_view content)
+{
+    if (!booster)
+        return nullptr;
+    if (const std::string why = Unsound(*booster); !why.empty()) {
+        Log::Warning("The reward \"{}\" is refused: {}", Excerpt(content), why);
+        return nullptr;
+    }
+    return booster;
+}
+
 } // namespace
 
 BoosterPtr BoosterManager::FromString(std::string_view content)
@@ -118,10 +193,10 @@ BoosterPtr BoosterManager::TryFromString(std::string_view content)
 {
     try {
         if (BoosterPtr booster = FromString(content))
-            return booster;
-        Log::Warning("The reward \"{}\" is of no known kind", content);
+            return Sound(std::move(booster), content);
+        Log::Warning("The reward \"{}\" is of no known kind", Excerpt(content));
     } catch (const std::exception& error) {
-        Log::Warning("The reward \"{}\" cannot be read: {}", content, error.what());
+        Log::Warning("The reward \"{}\" cannot be read: {}", Excerpt(content), Excerpt(error.what()));
     }
     return nullptr;
 }
@@ -138,7 +213,7 @@ std::shared_ptr<BoosterAddToBox> BoosterManager::GetSingleGemBoxSingle()
 
 void BoosterManager::TakeEffect(std::string_view content, std::string from, std::string fromId)
 {
-    if (const BoosterPtr booster = FromString(content)) {
+    if (const BoosterPtr booster = Sound(FromString(content), content)) {
         booster->From = std::move(from);
         booster->FromId = std::move(fromId);
         TakeEffect(*booster);

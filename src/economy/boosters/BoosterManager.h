@@ -24,14 +24,16 @@ public:
         const BoosterPtr booster = FromString(content);
         return booster ? std::shared_ptr<Kind>(booster, &dynamic_cast<Kind&>(*booster)) : nullptr;
     }
-    // For a text from outside, which must not stop its reader: whatever is wrong is logged, and gives null.
+    // For a text from outside, which must not stop its reader: whatever is wrong is logged, and gives null. So does a
+    // reward that would give nothing, less than nothing, or more than any reward gives.
     static BoosterPtr TryFromString(std::string_view content);
 
     static std::shared_ptr<BoosterAddToBox> GetSingleNormalBox();
     static std::shared_ptr<BoosterAddToBox> GetSingleGemBoxSingle();
 
     static void TakeEffect(const Booster& booster);
-    // A text that names no kind does nothing. `from` and `fromId` name the source in analytics.
+    // A text that names no kind does nothing, nor does one that TryFromString would refuse, which is logged. `from` and
+    // `fromId` name the source in analytics.
     static void TakeEffect(std::string_view content, std::string from = {}, std::string fromId = {});
     // Answers the profit boost that it started, which stays valid until the next is added; null for a permanent one.
     static TimeProfit* TakeEffect(const BoosterProfitExt& booster);

@@ -104,7 +104,7 @@ bool CoffeeMachineManager::MakeCoffee()
 
     CoffeeMakeEvent.Raise();
     beans.Set(beans.Get() - cost);
-    brew = OwedRewards::Owe([] { Instance().FinishBrew(); });
+    brew = OwedRewards::Owe({.rewards = {std::string(brewReward)}}, [] { Instance().FinishBrew(); });
     brewStart = Time::Now();
     Timer::After(timers, brewSeconds, brew);
     DataAnalysis::TraceEvent(analytics::CoffeeBeansSinkSource{.value = cost, .balance = beans.Get()});
@@ -120,7 +120,7 @@ float CoffeeMachineManager::BrewProgress() const
 void CoffeeMachineManager::FinishBrew()
 {
     Sounds::Play("end_making_ding");
-    BoosterManager::TakeEffect("addBuffGroup|6");
+    BoosterManager::TakeEffect(brewReward);
     UpdateState();
     DataAnalysis::TraceEvent(
         analytics::MakeAcupOfCoffee{.coffee_buff = ConfigManager::GetMiscConfig().coffeeEffect,

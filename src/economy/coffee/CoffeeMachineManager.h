@@ -11,6 +11,8 @@ namespace qb {
 class CoffeeMachineManager : public Singleton<CoffeeMachineManager> {
 public:
     static constexpr float brewSeconds = 3;
+    // What a cup gives.
+    static constexpr std::string_view brewReward = "addBuffGroup|6";
 
     // At each load, after the buffs.
     void Initialize();

@@ -8,7 +8,6 @@
 #include "core/foundation/SystemTime.h"
 #include "core/ports/HudView.h"
 #include "core/ports/Panels.h"
-#include "economy/boosters/BoosterManager.h"
 #include "economy/offers/VideoGate.h"
 #include "engine/reactive/Timer.h"
 #include "logistics/model/GeneratorManager.h"
@@ -79,10 +78,8 @@ int AdDialManager::Spin(int groupId)
     else
         data.AddSpinUnluckyTime();
 
-    prize = OwedRewards::Owe([rewards = row.rewards] {
-        BoosterManager::TakeEffect(rewards, {}, "spinWheel");
-        DataManager::Instance().SaveData();
-    });
+    // Owed before the spin is counted, so that the save that counts it keeps the prize.
+    prize = OwedRewards::Owe({.rewards = {row.rewards}, .fromId = "spinWheel"});
     data.SetDial(true);
     AddDialTime();
     DataAnalysis::TraceEvent(

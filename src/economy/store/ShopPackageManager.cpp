@@ -77,6 +77,11 @@ void ShopPackageManager::Initialize()
 {
     ConfigManager::SelectShopPackageGroup();
     ReSetActivePacks();
+    // What was bought stays on the map, without the camera going to look.
+    for (const auto& [id, bought] : DataManager::Instance().userData->packageBuyNum)
+        if (const std::optional<ShopPackageConfig> package = ConfigManager::GetShopPackageConfig(id);
+            package && bought > 0)
+            MapManager::Instance().AddMapDisplayValue(package->displayValue, false);
 }
 
 void ShopPackageManager::TryShowPackageByType(int type)

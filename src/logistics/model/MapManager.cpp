@@ -31,10 +31,10 @@ std::vector<std::shared_ptr<MapItemData>> MapManager::GetMapItemDataList() const
     return items;
 }
 
-void MapManager::AddMapDisplayValue(std::string_view displayValue)
+void MapManager::AddMapDisplayValue(std::string_view displayValue, bool isFocus)
 {
     for (const std::string& name : DisplayNamesOf(displayValue))
-        AddMapDisplayName(name, true);
+        AddMapDisplayName(name, isFocus);
 }
 
 std::vector<std::string> MapManager::DisplayNamesOf(std::string_view displayValue)

@@ -33,8 +33,8 @@ public:
     std::vector<std::shared_ptr<MapItemData>> GetMapItemDataList() const;
 
     void AddMapDisplayName(std::string_view name, bool isFocus) { DisplayInfos.Set(std::string(name), isFocus); }
-    // Adds, with focus, the decorations among resource ids such as "12|7".
-    void AddMapDisplayValue(std::string_view displayValue);
+    // Adds the decorations among resource ids such as "12|7", with focus unless they are only shown again.
+    void AddMapDisplayValue(std::string_view displayValue, bool isFocus = true);
     static std::vector<std::string> DisplayNamesOf(std::string_view displayValue);
     void RemoveMapDisplayName(std::string_view name) { DisplayInfos.Remove(std::string(name)); }
     // The template of a decoration; empty for an unknown name.

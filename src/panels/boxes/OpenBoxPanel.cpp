@@ -87,7 +87,7 @@ Routine OpenBoxPanel::Reveal(const OwedBoxes::Reward& reward)
     co_await GetObject().Get<Animator>().PlayToEnd("FlyingCard");
     // Copies that were paid early, by a pause, are in the card's count already.
     if (card)
-        co_await cardView.AddCount(card, reward.isPaid ? 0 : copies->count);
+        co_await cardView.AddCount(card, reward.IsPaid() ? 0 : copies->count);
     else
         co_await commonView.PlayAddMoneyEffect();
 }

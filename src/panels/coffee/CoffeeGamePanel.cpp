@@ -194,7 +194,7 @@ void CoffeeGamePanel::GrantSteps()
 void CoffeeGamePanel::EndGame()
 {
     rewardBeansNum = board->Beans();
-    winnings = OwedRewards::Owe([beans = rewardBeansNum] { AddBeans(beans); });
+    winnings = OwedRewards::Owe({.coffeeBeans = rewardBeansNum}, [beans = rewardBeansNum] { AddBeans(beans); });
     Feedback::Toast(Localization::Get("coffee_game_end"));
     Get<Button>("Title/CloseBtn").interactable = false;
     UpdateStatus();

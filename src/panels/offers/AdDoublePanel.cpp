@@ -5,6 +5,7 @@
 #include "core/data/SceneManager.h"
 #include "core/ports/Feedback.h"
 #include "core/ports/Panels.h"
+#include "economy/OwedRewards.h"
 #include "economy/boosters/BoosterKinds.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/offers/AdDoubleManager.h"
@@ -16,6 +17,8 @@
 #include "services/analytics/CardEvents.h"
 #include "services/notices/NoticePushManager.h"
 #include "ui/hud/Countdown.h"
+
+#include <fmt/format.h>
 
 namespace qb {
 namespace {
@@ -144,7 +147,10 @@ void AdDoublePanel::OnCollectReward()
         DataAnalysis::TraceEvent(analytics::OpenGoldenCardBox{});
     } else if (reward.id == "gem") {
         const auto credit = [gems = reward.qty] { AddOfferGems(gems, "ad"); };
-        Feedback::Fly(At("RewardImage"), FlyTarget::Gem, static_cast<float>(reward.qty), credit, flySpeed);
+        const OwedPayment saved{
+            .rewards = {fmt::format("addToGems|{}", reward.qty)}, .from = "gamePlay", .fromId = "ad"};
+        Feedback::Fly(At("RewardImage"), FlyTarget::Gem, static_cast<float>(reward.qty),
+                      OwedRewards::Owe(saved, credit), flySpeed);
     }
 }
 

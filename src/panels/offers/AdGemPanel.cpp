@@ -3,12 +3,15 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/MiscConfig.h"
 #include "core/ports/Feedback.h"
+#include "economy/OwedRewards.h"
 #include "economy/offers/AdGemManager.h"
 #include "economy/offers/OfferGems.h"
 #include "economy/store/IAPManager.h"
 #include "engine/locale/Localization.h"
 #include "services/analytics/AdEvents.h"
 #include "services/analytics/DataAnalysis.h"
+
+#include <fmt/format.h>
 
 namespace qb {
 
@@ -33,7 +36,9 @@ void AdGemPanel::OnPaid(PaidBy how)
         if (watched)
             IAPManager::Instance().AfterAd(false);
     };
-    Feedback::Fly(At("Reward_Earning"), FlyTarget::Gem, static_cast<float>(gemCount), credit, flySpeed);
+    const OwedPayment saved{.rewards = {fmt::format("addToGems|{}", gemCount)}, .from = "gamePlay", .fromId = "AdGem"};
+    Feedback::Fly(At("Reward_Earning"), FlyTarget::Gem, static_cast<float>(gemCount), OwedRewards::Owe(saved, credit),
+                  flySpeed);
     DataAnalysis::TraceEvent(analytics::AdGemClaim{.with_ads = watched, .value = gemCount});
     ClosePanel();
 }

@@ -4,11 +4,14 @@
 #include "core/foundation/BigString.h"
 #include "core/ports/Feedback.h"
 #include "core/ports/Sounds.h"
+#include "economy/OwedRewards.h"
 #include "economy/offers/OfferGems.h"
 #include "economy/offers/VipActorManager.h"
 #include "economy/store/IAPManager.h"
 #include "engine/ui/Text.h"
 #include "services/analytics/AdEvents.h"
+
+#include <fmt/format.h>
 
 namespace qb {
 
@@ -52,8 +55,10 @@ void AdVipPanel::OnPaid(PaidBy how)
         if (how == PaidBy::Video)
             IAPManager::Instance().AfterAd(false);
     };
+    const std::string reward =
+        gemReward ? fmt::format("addToGems|{}", gemCount) : fmt::format("addGold|{}", BigDouble(moneyCount).ToString());
     Feedback::Fly(At("Reward_Earning"), gemReward ? FlyTarget::Gem : FlyTarget::Gold, static_cast<float>(gemCount),
-                  credit, flySpeed);
+                  OwedRewards::Owe({.rewards = {reward}, .from = "gamePlay", .fromId = "vip"}, credit), flySpeed);
     DataAnalysis::TraceEvent(analytics::VIPInvestmentClaim{.reward_type = rewardType, .with_ads = true});
     ClosePanel();
 }

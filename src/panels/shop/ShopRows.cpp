@@ -6,6 +6,7 @@
 #include "core/foundation/NumberText.h"
 #include "core/foundation/StringUtils.h"
 #include "core/foundation/Utils.h"
+#include "economy/OwedRewards.h"
 #include "economy/boosters/BoosterKinds.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/events/EventSceneManager.h"
@@ -61,7 +62,8 @@ void BuyForGems(const GameObject& item, const GemShopConfig& row, const std::sha
     if (data.gem.Get() < row.price)
         return;
     data.UseGem(row.price);
-    Feedback::Fly(item, booster->FlyType(), 1, [booster] { BoosterManager::TakeEffect(*booster); });
+    Feedback::Fly(item, booster->FlyType(), 1,
+                  OwedRewards::Owe({.rewards = {row.value}}, [booster] { BoosterManager::TakeEffect(*booster); }));
     DataAnalysis::TraceEvent(analytics::GemSinkSource{
         .value = row.price, .to = "eventgemitem", .to_id = std::to_string(row.id), .balance = data.gem.Get()});
     DataAnalysis::TraceEvent(analytics::EventGemItemBuy{.eventId = data.GetEventSceneId(),

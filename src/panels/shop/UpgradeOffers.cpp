@@ -27,7 +27,6 @@ void TraceWithGems()
 void ExchangeCoupons(int gems)
 {
     DataManager& data = DataManager::Instance();
-    data.coupon.Set(0);
     data.AddGem(gems);
     DataAnalysis::TraceEvent(analytics::GemAddSource{
         .value = gems, .from = "ad_coupon_exchange", .from_id = "ad_coupon_exchange", .balance = data.gem.Get()});
@@ -39,8 +38,13 @@ void OfferCouponExchange()
     if (coupons <= 0)
         return;
     const int gems = Saturate(static_cast<double>(coupons) * ConfigManager::GetMiscConfig().adCouponTransfer);
-    // It is offered only this once, so it is owed from now on, even if the game is closed on the dialog.
-    const OwedReward exchange = OwedRewards::Owe([gems] { ExchangeCoupons(gems); });
+    // It is offered only this once, so it is owed from now on, even if the game is closed or killed on the dialog: the
+    // coupons go, and the record keeps the gems owed in the same save.
+    DataManager::Instance().coupon.Set(0);
+    const OwedReward exchange = OwedRewards::Owe(
+        {.rewards = {fmt::format("addToGems|{}", gems)}, .from = "ad_coupon_exchange", .fromId = "ad_coupon_exchange"},
+        [gems] { ExchangeCoupons(gems); });
+    DataManager::Instance().SaveDataToServer();
     const auto collect = [gems, exchange] {
         Feedback::Fly(*HudView::Get().Root(), FlyTarget::Gem, static_cast<float>(gems), exchange);
     };

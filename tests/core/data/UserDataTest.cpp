@@ -12,7 +12,9 @@ TEST(UserData, KeepsEveryKeyInOrder)
     const Json sample = Json::Parse(Files::Read("tests/core/data/whole_record.json"));
     ASSERT_EQ(sample.AsObject().size(), 86u);
     const Json written = Json::Parse(UserData::Parse(sample.Dump())->ToJson());
-    ASSERT_EQ(written.AsObject().size(), 86u);
+    // What is still owed follows the fields that every copy knows, so older readers pass it by.
+    ASSERT_EQ(written.AsObject().size(), 87u);
+    EXPECT_EQ(written.AsObject().back().first, "owed_rewards");
 
     for (size_t i = 0; i < sample.AsObject().size(); ++i) {
         const auto& [key, value] = sample.AsObject()[i];

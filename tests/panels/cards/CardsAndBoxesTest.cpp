@@ -165,32 +165,51 @@ protected:
         // With single cards alone to draw, the total is known whatever the dice say.
         FactoryTables().Replace("box_chance.json", R"([{"group": 1, "reward": "addToCard|6|1", "weight": 1}])").Load();
         BoxManager::Instance().Initialize();
-        expected = CopiesHeld() + 2 * ConfigManager::GetBoxConfig(BoxType::Normal).open_limit;
+        expected = Held() + 2 * ConfigManager::GetBoxConfig(BoxType::Normal).open_limit;
         Panels::Open(PanelType::OpenBoxDependPanel,
                      std::vector{*BoosterManager::FromString<BoosterAddToBox>("addToBox|1|2")});
         if (GetParam() > 0)
             Play(fmt::format("wait {}", GetParam()));
     }
 
+    // A box that is still closed counts as the cards that it holds.
+    static int Held()
+    {
+        return CopiesHeld() +
+               BoxManager::Instance().NormalBoxCount.Get() * ConfigManager::GetBoxConfig(BoxType::Normal).open_limit;
+    }
+
     int expected = 0;
 };
+
+TEST_P(Interruption, AKillLeavesEachRewardOrItsBoxOnce)
+{
+    BeginOpening();
+    DataManager::Instance().SaveDataCache();
+    RestartEngine();
+    Launch();
+    EXPECT_EQ(Held(), expected);
+    CloseGame();
+    Launch();
+    EXPECT_EQ(Held(), expected);
+}
 
 TEST_P(Interruption, ClosingTheGameLeavesAllRewardsOnce)
 {
     BeginOpening();
     CloseGame();
     Launch();
-    EXPECT_EQ(CopiesHeld(), expected);
+    EXPECT_EQ(Held(), expected);
 }
 
 TEST_P(Interruption, APausePaysAllAndTheRestOfTheShowNothing)
 {
     BeginOpening();
     Play("away 1");
-    EXPECT_EQ(CopiesHeld(), expected);
+    EXPECT_EQ(Held(), expected);
     Play("gone OpenBoxDependPanel");
     EXPECT_FALSE(OwedRewards::PayAll());
-    EXPECT_EQ(CopiesHeld(), expected);
+    EXPECT_EQ(Held(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(CardsAndBoxes, Interruption, testing::Values(0, 3, 4.5, 11, 16));

@@ -105,6 +105,32 @@ TEST_F(CoffeeTest, QuittingDuringABrewKeepsTheBuffOnce)
     EXPECT_NEAR(Machine().GetCoffeeNotificationLeftTime(), Misc().coffeeTimeLimited, 15);
 }
 
+// Beans are spent on a brew and a game is won before either pays; whatever is stored meanwhile, a kill loses neither.
+TEST_F(CoffeeTest, ABrewAndAWonGameThatAKillCutsShortArePaidOnceAtTheNextStart)
+{
+    const auto kill = [&] {
+        Data().SaveDataCache();
+        RestartEngine();
+        Launch();
+    };
+    OpenMachine();
+    Play("tap MakeButton\nwait 1");
+    kill();
+    Play("wait 1\nexpect buffs.length == 1");
+    EXPECT_EQ(Data().buffMultipleIncomeA.Get(), Misc().coffeeEffect);
+    int beans = Misc().freeCoffeeBeans - CoffeeMachineManager::BrewCost();
+    EXPECT_EQ(Data().coffeeBeans.Get(), beans);
+
+    OpenMachine();
+    beans += Win();
+    kill();
+    EXPECT_EQ(Data().coffeeBeans.Get(), beans);
+    CloseGame();
+    Launch();
+    Play("expect buffs.length == 1");
+    EXPECT_EQ(Data().coffeeBeans.Get(), beans);
+}
+
 TEST_F(CoffeeTest, TheBuffRunsOutAndTheTipLeadsBack)
 {
     Unlock();

@@ -110,6 +110,23 @@ TEST_F(LuckySpinTest, TheGuaranteeThePrizeAndTheCapSurviveAQuit)
     Play("until AdDial 4");
 }
 
+TEST_F(LuckySpinTest, APrizeOnShowWhenTheGameIsKilledIsPaidOnceAtTheNextStart)
+{
+    Hasten();
+    OpenTip("AdDial");
+    Play("tap ClaimButton\nuntil nodeSelectLight 3");
+    const int shown = PrizeUnderThePointer();
+    Play("until DialAwardPanel 4\nwait 0.5");
+    ASSERT_EQ(TakeGems(), 0);
+    RestartEngine();
+    Launch();
+    EXPECT_EQ(TakeGems(), shown);
+    EXPECT_EQ(Data().GetSpinTimes(), 1);
+    CloseGame();
+    Launch();
+    EXPECT_EQ(TakeGems(), 0);
+}
+
 TEST_F(LuckySpinTest, PrizesFollowTheirWeights)
 {
     std::map<int, int> won;

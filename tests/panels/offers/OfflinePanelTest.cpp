@@ -126,6 +126,20 @@ TEST_F(OfflinePanelTest, WhatThePanelShowsIsPaidOnceWhenTheGameIsClosedOnIt)
     ExpectPaid(600);
 }
 
+TEST_F(OfflinePanelTest, WhatThePanelShowsIsPaidOnceWhenTheGameIsKilledOnIt)
+{
+    ComeBackAfter(600);
+    Play("tap BuyButton");
+    Data().SaveDataCache();
+    RestartEngine();
+    Launch();
+    ExpectPaid(1800);
+    CloseGame();
+    Launch();
+    ExpectPaid(0);
+    EXPECT_EQ(Data().gem.Get(), 30);
+}
+
 TEST_F(OfflinePanelTest, AVideoOrACouponDoublesAndASkippedVideoClaimsThePlainAmount)
 {
     ComeBackAfter(600);

@@ -95,6 +95,23 @@ TEST_F(VideoOffersTest, TheLastGemsOfTheDaySurviveAQuitAndSoDoesTheCap)
     Play("until AdDiamond 6");
 }
 
+TEST_F(VideoOffersTest, FreeGemsOnTheirWayWhenTheGameIsKilledArePaidOnceAtTheNextStart)
+{
+    Hasten(Misc().adGemStartTime);
+    Data().noAd.Set(true);
+    const int gems = Data().gem.Get();
+    OpenTip("AdDiamond");
+    Play("tap ClaimButton");
+    ASSERT_EQ(Data().gem.Get(), gems);
+    Data().SaveDataCache();
+    RestartEngine();
+    Launch();
+    EXPECT_EQ(Data().gem.Get(), gems + 7);
+    CloseGame();
+    Launch();
+    EXPECT_EQ(Data().gem.Get(), gems + 7);
+}
+
 TEST_F(VideoOffersTest, AMalformedSettingOnlyTurnsOffWhatNeedsIt)
 {
     Hasten(Misc().adGemStartTime);

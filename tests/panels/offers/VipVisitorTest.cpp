@@ -113,6 +113,24 @@ TEST_F(VipVisitorTest, TheLastGemsOfTheDaySurviveAQuitAndSoDoesTheCap)
     EXPECT_EQ(nextWait(), 1);
 }
 
+// Whatever is stored while the gift flies in, a kill then leaves it owed in the record.
+TEST_F(VipVisitorTest, AGiftOnItsWayWhenTheGameIsKilledIsPaidOnceAtTheNextStart)
+{
+    Hasten(0);
+    const int before = Data().gem.Get();
+    Data().noAd.Set(true);
+    OpenTip("AdVip");
+    Play("tap ClaimButton");
+    ASSERT_EQ(Data().gem.Get(), before);
+    Data().SaveDataCache();
+    RestartEngine();
+    Launch();
+    EXPECT_EQ(Data().gem.Get(), before + gems);
+    CloseGame();
+    Launch();
+    EXPECT_EQ(Data().gem.Get(), before + gems);
+}
+
 TEST_F(VipVisitorTest, BrokenContentTurnsOffOnlyWhatNeedsIt)
 {
     Hasten(0);

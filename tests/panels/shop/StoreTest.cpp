@@ -6,11 +6,13 @@
 #include "economy/boosters/BoosterManager.h"
 #include "economy/store/IAPManager.h"
 #include "economy/store/Purchase.h"
+#include "economy/store/ShopPackageManager.h"
 #include "engine/locale/Localization.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/ScrollView.h"
 #include "local/server/BuiltInServer.h"
+#include "logistics/model/MapManager.h"
 #include "panels/shop/ShopPackagePanel.h"
 #include "services/SDKManager.h"
 #include "support/GameTest.h"
@@ -94,18 +96,22 @@ TEST_F(StoreTest, CouponsAreBoughtAndBecomeGemsWithNoAds)
     Play("drag 270 900 270 200\nwait 1\ngone Coupons12 0.1\ngone \"Video coupons\" 0.1");
 }
 
-TEST_F(StoreTest, CouponsBecomeGemsEvenIfTheGameIsClosedOnTheDialog)
+TEST_F(StoreTest, CouponsBecomeGemsEvenIfTheGameIsClosedOrKilledOnTheDialog)
 {
-    Launch(early);
-    const int gems = Data().gem.Get();
-    Data().coupon.Set(4);
-    Open(PanelType::NoAdPanel);
-    Buy("BuyButton");
-    Play("until WarningPanel 1");
-    CloseGame();
-    Launch();
-    EXPECT_EQ(Data().coupon.Get(), 0);
-    EXPECT_EQ(Data().gem.Get(), gems + 20);
+    for (const bool killed : {true, false}) {
+        Launch(killed ? early : "");
+        const int gems = Data().gem.Get();
+        Data().noAd.Set(false);
+        Data().coupon.Set(4);
+        Open(PanelType::NoAdPanel);
+        Buy("BuyButton");
+        Play("until WarningPanel 1\nwait 2");
+        killed ? RestartEngine() : CloseGame();
+        Launch();
+        EXPECT_EQ(Data().coupon.Get(), 0) << killed;
+        EXPECT_EQ(Data().gem.Get(), gems + 20) << killed;
+        CloseGame();
+    }
 }
 
 TEST_F(StoreTest, AnUpgradeThatArrivesLateCannotBePaidForAgain)
@@ -161,6 +167,24 @@ TEST_F(StoreTest, AKillBeforeOrAfterTheGrantLeavesOnePack)
         EXPECT_EQ(Purchases(), 1);
     }
 }
+
+class BoughtDecoration : public StoreTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BoughtDecoration, StaysOnTheMap)
+{
+    const auto shown = [] { return MapManager::Instance().DisplayInfos.Entries(); };
+    Launch(GetParam());
+    ShopPackageManager::Instance().TryBuyPackage(103);
+    Data().SaveDataCache();
+    KillAndLaunch();
+    EXPECT_THAT(shown(), testing::ElementsAre(testing::Pair("drone", false), testing::Pair("robot", false)));
+    CloseGame();
+    Launch();
+    EXPECT_EQ(shown().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(StoreTest, BoughtDecoration,
+                         testing::Values("tests/saves/early.json", "tests/saves/event.json"));
 
 TEST_F(StoreTest, ALateOrderDoesNotAnswerTheBuyerOfAnotherProduct)
 {
