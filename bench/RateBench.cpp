@@ -144,7 +144,7 @@ void OfflineAgainstPlay(const std::string& record)
 void StageRates(const std::string& record)
 {
     RecordGame game(record);
-    game.Play(2 * minute, 1, false);
+    game.Play(5 * minute, 1, false);
     const double vansShown = VanManager::Instance().GetEfficiencyPerMinute();
     const double conveyorShown = ConveyorManager::Instance().GetEfficiency();
     const double linesShown = GeneratorManager::Instance().GetEfficiencyPerMinute();
