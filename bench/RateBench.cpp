@@ -139,12 +139,14 @@ void OfflineAgainstPlay(const std::string& record)
     std::fflush(stdout);
 }
 
-// The statistics panel's three figures against what each stage hands on in ten minutes of play: cargo unloaded from
-// the vans, cargo that reaches the lines' piles, and packages paid for.
+// The statistics panel's three figures against what each stage hands on in half an hour of play: cargo unloaded from
+// the vans, cargo that reaches the lines' piles, and packages paid for. A stage can hand on no more than the one
+// before it gives it (and the vans unload no faster than the places take them), so the last column compares play with
+// the smaller of the two.
 void StageRates(const std::string& record)
 {
     RecordGame game(record);
-    game.Play(5 * minute, 1, false);
+    game.Play(2 * minute, 1, false);
     const double vansShown = VanManager::Instance().GetEfficiencyPerMinute();
     const double conveyorShown = ConveyorManager::Instance().GetEfficiency();
     const double linesShown = GeneratorManager::Instance().GetEfficiencyPerMinute();
@@ -154,8 +156,8 @@ void StageRates(const std::string& record)
     double unloaded = 0, piled = 0;
     for (const Generator& line : GeneratorManager::Instance().Generators())
         piles[line.id] = line.ToBeSortedCount.Get();
-    constexpr double seconds = 10 * minute;
-    for (auto frames = std::llround(seconds * Time::framesPerSecond); frames > 0; --frames) {
+    constexpr double minutes = 30;
+    for (auto frames = std::llround(minutes * minute * Time::framesPerSecond); frames > 0; --frames) {
         game.player.Frame();
         for (const Ref<FleetVan>& van : VanManager::Instance().Vans()) {
             auto [was, added] = left.try_emplace(van.Get(), van->leftCargo);
@@ -172,10 +174,17 @@ void StageRates(const std::string& record)
     double packed = 0;
     for (const auto& [id, count] : game.paid)
         packed += count;
-    fmt::print("\n{}, a minute: | stage | shown | in play | play / shown |\n|---|---|---|---|\n", record);
-    for (const auto& [stage, shown, played] :
-         {std::tuple{"vans", vansShown, unloaded}, {"conveyor", conveyorShown, piled}, {"lines", linesShown, packed}})
-        fmt::print("| {} | {:.4g} | {:.4g} | {:.4f} |\n", stage, shown, played / 10, played / 10 / shown);
+    const double served = ConveyorManager::Instance().ServedShare();
+    const double reachesConveyor = vansShown * served;
+    fmt::print("\n{}, a minute:\n| stage | shown | given by the stage before | in play | play / the smaller |\n"
+               "|---|---|---|---|---|\n",
+               record);
+    for (const auto& [stage, shown, given, played] :
+         {std::tuple{"vans", vansShown, served > 0 ? conveyorShown / served : INFINITY, unloaded},
+          {"conveyor", conveyorShown, reachesConveyor, piled},
+          {"lines", linesShown, std::min(reachesConveyor, conveyorShown), packed}})
+        fmt::print("| {} | {:.4g} | {:.4g} | {:.4g} | {:.4f} |\n", stage, shown, given, played / minutes,
+                   played / minutes / std::min(shown, given));
     std::fflush(stdout);
 }
 
@@ -193,7 +202,8 @@ void LineRates(benchmark::State& state)
 void PanelRates(benchmark::State& state)
 {
     for (auto _ : state)
-        for (const std::string record : {"tests/saves/early.json", "tests/saves/late.json"})
+        for (const std::string record :
+             {"tests/saves/early.json", "tests/saves/one-place.json", "tests/saves/late.json"})
             StageRates(record);
 }
 
