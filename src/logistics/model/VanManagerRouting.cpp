@@ -72,7 +72,9 @@ FleetVan& VanManager::AddVan(const VanPoint& at, VanPath path, std::size_t pathI
     van.state = VanState::Driving;
     van.path = path;
     van.pathIndex = static_cast<int>(pathIndex);
-    van.setOffTime = path == VanPath::Entrance ? Time::Now() : -1;
+    // The tutorial holds vans where it needs them, so those are no measure.
+    const bool timed = path == VanPath::Entrance && !TutorialManager::Instance().IsActive;
+    van.setOffTime = timed ? Time::Now() : -1;
     van.gateTime = van.placeTime = -1;
     van.waitedSeconds = van.unloadSeconds = 0;
     vans.push_back(van);
@@ -192,8 +194,8 @@ void VanManager::ChoosePlace(FleetVan& van)
         van.gateTime = Time::Now();
     for (int place = 1; place <= std::min(unloadingStockCount, floorPlan::dockCount); ++place) {
         if (!std::exchange(UnloadingAreaState[place], true)) {
-            van.placeTime = Time::Now();
-            van.waitedSeconds = van.placeTime - van.gateTime;
+            van.placeTime = TutorialManager::Instance().IsActive ? -1 : Time::Now();
+            van.waitedSeconds = Time::Now() - van.gateTime;
             van.unloadingStockIndex = place;
             StartPath(van, VanPath::UnloadingArea);
             return;
