@@ -42,7 +42,11 @@ void BuffManager::Initialize()
     buffList.clear();
     for (const BuffData& record : DataManager::Instance().GetUserBuffDatas())
         AddBuffData(record, false);
-    Update();
+    Activate();
+    // One that gave more offline time and ran out while the game was closed still counts for the part of the absence
+    // that it covered, which is measured when the load is over; the first check after that drops it.
+    RemoveBuffs(
+        [](const BuffBase& buff) { return !buff.IsEffective() && buff.Type() != BuffType::BuffAddOfflineTime; });
 }
 
 void BuffManager::InitView()
@@ -59,10 +63,15 @@ void BuffManager::UpdateData(float deltaTime)
 
 void BuffManager::Update()
 {
+    Activate();
+    RemoveBuffs([](const BuffBase& buff) { return !buff.IsEffective(); });
+}
+
+void BuffManager::Activate()
+{
     for (std::size_t index = buffList.size(); index-- > 0;)
         if (!buffList[index]->IsActive() && buffList[index]->IsEffective())
             buffList[index]->ActiveBuff();
-    RemoveBuffs([](const BuffBase& buff) { return !buff.IsEffective(); });
 }
 
 void BuffManager::AddBuffData(const BuffData& buffData, bool needSave)

@@ -47,6 +47,7 @@ private:
     std::unique_ptr<BuffBase> MakeBuff(const BuffData& buffData) const;
     template <class Condition>
     void RemoveBuffs(Condition condition);
+    void Activate();
 
     std::vector<std::unique_ptr<BuffBase>> buffList;
     SecondTicker ticker;

@@ -69,11 +69,11 @@ std::vector<std::string> BuffAddOfflineTime::ParamsToText() const
 void BuffAddOfflineTime::GetOfflineTime(std::int64_t totalOfflineTime, std::int64_t& canUseTime,
                                         std::int64_t& realOfflineTime) const
 {
-    if (!IsEffective()) {
-        realOfflineTime = std::max(realOfflineTime, totalOfflineTime + EndTime() - SystemTime::GetTime());
-        return;
-    }
-    const std::int64_t covered = std::min(offlineTime, canUseTime);
+    // One that ran out during the absence lengthens the paid part only up to its end, and never by more than it gives.
+    std::int64_t covered = std::min(offlineTime, canUseTime);
+    if (!IsEffective())
+        covered = std::clamp(totalOfflineTime + EndTime() - SystemTime::GetTime() - realOfflineTime, std::int64_t{0},
+                             covered);
     realOfflineTime += covered;
     canUseTime -= covered;
 }

@@ -17,6 +17,7 @@
 #include "services/analytics/DataAnalysis.h"
 
 #include <numeric>
+#include <set>
 
 namespace qb {
 namespace {
@@ -139,9 +140,22 @@ float ConveyorManager::SpeedUpPix() const
     return isSpeedUp ? ConfigManager::GetMiscConfig().adConveyorSpeedPercent : 1;
 }
 
+// What the places take from the vans in a minute, with the time that a van holds its place besides unloading; only the
+// part for the lines that the presorting machine serves goes on to them.
 double ConveyorManager::GetEfficiency() const
 {
-    return SpeedUpPix() * (conveyorConfig.count * static_cast<float>(GetInStockCount()));
+    const VanManager& fleet = VanManager::Instance();
+    return fleet.GetMeasuredStockFlux() * fleet.GetCargo() * 60 * ServedShare();
+}
+
+double ConveyorManager::ServedShare() const
+{
+    std::set<int> served(conveyorOutConfig.package_gen.begin(), conveyorOutConfig.package_gen.end());
+    double share = 0;
+    for (const int line : served)
+        if (const auto found = genPercent.find(line); found != genPercent.end())
+            share += found->second;
+    return share;
 }
 
 int ConveyorManager::GetInStockCount() const

@@ -48,8 +48,10 @@ public:
     // Cargo taken from one van in a second, and in a minute.
     float UnloadingSpeed() const { return conveyorConfig.count / 60 * SpeedUpPix(); }
     float GetConveyorCount() const { return conveyorConfig.count * SpeedUpPix(); }
-    // Cargo a minute with all places in use.
+    // Cargo a minute that reaches the lines when vans come as fast as the places take them.
     double GetEfficiency() const;
+    // The part of the cargo that goes to lines that the presorting machine serves.
+    double ServedShare() const;
     float GetAniSpeed() const { return conveyorConfig.ani_speed * SpeedUpPix(); }
 
     // Purchases. One that fails tells the player why. The scene limits, each the prestige index that the next step

@@ -59,6 +59,13 @@ public:
     float Profit = 1;
     float leftCargo = 0;
 
+    // Game times of its delivery, by which the fleet measures what it brings; below 0 while not known.
+    double setOffTime = -1; // it came onto the road at the entrance
+    double gateTime = -1; // it reached the end of the entrance
+    double placeTime = -1; // it claimed its place
+    double waitedSeconds = 0; // at the gate, for a place
+    double unloadSeconds = 0; // the unloading itself, as its cargo and the conveyor's speed make it
+
     Ref<UnloadingBar> progressBar;
     // Raised when it has reached its target, or is ready to leave its place.
     Event<> nextTargetEvent;

@@ -59,6 +59,8 @@ void VanManager::Initialize(const Scope& owner, FleetScene& scene)
     MakeArrivalDue();
     adDoubleNums = 0;
     doubleCount = 0;
+    // The yard may be another one now.
+    measuredTrip = measuredHold = 0;
     UpdateReportStatus();
 }
 
@@ -216,6 +218,18 @@ double VanManager::GetUnloadingStockFlux() const
     return unloadingStockCount / static_cast<double>(GetUnloadingPathTime() + GetUnloandingTime());
 }
 
+double VanManager::GetMeasuredVanFlux() const
+{
+    const double trip = measuredTrip > 0 ? measuredTrip : GetTotalPathTime();
+    return GetCount() / (trip + GetUnloandingTime());
+}
+
+double VanManager::GetMeasuredStockFlux() const
+{
+    const double hold = measuredHold > 0 ? measuredHold : GetUnloadingPathTime();
+    return unloadingStockCount / (hold + GetUnloandingTime());
+}
+
 double VanManager::GetRealFlux() const
 {
     return std::min(GetVanFlux(), GetUnloadingStockFlux()) * GetCargo();
@@ -223,7 +237,7 @@ double VanManager::GetRealFlux() const
 
 double VanManager::GetEfficiency() const
 {
-    return GetVanFlux() * GetCargo();
+    return GetMeasuredVanFlux() * GetCargo();
 }
 
 double VanManager::GetEfficiencyPerMinute() const

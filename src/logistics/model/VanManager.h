@@ -60,12 +60,17 @@ public:
     // To unload one van at the conveyor's present speed, and in whole seconds by its count a minute.
     float GetUnloandingTime() const;
     int GetUnloadingTime() const;
-    // Vans a second that the fleet can bring, and that the places can take.
+    // Vans a second that the fleet can bring, and that the places can take, by the estimates on which offline
+    // earnings and rewards are balanced.
     double GetVanFlux() const;
     double GetUnloadingStockFlux() const;
+    // The same by the times that the last vans took, which the statistics show; the estimates until a van has come
+    // round.
+    double GetMeasuredVanFlux() const;
+    double GetMeasuredStockFlux() const;
     // Cargo a second, limited by either.
     double GetRealFlux() const;
-    // Cargo that the fleet can bring in a second, and in a minute with the offer's factor.
+    // Cargo that the fleet brings in a second as measured, and in a minute with the offer's factor.
     double GetEfficiency() const;
     double GetEfficiencyPerMinute() const;
     void UpdateReportStatus();
@@ -133,6 +138,10 @@ private:
     TimeSpan interval;
     int count = 0;
 
+    // Seconds that a delivery spends on the road and at its place, and that it holds a place, leaving out the
+    // unloading itself and any wait for a place: measured over the last vans, and 0 until one has come round.
+    double measuredTrip = 0;
+    double measuredHold = 0;
     // Vans that are still to be given the factor, and deliveries with it that are still to be unloaded.
     int adDoubleNums = 0;
     int doubleCount = 0;

@@ -1,5 +1,6 @@
 #include "economy/TaskManager.h"
 #include "economy/tutorial/TutorialManager.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/VanManager.h"
@@ -12,6 +13,13 @@ namespace {
 
 // Between the middles of two vans that arrive at nearly the same time.
 constexpr float arrivalGap = 10;
+// The weight of the newest delivery in a measured time.
+constexpr double newestWeight = 0.25;
+
+void Measure(double& mean, double seconds)
+{
+    mean = mean > 0 ? mean + newestWeight * (seconds - mean) : seconds;
+}
 
 struct DoorCue {
     std::string_view name;
@@ -64,6 +72,11 @@ FleetVan& VanManager::AddVan(const VanPoint& at, VanPath path, std::size_t pathI
     van.state = VanState::Driving;
     van.path = path;
     van.pathIndex = static_cast<int>(pathIndex);
+    // The tutorial holds vans where it needs them, so those are no measure.
+    const bool timed = path == VanPath::Entrance && !TutorialManager::Instance().IsActive;
+    van.setOffTime = timed ? Time::Now() : -1;
+    van.gateTime = van.placeTime = -1;
+    van.waitedSeconds = van.unloadSeconds = 0;
     vans.push_back(van);
     return van;
 }
@@ -92,6 +105,8 @@ void VanManager::KeepDistance(FleetVan& van, const FleetVan& previous) const
 
 void VanManager::RemoveVan(FleetVan& van)
 {
+    if (van.setOffTime >= 0 && van.placeTime >= 0)
+        Measure(measuredTrip, Time::Now() - van.setOffTime - van.waitedSeconds - van.unloadSeconds);
     van.state = VanState::Idle;
     van.Clear();
     std::erase(vans, Ref<FleetVan>(van));
@@ -140,6 +155,8 @@ void VanManager::VanNextTargetEvent(FleetVan& van)
         }
         break;
     case VanPath::ExitUnloadingArea:
+        if (van.placeTime >= 0)
+            Measure(measuredHold, Time::Now() - van.placeTime - van.unloadSeconds);
         UnloadingAreaState.at(van.unloadingStockIndex) = false;
         CheckWaitUnloading();
         StartPath(van, VanPath::Exit);
@@ -173,8 +190,12 @@ void VanManager::ChoosePlace(FleetVan& van)
         van.state = VanState::WaitUnloading;
         return;
     }
+    if (van.gateTime < 0)
+        van.gateTime = Time::Now();
     for (int place = 1; place <= std::min(unloadingStockCount, floorPlan::dockCount); ++place) {
         if (!std::exchange(UnloadingAreaState[place], true)) {
+            van.placeTime = TutorialManager::Instance().IsActive ? -1 : Time::Now();
+            van.waitedSeconds = Time::Now() - van.gateTime;
             van.unloadingStockIndex = place;
             StartPath(van, VanPath::UnloadingArea);
             return;
@@ -192,6 +213,8 @@ void VanManager::StartUnloading(FleetVan& van)
     }
     tutorial.Complete(6, 8);
     van.state = VanState::Unloading;
+    const float speed = ConveyorManager::Instance().UnloadingSpeed();
+    van.unloadSeconds = speed > 0 ? van.cargo * van.Profit / speed : 0;
     van.progressBar = Port<FleetScene>::Get().CreateProgress(van.GetObject().Position());
     van.progressBar->ShowProgress();
     ConveyorManager::Instance().StartUnloading(van);

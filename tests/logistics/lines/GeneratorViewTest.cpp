@@ -5,6 +5,8 @@
 #include "logistics/views/lines/GeneratorPile.h"
 #include "logistics/views/lines/GeneratorWorkerView.h"
 
+#include <numeric>
+
 namespace qb {
 namespace {
 
@@ -24,23 +26,25 @@ protected:
 
 TEST_F(Crew, PaysAtTheRateThatTheLineReckonsWith)
 {
-    for (const int slots : {1, 2, 3}) {
-        for (const float speed : {1.f, 1.49f, 3.f, 6.f}) {
-            Staff(1, slots, speed, plenty);
-            GameObject& line = Show(1);
-            RunSeconds(20);
-            const double before = Gold();
-            const int packedBefore = Line(1).SortedCount.Get();
-            constexpr double seconds = 300;
-            RunSeconds(seconds);
+    // Models of each size, from the slowest crews to the fastest.
+    for (const int id : {1, 6, 14}) {
+        for (const int slots : {1, 2, 3}) {
+            for (const float speed : {1.f, 1.49f, 6.f, 40.f}) {
+                Staff(id, slots, speed, plenty);
+                GameObject& line = Show(id);
+                RunSeconds(20);
+                const double before = Gold();
+                const int packedBefore = Line(id).SortedCount.Get();
+                constexpr double seconds = 600;
+                RunSeconds(seconds);
 
-            const double packages = (Gold() - before) / Line(1).Price;
-            SCOPED_TRACE(fmt::format("{} slots at speed {}", slots, speed));
-            // Phases last whole frames, so a real crew is a little slower.
-            EXPECT_NEAR(packages / (Line(1).Speed.Get() * seconds), 0.96, 0.04);
-            EXPECT_NEAR(Line(1).SortedCount.Get() - packedBefore, packages / Line(1).CountLevelCount.Get(), 3);
-            line.Destroy();
-            RunFrames();
+                const double packages = (Gold() - before) / Line(id).Price;
+                SCOPED_TRACE(fmt::format("line {}, {} slots at speed {}", id, slots, speed));
+                EXPECT_NEAR(packages / (Line(id).Speed.Get() * seconds), 1, 0.01);
+                EXPECT_NEAR(Line(id).SortedCount.Get() - packedBefore, packages / Line(id).CountLevelCount.Get(), 3);
+                line.Destroy();
+                RunFrames();
+            }
         }
     }
 }
@@ -95,21 +99,21 @@ TEST_F(Crew, HasAtMostThreeSlotsAndWorksOnWheneverItShrinks)
     }
 }
 
-TEST_F(Crew, PhasesAtTheMachineOutlastTheirLengthThoseAtThePilesEndOnIt)
+TEST_F(Crew, EachPhaseLastsItsLengthAndNotTheFramesAroundIt)
 {
     using enum GeneratorWorker::Status;
     Staff(1, 1, 1, plenty);
     GameObject& line = Show(1);
     GeneratorWorkerData& config = CrewOf(line).Config;
-    // Each phase is one crew step long, so a phase that must pass its length takes a second frame.
-    const float step = Time::Delta() * config.speedRatio;
-    for (float* length : {&config.inLoadingnTime, &config.inTakeUpTime, &config.inTurningTime, &config.inUnloadingTime,
-                          &config.inPutDownTime, &config.outPutDownTime})
-        *length = step;
+    // Two and a half crew steps: a phase that ended on a frame would take three frames each time.
+    const float length = 2.5f * Time::Delta() * config.speedRatio;
+    for (float* phase : {&config.inLoadingnTime, &config.inTakeUpTime, &config.inTurningTime, &config.inUnloadingTime,
+                         &config.inPutDownTime, &config.outPutDownTime})
+        *phase = length;
 
-    std::map<std::pair<bool, GeneratorWorker::Status>, std::set<int>> frames;
+    std::map<std::pair<bool, GeneratorWorker::Status>, std::vector<int>> runs;
     std::map<bool, std::pair<GeneratorWorker::Status, int>> current;
-    for (int frame = 0; frame < 60 * Time::framesPerSecond; ++frame) {
+    for (int frame = 0; frame < 120 * Time::framesPerSecond; ++frame) {
         RunFrames();
         for (const GeneratorWorker* worker : line.GetComponentsInChildren<GeneratorWorker>()) {
             auto& [status, run] = current[worker->IsOut];
@@ -117,16 +121,29 @@ TEST_F(Crew, PhasesAtTheMachineOutlastTheirLengthThoseAtThePilesEndOnIt)
                 ++run;
                 continue;
             }
-            frames[{worker->IsOut, status}].insert(run);
+            runs[{worker->IsOut, status}].push_back(run);
             status = worker->CurrentStatus();
             run = 1;
         }
     }
-    const std::pair<std::pair<bool, GeneratorWorker::Status>, int> expected[] = {
-        {{false, Loading}, 1},   {{false, Takeup}, 1},  {{false, Turning}, 2},
-        {{false, Unloading}, 2}, {{false, PutDown}, 2}, {{true, PutDown}, 2}};
-    for (const auto& [phase, length] : expected)
-        EXPECT_THAT(frames[phase], testing::ElementsAre(length)) << phase.first << " " << int(phase.second);
+    // The in-worker's cycle goes on from phase to phase without a break, so its phases take two and a half frames
+    // on the whole. (The out-worker's starts anew at each package, on a frame.)
+    double inFrames = 0, inRuns = 0;
+    for (const auto& phase : {std::pair{false, Loading},
+                              {false, Takeup},
+                              {false, Turning},
+                              {false, Unloading},
+                              {false, PutDown},
+                              {true, PutDown}}) {
+        const std::vector<int>& frames = runs[phase];
+        ASSERT_GT(frames.size(), 20u) << phase.first << " " << int(phase.second);
+        EXPECT_THAT(frames, testing::Each(testing::AllOf(testing::Ge(2), testing::Le(3))));
+        if (!phase.first) {
+            inFrames += std::reduce(frames.begin(), frames.end(), 0.0);
+            inRuns += static_cast<double>(frames.size());
+        }
+    }
+    EXPECT_NEAR(inFrames / inRuns, 2.5, 0.1);
 }
 
 TEST_F(Crew, PilesFollowTheLine)

@@ -48,11 +48,13 @@ GeneratorPath::Anchor GeneratorPath::Path::GetAnchorFromEnd(float distance) cons
     return {};
 }
 
-bool GeneratorPath::Path::Move(Anchor& anchor, float distance) const
+bool GeneratorPath::Path::Move(Anchor& anchor, float distance, float* overrun) const
 {
     anchor.Distance += distance;
     while (anchor.Distance >= points[anchor.Index].distance) {
         if (anchor.Index >= LastSegment()) {
+            if (overrun)
+                *overrun = anchor.Distance - points[anchor.Index].distance;
             anchor.Distance = points[anchor.Index].distance;
             return true;
         }

@@ -34,8 +34,9 @@ public:
         explicit Path(std::vector<PathPoint> points);
 
         Anchor GetAnchorFromEnd(float distance) const;
-        // Answers whether the anchor has reached the end, where it stops.
-        bool Move(Anchor& anchor, float distance) const;
+        // Answers whether the anchor has reached the end, where it stops; `overrun` is then how far beyond it the step
+        // would have gone.
+        bool Move(Anchor& anchor, float distance, float* overrun = nullptr) const;
         // Also turns a walker's rotation into the segment.
         Vec3 GetPoint(Anchor anchor, Quat& rotation) const;
         const PathPoint& Head() const { return points.front(); }

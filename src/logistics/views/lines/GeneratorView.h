@@ -22,6 +22,8 @@ public:
     GameObject& CreatePackage() const;
     static GameObject& CreatePackage(int lineId, int boxId);
 
+    int Id() const { return id; }
+
     void MouseUp() override;
     void SetFocus() override;
     void UnFocus() override;

@@ -46,6 +46,8 @@ public:
     GeneratorPath::Anchor PathAnchor;
     // How many parcels the package stands for.
     double PackageCount = 0;
+    // Crew seconds spent so far in a timed phase: taking up, turning, unloading, putting down or loading.
+    float PhaseTime = 0;
 
     Ref<ParticleSystem> earningEffect;
     Ref<ParticleSystem> levelUpEffect;

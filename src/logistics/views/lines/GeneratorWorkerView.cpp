@@ -20,15 +20,22 @@ constexpr float upgradePunch = 0.03f;
 constexpr float upgradePunchSeconds = 0.1f;
 constexpr int upgradePunchVibrato = 3;
 
+// A worker can pass through this many phases in one frame, however long the frame.
+constexpr int mostPhasesInAStep = 16;
+
 // Whether a phase ends as its timer reaches its length, or only once the timer has passed it.
 enum class Ends { Reaching, Passing };
 
-// Adds a step to a phase timer. Once that has run out, it starts anew and the answer is true.
-bool RunsOut(float& timer, float step, float length, Ends ends = Ends::Reaching)
+// Spends the crew time that is left of this frame on a phase. Once the phase has run out, its timer starts anew, the
+// answer is true and `left` is what the phase did not need, for the next one; otherwise the phase has taken it all.
+bool RunsOut(float& timer, float& left, float length, Ends ends = Ends::Reaching)
 {
-    timer += step;
-    if (ends == Ends::Reaching ? timer < length : timer <= length)
+    timer += left;
+    if (ends == Ends::Reaching ? timer < length : timer <= length) {
+        left = 0;
         return false;
+    }
+    left = timer - length;
     timer = 0;
     return true;
 }
@@ -195,101 +202,134 @@ GameObject* GeneratorWorkerView::CreatePackageForTest()
     return &ObjectPool::Spawn(Random::Pick(inPackagePrefabs), &GetObject());
 }
 
+// Every worker spends the whole of the frame's crew time: what one phase did not need goes to the next, so that a
+// cycle lasts as long as its phases add up to, whatever the frames.
 void GeneratorWorkerView::Update()
 {
     deltaTime = Time::Delta() * realSpeed;
     for (std::size_t slot = inWorkers.size(); slot-- > 0;)
-        StepInWorker(*inWorkers[slot]);
+        Spend(*inWorkers[slot], &GeneratorWorkerView::StepInWorker);
     for (std::size_t slot = outWorkers.size(); slot-- > 0;)
-        StepOutWorker(*outWorkers[slot]);
+        Spend(*outWorkers[slot], &GeneratorWorkerView::StepOutWorker);
 }
 
-void GeneratorWorkerView::StepInWorker(GeneratorWorker& worker)
+void GeneratorWorkerView::Spend(GeneratorWorker& worker, float (GeneratorWorkerView::*step)(GeneratorWorker&, float))
+{
+    const Ref<GeneratorWorker> alive = worker;
+    float left = deltaTime;
+    for (int phases = 0; left > 0 && alive && phases < mostPhasesInAStep; ++phases)
+        left = (this->*step)(worker, left);
+}
+
+float GeneratorWorkerView::StepInWorker(GeneratorWorker& worker, float left)
 {
     GameObject& body = worker.GetObject();
     switch (worker.CurrentStatus()) {
     case Moving:
-        Walk(worker, deltaTime * Config.inWorkerSpeedRatio);
-        break;
+        return Walk(worker, left * Config.inWorkerSpeedRatio) / Config.inWorkerSpeedRatio;
     case Loading:
-        WaitAtPile(worker);
-        break;
+        return WaitAtPile(worker, left);
     case Takeup:
         if (!worker.Package())
             worker.SetPackage(CreatePackage ? &CreatePackage() : CreatePackageForTest());
-        if (RunsOut(inLoadingDuration, deltaTime, Config.inTakeUpTime))
+        if (RunsOut(worker.PhaseTime, left, Config.inTakeUpTime))
             worker.SetCurrentStatus(Turning);
-        break;
-    case Turning:
-        body.SetLocalRotation(Slerp(body.LocalRotation(), Config.carryTurn, deltaTime * carryTurnRate));
-        if (RunsOut(inUnloadingDuration, deltaTime, Config.inTurningTime, Ends::Passing))
+        return left;
+    case Turning: {
+        const float turned = left;
+        const bool ends = RunsOut(worker.PhaseTime, left, Config.inTurningTime, Ends::Passing);
+        body.SetLocalRotation(Slerp(body.LocalRotation(), Config.carryTurn, (turned - left) * carryTurnRate));
+        if (ends)
             OnInWorkerTurningEnd(worker);
-        break;
-    case Unloading:
-        if (RunsOut(inUnloadingDuration, deltaTime, Config.inUnloadingTime, Ends::Passing))
-            worker.SetCurrentStatus(PutDown);
-        break;
-    case PutDown:
-        if (RunsOut(inUnloadingDuration, deltaTime, Config.inPutDownTime, Ends::Passing))
-            OnInPutDownEnd(worker);
-        break;
+        return left;
     }
+    case Unloading:
+        if (RunsOut(worker.PhaseTime, left, Config.inUnloadingTime, Ends::Passing))
+            worker.SetCurrentStatus(PutDown);
+        return left;
+    case PutDown:
+        if (RunsOut(worker.PhaseTime, left, Config.inPutDownTime, Ends::Passing))
+            OnInPutDownEnd(worker);
+        return left;
+    }
+    return 0;
 }
 
-void GeneratorWorkerView::StepOutWorker(GeneratorWorker& worker)
+float GeneratorWorkerView::StepOutWorker(GeneratorWorker& worker, float left)
 {
     switch (worker.CurrentStatus()) {
     case Moving:
-        Walk(worker, deltaTime * Config.outWorkerSpeedRatio);
-        break;
+        return Walk(worker, left * Config.outWorkerSpeedRatio) / Config.outWorkerSpeedRatio;
     case Loading:
         worker.UpdateIdle();
-        break;
+        return 0;
     case Takeup:
-        if (RunsOut(outLoadingDuration, deltaTime, Config.outTakeUpTime))
+        if (RunsOut(worker.PhaseTime, left, Config.outTakeUpTime))
             OnOutTakeUpEnd(worker);
-        break;
+        return left;
     case Turning:
-        break;
+        return 0;
     case Unloading:
         worker.SetCurrentStatus(PutDown);
-        break;
+        return left;
     case PutDown:
-        if (RunsOut(outUnloadingDuration, deltaTime, Config.outPutDownTime, Ends::Passing))
+        if (RunsOut(worker.PhaseTime, left, Config.outPutDownTime, Ends::Passing))
             OnOutPutDownEnd(worker);
-        break;
+        return left;
     }
+    return 0;
 }
 
-void GeneratorWorkerView::WaitAtPile(GeneratorWorker& worker)
+float GeneratorWorkerView::WaitAtPile(GeneratorWorker& worker, float left)
 {
     if (tutorialLock) {
-        inLoadingDuration = 0;
-    } else if (ToBeSortedCount <= 0) {
-        worker.UpdateIdle();
-        inLoadingDuration = 0;
-    } else if (RunsOut(inLoadingDuration, deltaTime, Config.inLoadingnTime)) {
-        OnInLoadigEnd(worker);
+        worker.PhaseTime = 0;
+        return 0;
     }
+    if (ToBeSortedCount <= 0) {
+        worker.UpdateIdle();
+        worker.PhaseTime = 0;
+        return 0;
+    }
+    if (RunsOut(worker.PhaseTime, left, Config.inLoadingnTime))
+        OnInLoadigEnd(worker);
+    return left;
 }
 
-void GeneratorWorkerView::Walk(GeneratorWorker& worker, float distance)
+// Answers how much of the distance is left once the worker has reached the end of its path, or 0 when it walks on or
+// waits in the queue.
+float GeneratorWorkerView::Walk(GeneratorWorker& worker, float distance)
 {
     GeneratorPath::Path& path = PathOf(worker);
     if (path.IsPastPause(worker.PathAnchor)) {
-        if (!worker.IsPaused()) {
-            worker.PathAnchor = path.pauseAnchor;
-            worker.UpdateMovingStatus(path, worker.PathAnchor);
-            path.AppendPause();
-            worker.SetPause(true);
-        }
-        return;
+        if (!worker.IsPaused())
+            JoinQueue(worker, path);
+        return 0;
     }
-    const bool arrived = path.Move(worker.PathAnchor, distance);
+    GeneratorPath::Anchor anchor = worker.PathAnchor;
+    float overrun = 0;
+    const bool arrived = path.Move(anchor, distance, &overrun);
+    // One who would walk past the end of the queue stops there.
+    if (path.IsPastPause(anchor)) {
+        JoinQueue(worker, path);
+        return 0;
+    }
+    worker.PathAnchor = anchor;
     worker.SetPause(arrived);
     worker.UpdateMovingStatus(path, worker.PathAnchor);
-    if (arrived && path.onPathEnd)
+    if (!arrived)
+        return 0;
+    if (path.onPathEnd)
         path.onPathEnd(worker);
+    return overrun;
+}
+
+void GeneratorWorkerView::JoinQueue(GeneratorWorker& worker, GeneratorPath::Path& path)
+{
+    worker.PathAnchor = path.pauseAnchor;
+    worker.UpdateMovingStatus(path, worker.PathAnchor);
+    path.AppendPause();
+    worker.SetPause(true);
 }
 
 void GeneratorWorkerView::Arrive(GeneratorWorker& worker, GeneratorWorker::Status status)
@@ -335,7 +375,7 @@ void GeneratorWorkerView::OnBeforeConveyorEnd(int lane)
     if (lane >= std::ssize(outWorkers))
         return;
     outWorkers[lane]->SetCurrentStatus(Takeup);
-    outLoadingDuration = 0;
+    outWorkers[lane]->PhaseTime = 0;
 }
 
 void GeneratorWorkerView::OnConveyorEnd(Animator& copy, int lane)

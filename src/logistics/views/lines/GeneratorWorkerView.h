@@ -63,10 +63,14 @@ private:
     GameObject* CreatePackageForTest();
     GeneratorPath::Path& PathOf(const GeneratorWorker& worker) const { return Pathes()[worker.PathIndex]; }
 
-    void StepInWorker(GeneratorWorker& worker);
-    void StepOutWorker(GeneratorWorker& worker);
-    void WaitAtPile(GeneratorWorker& worker);
-    void Walk(GeneratorWorker& worker, float distance);
+    // Each step spends crew seconds on the worker's present phase and answers what is left of them once that phase has
+    // ended; a worker who waits, or is still in the phase, takes all.
+    void Spend(GeneratorWorker& worker, float (GeneratorWorkerView::*step)(GeneratorWorker&, float));
+    float StepInWorker(GeneratorWorker& worker, float left);
+    float StepOutWorker(GeneratorWorker& worker, float left);
+    float WaitAtPile(GeneratorWorker& worker, float left);
+    float Walk(GeneratorWorker& worker, float distance);
+    void JoinQueue(GeneratorWorker& worker, GeneratorPath::Path& path);
     void Arrive(GeneratorWorker& worker, GeneratorWorker::Status status);
 
     void OnInReturnEnd(GeneratorWorker& worker);
@@ -92,13 +96,6 @@ private:
     float inWorkerSpeed = 1;
     float outWorkerSpeed = 1;
     float deltaTime = 0; // this frame's crew seconds
-
-    // The phase timers are the crew's, not a worker's: all who are in such a phase add to one, and the first to see it
-    // run out resets it.
-    float inLoadingDuration = 0;
-    float inUnloadingDuration = 0;
-    float outLoadingDuration = 0;
-    float outUnloadingDuration = 0;
 };
 
 } // namespace qb

@@ -1,0 +1,214 @@
+#include "app/Game.h"
+#include "economy/OfflineManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TemporaryFolder.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+#include "logistics/model/ConveyorManager.h"
+#include "logistics/model/FleetVan.h"
+#include "logistics/model/GeneratorManager.h"
+#include "logistics/model/VanManager.h"
+#include "logistics/views/lines/GeneratorView.h"
+#include "logistics/views/lines/GeneratorWorkerView.h"
+#include "play/Command.h"
+#include "play/SampleRecord.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <map>
+
+namespace qb {
+namespace {
+
+constexpr double minute = 60;
+constexpr double hour = 3600;
+constexpr double fullPile = 1e12;
+
+// A game started from one of the sample records, which tallies what every line is paid.
+class RecordGame {
+public:
+    // Drawn pictures are small, as only the steps between them matter here.
+    explicit RecordGame(const std::string& record, glm::ivec2 screen = {135, 240})
+        : engine{clock, {.dataFolder = folder.Path(), .screenSize = screen}}
+    {
+        Log::PrintFrom(LogLevel::Warning);
+        StartGame();
+        play::StartFromRecord(record);
+        Run("ready");
+    }
+
+    Json Run(std::string_view command)
+    {
+        Json reply = play::Command::Run(player, command);
+        if (!reply["ok"].AsBool())
+            throw std::runtime_error(reply.Dump());
+        return reply;
+    }
+
+    // Counts the packages that each line is paid for from now on.
+    void Tally()
+    {
+        paid.clear();
+        for (GeneratorWorkerView* crew : Scene::Get().Root().GetComponentsInChildren<GeneratorWorkerView>()) {
+            GeneratorView* view = crew->GetObject().GetComponentInParent<GeneratorView>();
+            if (!view || !crew->SortingEnd)
+                continue;
+            const int id = view->Id();
+            crew->SortingEnd = [this, id, pay = crew->SortingEnd](double count, GeneratorWorker& worker) {
+                paid[id] += count;
+                pay(count, worker);
+            };
+        }
+    }
+
+    static void FillPiles()
+    {
+        for (Generator& line : GeneratorManager::Instance().Generators())
+            if (line.Unlocked.Get())
+                line.ToBeSortedCount.Set(fullPile);
+    }
+
+    // Runs so many seconds of game time, drawing a picture after every `stepsPerDraw` frames when asked to.
+    void Play(double seconds, int stepsPerDraw, bool drawn)
+    {
+        for (auto frames = std::llround(seconds * Time::framesPerSecond); frames > 0; frames -= stepsPerDraw) {
+            for (int step = 0; step < stepsPerDraw; ++step)
+                player.Frame();
+            if (drawn)
+                Run("stats");
+        }
+    }
+
+    std::map<int, double> paid;
+
+private:
+    TemporaryFolder folder;
+    SimulatedClock clock{1'800'000'000};
+    Engine engine;
+
+public:
+    play::Player player{clock};
+};
+
+// With full piles, so that only the crew sets the pace: what each line is paid in ten minutes against its Speed.
+void LivePace(const std::string& record, int stepsPerDraw, bool drawn)
+{
+    RecordGame game(record);
+    game.FillPiles();
+    game.Play(minute, 1, false);
+    game.Tally();
+    constexpr double seconds = 10 * minute;
+    game.Play(seconds, stepsPerDraw, drawn);
+
+    fmt::print("\n{} at {} frames a second{}\n", record, Time::framesPerSecond / stepsPerDraw,
+               drawn ? ", drawn" : ", headless");
+    fmt::print("| line | count / time level | crew | Speed, a minute | live, a minute | live / Speed |\n");
+    fmt::print("|---|---|---|---|---|---|\n");
+    double worst = INFINITY, best = -INFINITY;
+    for (const Generator& line : GeneratorManager::Instance().Generators()) {
+        if (!line.Unlocked.Get())
+            continue;
+        const double speed = line.Speed.Get() * minute;
+        const double live = game.paid[line.id] / (seconds / minute);
+        const double ratio = live / speed;
+        worst = std::min(worst, ratio);
+        best = std::max(best, ratio);
+        fmt::print("| {} | {} / {} | {} | {:.2f} | {:.2f} | {:.4f} |\n", line.id, line.CountLevel.Get(),
+                   line.TimeLevel.Get(), line.PorvellCount.Get(), speed, live, ratio);
+    }
+    fmt::print("live / Speed from {:.4f} to {:.4f}\n", worst, best);
+    std::fflush(stdout);
+}
+
+// What an hour away pays against what an hour of play earns, with the piles as the vans fill them.
+void OfflineAgainstPlay(const std::string& record)
+{
+    RecordGame game(record);
+    game.Play(2 * minute, 1, false);
+    const double offline = OfflineManager::Instance().CalculateOfflineRevenue(static_cast<std::int64_t>(hour));
+    game.Tally();
+    game.Play(hour, 1, false);
+    double played = 0;
+    for (const Generator& line : GeneratorManager::Instance().Generators())
+        played += game.paid[line.id] * line.Price;
+    fmt::print("\n{}: an hour away pays {:.4g}, an hour of play {:.4g}; away / play {:.4f}\n", record, offline, played,
+               offline / played);
+    std::fflush(stdout);
+}
+
+// The statistics panel's three figures against what each stage hands on in half an hour of play: cargo unloaded from
+// the vans, cargo that reaches the lines' piles, and packages paid for. A stage can hand on no more than the one
+// before it gives it (and the vans unload no faster than the places take them), so the last column compares play with
+// the smaller of the two.
+void StageRates(const std::string& record)
+{
+    RecordGame game(record);
+    game.Play(2 * minute, 1, false);
+    const double vansShown = VanManager::Instance().GetEfficiencyPerMinute();
+    const double conveyorShown = ConveyorManager::Instance().GetEfficiency();
+    const double linesShown = GeneratorManager::Instance().GetEfficiencyPerMinute();
+    game.Tally();
+    std::map<const FleetVan*, float> left;
+    std::map<int, double> piles;
+    double unloaded = 0, piled = 0;
+    for (const Generator& line : GeneratorManager::Instance().Generators())
+        piles[line.id] = line.ToBeSortedCount.Get();
+    constexpr double minutes = 30;
+    for (auto frames = std::llround(minutes * minute * Time::framesPerSecond); frames > 0; --frames) {
+        game.player.Frame();
+        for (const Ref<FleetVan>& van : VanManager::Instance().Vans()) {
+            auto [was, added] = left.try_emplace(van.Get(), van->leftCargo);
+            if (van->state == VanState::Unloading && van->leftCargo < was->second)
+                unloaded += was->second - van->leftCargo;
+            was->second = van->leftCargo;
+        }
+        for (const Generator& line : GeneratorManager::Instance().Generators()) {
+            const double now = line.ToBeSortedCount.Get();
+            piled += std::max(now - piles[line.id], 0.0);
+            piles[line.id] = now;
+        }
+    }
+    double packed = 0;
+    for (const auto& [id, count] : game.paid)
+        packed += count;
+    const double served = ConveyorManager::Instance().ServedShare();
+    const double reachesConveyor = vansShown * served;
+    fmt::print("\n{}, a minute:\n| stage | shown | given by the stage before | in play | play / the smaller |\n"
+               "|---|---|---|---|---|\n",
+               record);
+    for (const auto& [stage, shown, given, played] :
+         {std::tuple{"vans", vansShown, served > 0 ? conveyorShown / served : INFINITY, unloaded},
+          {"conveyor", conveyorShown, reachesConveyor, piled},
+          {"lines", linesShown, std::min(reachesConveyor, conveyorShown), packed}})
+        fmt::print("| {} | {:.4g} | {:.4g} | {:.4g} | {:.4f} |\n", stage, shown, given, played / minutes,
+                   played / minutes / std::min(shown, given));
+    std::fflush(stdout);
+}
+
+void LineRates(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const std::string record : {"tests/saves/early.json", "tests/saves/late.json"}) {
+            LivePace(record, 1, false);
+            LivePace(record, 2, true);
+            OfflineAgainstPlay(record);
+        }
+    }
+}
+
+void PanelRates(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const std::string record :
+             {"tests/saves/early.json", "tests/saves/one-place.json", "tests/saves/late.json"})
+            StageRates(record);
+}
+
+BENCHMARK(LineRates)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PanelRates)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace qb

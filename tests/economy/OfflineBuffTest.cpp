@@ -1,0 +1,37 @@
+#include "core/data/DataHelper.h"
+#include "core/data/DataManager.h"
+#include "core/foundation/SystemTime.h"
+#include "economy/buffs/BuffManager.h"
+#include "support/GameTest.h"
+
+namespace qb {
+namespace {
+
+constexpr std::int64_t hour = 3600;
+constexpr std::int64_t day = 24 * hour;
+
+struct OfflineBuff : GameTest {};
+
+// Ten hours away with the two hours that every player has, and a buff of four more hours for three days that ends
+// so many hours before the player comes back (below 0: it is still running then).
+TEST_F(OfflineBuff, CountsForThePartOfTheAbsenceThatItCovered)
+{
+    const std::pair<std::int64_t, std::int64_t> cases[] = {// ends before the return, hours paid
+                                                           {1, 6}, {5, 5}, {7, 3}, {9, 2}, {12, 2}, {-1, 6}};
+    for (const auto& [endsBefore, paid] : cases) {
+        SCOPED_TRACE(fmt::format("ends {} h before the return", endsBefore));
+        Launch("tests/saves/early.json");
+        const std::int64_t end = SystemTime::GetTime() + 10 * hour - endsBefore * hour;
+        BuffManager::Instance().AddBuffData({"BuffAddOfflineTime", end - 3 * day, "14400|259200|-1"}, true);
+        Play("wait 2\naway 36000\nuntil OfflinePanel");
+        const double perSecond = DataHelper::Instance().GetProductPerSecond();
+        EXPECT_NEAR(DataManager::Instance().offlineCache.Get().ToDouble() / perSecond, paid * hour, 60);
+        // Once it has been counted, one that has run out is gone.
+        if (endsBefore > 0)
+            Play("wait 2\nexpect buffs.length == 0");
+        CloseGame();
+    }
+}
+
+} // namespace
+} // namespace qb
