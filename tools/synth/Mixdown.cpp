@@ -1,5 +1,7 @@
 #include "Mixdown.h"
 
+#include "Loudness.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,9 +11,6 @@
 namespace qb::synth {
 namespace {
 
-constexpr double effectDecibels = -20;
-constexpr size_t effectWindow = sampleRate / 10;
-constexpr double musicDecibels = -28;
 // Leaves room for a few sounds at once over the music.
 constexpr double highestPeak = 0.5;
 constexpr size_t reverberationTail = 2 * sampleRate;
@@ -67,10 +66,10 @@ Mixdown::Mixdown(const Score& score)
     Reverberate(score.room);
     if (score.Loops()) {
         WrapAround(size_t(std::lround(score.loopSeconds * sampleRate)));
-        Level(musicDecibels, Length());
+        Level(musicLoudness, true);
     } else {
         TrimSilence();
-        Level(effectDecibels, effectWindow);
+        Level(effectLoudness, false);
     }
 }
 
@@ -134,17 +133,10 @@ void Mixdown::TrimSilence()
             channel[length - 1 - i] *= float(i) / fade;
 }
 
-// Brings the loudest stretch of `window` samples to the given level.
-void Mixdown::Level(double decibels, size_t window)
+// Brings the whole to the given loudness, as far as the highest peak allows.
+void Mixdown::Level(double lufs, bool loops)
 {
-    const auto power = [&](size_t i) { return (std::pow(channels[0][i], 2) + std::pow(channels[1][i], 2)) / 2; };
-    double energy = 0;
-    double mostEnergy = 0;
-    for (size_t i = 0; i < Length(); ++i) {
-        energy += power(i) - (i >= window ? power(i - window) : 0);
-        mostEnergy = std::max(mostEnergy, energy);
-    }
-    const double wanted = std::pow(10, decibels / 20) / std::sqrt(mostEnergy / window);
+    const double wanted = std::pow(10, (lufs - Loudness(channels[0], channels[1], loops)) / 20);
     const float gain = float(std::min(wanted, highestPeak / Peak(channels)));
     for (auto& channel : channels)
         for (float& sample : channel)

@@ -8,10 +8,14 @@
 
 namespace qb::synth {
 
-// A score played into two channels and brought to the game's level: all effects equally loud, the music well
-// below them. What rings on past the end of a loop is mixed into its beginning, so that the two ends join.
+// A score played into two channels and brought to the game's level: every piece of music equally loud, and every
+// effect a little quieter than the music. What rings on past the end of a loop is mixed into its beginning, so that
+// the two ends join.
 class Mixdown {
 public:
+    static constexpr double musicLoudness = -20; // LUFS
+    static constexpr double effectLoudness = -22;
+
     explicit Mixdown(const Score& score);
 
     void WriteWave(std::ostream& file) const;
@@ -21,7 +25,7 @@ private:
     void Reverberate(double amount);
     void WrapAround(size_t length);
     void TrimSilence();
-    void Level(double decibels, size_t window);
+    void Level(double lufs, bool loops);
     size_t Length() const { return channels[0].size(); }
     void Resize(size_t length);
 

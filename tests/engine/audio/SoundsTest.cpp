@@ -1,7 +1,11 @@
 #include "engine/core/Engine.h"
+#include "synth/Loudness.h"
+#include "synth/Mixdown.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <numeric>
 
 namespace qb {
 namespace {
@@ -25,6 +29,28 @@ struct Wave {
     }
 
     double Seconds() const { return double(samples.size()) / samplesPerSecond; }
+
+    // In LUFS, as the synthesiser levels it.
+    double Loudness(bool loops) const
+    {
+        std::vector<float> left, right;
+        for (size_t i = 0; i + 1 < samples.size(); i += 2) {
+            left.push_back(samples[i] / 32768.0f);
+            right.push_back(samples[i + 1] / 32768.0f);
+        }
+        return synth::Loudness(left, right, loops);
+    }
+
+    // The level of the given stretch, in decibels.
+    double Level(double fromSeconds, double seconds) const
+    {
+        const auto from = size_t(fromSeconds * samplesPerSecond);
+        const auto length = size_t(seconds * samplesPerSecond);
+        double energy = 0;
+        for (size_t i = from; i < from + length; ++i)
+            energy += double(samples[i]) * samples[i];
+        return 10 * std::log10(energy / length / 32768 / 32768);
+    }
 
     double Peak() const
     {
@@ -56,7 +82,7 @@ struct Wave {
     std::vector<std::int16_t> samples;
 };
 
-TEST(Sounds, EffectsAreShortLevelAndCleanAtBothEnds)
+TEST(Sounds, EffectsAreShortAsLoudAsEachOtherAndCleanAtBothEnds)
 {
     int count = 0;
     for (const auto& score : std::filesystem::directory_iterator("assets/sounds/Quellbrook/Sound")) {
@@ -67,25 +93,31 @@ TEST(Sounds, EffectsAreShortLevelAndCleanAtBothEnds)
         const Wave wave(name);
         EXPECT_LT(wave.Seconds(), 2.5);
         EXPECT_LT(wave.Peak(), 0.51);
-        EXPECT_NEAR(std::ranges::max(wave.Levels(0.1)), -21.5, 2);
+        const double loudness = wave.Loudness(false);
+        EXPECT_LE(loudness, synth::Mixdown::musicLoudness - 1);
+        EXPECT_GE(loudness, synth::Mixdown::musicLoudness - 4);
         EXPECT_LT(std::abs(wave.samples.front()) + std::abs(wave.samples.back()), 20);
         ++count;
     }
     EXPECT_EQ(count, 26);
 }
 
-TEST(Sounds, MusicIsLongStaysBelowTheEffectsAndLoopsWithoutAClickOrAGap)
+TEST(Sounds, MusicPlaysTwoMinutesAtOneLoudnessAndLoopsWithoutAClickAGapOrABump)
 {
     for (const char* name : {"bgm", "bgm_event1", "bgm_event2"}) {
         SCOPED_TRACE(name);
         const Wave wave(name);
-        EXPECT_GE(wave.Seconds(), 30);
-        EXPECT_LT(wave.Peak(), 0.35);
+        EXPECT_GE(wave.Seconds(), 120);
+        EXPECT_LT(wave.Peak(), 0.51);
+        EXPECT_NEAR(wave.Loudness(true), synth::Mixdown::musicLoudness, 1);
         std::vector<double> levels = wave.Levels(2);
         levels.pop_back();
+        const double mean = std::accumulate(levels.begin(), levels.end(), 0.0) / levels.size();
         for (const double level : levels)
-            EXPECT_NEAR(level, -28, 4);
+            EXPECT_NEAR(level, mean, 4);
 
+        // The last and the first moment of the loop are about as loud, so that going round neither dips nor hits.
+        EXPECT_NEAR(wave.Level(wave.Seconds() - 0.05, 0.05), wave.Level(0, 0.05), 3);
         int sharpestNearby = 0;
         for (long at = 4; at < 1000; ++at)
             sharpestNearby = std::max({sharpestNearby, wave.Bend(at), wave.Bend(-at)});
