@@ -2,6 +2,7 @@
 
 #include "engine/canvas/DrawList.h"
 #include "engine/canvas/Fonts.h"
+#include "engine/locale/Localization.h"
 #include "support/EngineTest.h"
 
 namespace qb {
@@ -27,6 +28,35 @@ TEST_F(TextLayoutTest, ArabicRunsFromRightToLeft)
         std::ranges::minmax(layout.Glyphs(), {}, [](const PlacedGlyph& glyph) { return glyph.position.x; });
     EXPECT_EQ(rightmost.character, 0);
     EXPECT_EQ(leftmost.character, 3);
+}
+
+// A number keeps its sign, digits, suffix and percent in reading order, and stands before the words in a right-to-left
+// text: to their right, whether or not it holds a letter.
+TEST_F(TextLayoutTest, ANumberWithItsUnitReadsAlikeInEveryRightToLeftText)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"{0}/دقيقة", "44.8K", "44.8K"},   {"{0}/دقيقة", "98.2", "98.2"}, {"{0}%", "25", "25%"},
+        {"\u2212{0}%", "50", "\u221250%"}, {"خصم {0}%", "30", "30%"},     {"طرود {0}", "1.5M", "1.5M"}};
+    for (const auto& [pattern, number, shown] : cases) {
+        const std::string argument[] = {number};
+        const std::string text = FormatText(pattern, argument, true);
+        layout.Set(text, {}, {900, 100});
+        const std::size_t at = text.find(shown);
+        ASSERT_NE(at, std::string::npos) << pattern;
+        const int first = TextLayout::CountCharacters(text.substr(0, at));
+        const int last = first + TextLayout::CountCharacters(shown) - 1;
+        std::vector<const PlacedGlyph*> digits, words;
+        for (const PlacedGlyph& glyph : layout.Glyphs())
+            (glyph.character >= first && glyph.character <= last ? digits : words).push_back(&glyph);
+        ASSERT_EQ(std::ssize(digits), last - first + 1) << pattern;
+        for (std::size_t i = 1; i < digits.size(); ++i)
+            EXPECT_GT(digits[i]->position.x, digits[i - 1]->position.x) << pattern << " " << number;
+        for (const PlacedGlyph* word : words) {
+            if (word->character > last || std::string_view(pattern).starts_with("{0}/")) {
+                EXPECT_LT(word->position.x, digits.front()->position.x) << pattern << " " << number;
+            }
+        }
+    }
 }
 
 TEST_F(TextLayoutTest, KoreanBreaksBetweenWordsOnly)
