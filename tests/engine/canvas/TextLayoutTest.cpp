@@ -5,6 +5,10 @@
 #include "engine/locale/Localization.h"
 #include "support/EngineTest.h"
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+
 namespace qb {
 namespace {
 
@@ -73,6 +77,45 @@ TEST_F(TextLayoutTest, KoreanBreaksBetweenWordsOnly)
     }
     for (const auto& [y, first] : firstOfLine)
         EXPECT_TRUE(first == 0 || characters.at(first - 1) == U' ') << "a line begins at " << first;
+}
+
+// Thai has no spaces between words, and the general rules would break some that belong together.
+TEST_F(TextLayoutTest, ThaiKeepsItsCompoundWordsOnOneLine)
+{
+    const std::vector<std::vector<std::string>> compounds = {{"เครื่อง", "คัด", "แยก"}, {"ท่า", "ขน", "ของ"}};
+    int checked = 0;
+    for (const auto& file : std::filesystem::directory_iterator("assets/texts/th")) {
+        std::ifstream lines(file.path());
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t equals = line.find(" = ");
+            if (line.starts_with('#') || equals == std::string::npos)
+                continue;
+            const std::string text = TextLayout::StripTags(line.substr(equals + 3));
+            for (const auto& parts : compounds) {
+                for (const char* joiner : {"", "\u2060"}) {
+                    const std::string word = parts[0] + joiner + parts[1] + joiner + parts[2];
+                    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+                        const int first = TextLayout::CountCharacters(text.substr(0, at));
+                        const int last = first + TextLayout::CountCharacters(word) - 1;
+                        ++checked;
+                        // A word too long for a line of its own is cut anyway.
+                        const float least = TextLayout::Measure(word, {.size = 40}).x + 1;
+                        for (float width = least; width < 700; width += 20) {
+                            layout.Set(text, {.size = 40}, {width, 4000});
+                            // Marks sit a little above and below their letters; lines lie a whole line apart.
+                            std::vector<float> heights;
+                            for (const PlacedGlyph& glyph : layout.Glyphs())
+                                if (glyph.character >= first && glyph.character <= last)
+                                    heights.push_back(glyph.position.y);
+                            const auto [lowest, highest] = std::ranges::minmax(heights);
+                            EXPECT_LT(highest - lowest, 20) << line << " at " << width;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST_F(TextLayoutTest, WrapsAndAlignsInItsBox)
