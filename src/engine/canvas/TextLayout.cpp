@@ -119,6 +119,43 @@ void KeepKoreanWordsWhole(PangoLayout* layout, const std::string& text)
     }
 }
 
+// The Thai word breaker splits words that a word joiner holds together, so each joined word is kept whole. It runs from
+// the last break before a joiner to the first break after the word that follows it.
+void KeepJoinedWordsWhole(PangoLayout* layout, const std::string& text)
+{
+    constexpr gunichar wordJoiner = 0x2060;
+    if (text.find("\u2060") == std::string::npos)
+        return;
+    std::vector<int> offsets;
+    for (const char* at = text.c_str();; at = g_utf8_next_char(at)) {
+        offsets.push_back(static_cast<int>(at - text.c_str()));
+        if (!*at)
+            break;
+    }
+    int count = 0;
+    const PangoLogAttr* breaks = pango_layout_get_log_attrs_readonly(layout, &count);
+    const int characters = std::min(count, static_cast<int>(offsets.size())) - 1;
+    const PangoAttrList* current = pango_layout_get_attributes(layout);
+    PangoAttrList* attributes =
+        current ? pango_attr_list_copy(const_cast<PangoAttrList*>(current)) : pango_attr_list_new();
+    for (int joiner = 1; joiner + 1 < characters; ++joiner) {
+        if (g_utf8_get_char(text.c_str() + offsets[joiner]) != wordJoiner)
+            continue;
+        int start = joiner - 1;
+        while (start > 0 && !breaks[start].is_line_break)
+            --start;
+        int end = joiner + 2;
+        while (end < characters && !breaks[end].is_line_break)
+            ++end;
+        PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+        whole->start_index = static_cast<guint>(offsets[start]);
+        whole->end_index = static_cast<guint>(offsets[end]);
+        pango_attr_list_insert(attributes, whole);
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
 // A text shaped once at the glyphs' own size, which can then be broken into lines for any font size.
 class Paragraph {
 public:
@@ -129,6 +166,7 @@ public:
     {
         pango_layout_set_text(layout.get(), text.plain.c_str(), -1);
         KeepKoreanWordsWhole(layout.get(), text.plain);
+        KeepJoinedWordsWhole(layout.get(), text.plain);
     }
 
     // Breaks the lines at `width` and answers the room that they take.

@@ -57,4 +57,9 @@ constexpr const LanguageInfo& InfoOf(Language language)
     return languages.at(static_cast<size_t>(language));
 }
 
+constexpr bool IsRightToLeft(Language language)
+{
+    return language == Language::Arabic;
+}
+
 } // namespace qb

@@ -3,6 +3,7 @@
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <vector>
@@ -104,7 +105,7 @@ std::string Localization::Get(std::string_view key)
 
 std::string Localization::FormatList(std::string_view key, std::span<const std::string> arguments)
 {
-    return FormatText(Get(key), arguments);
+    return FormatText(Get(key), arguments, IsRightToLeft(CurrentLanguage()));
 }
 
 Language Localization::CurrentLanguage()
@@ -125,14 +126,49 @@ Event<>& Localization::LanguageChanged()
     return Global<Table>().languageChanged;
 }
 
-std::string FormatText(std::string_view pattern, std::span<const std::string> arguments)
+namespace {
+
+// Arabic letters, and those of its supplements, are encoded with the lead bytes 0xd8 to 0xdb.
+bool HasRightToLeftLetter(std::string_view text)
 {
+    return std::ranges::any_of(text, [](char byte) {
+        const auto lead = static_cast<unsigned char>(byte);
+        return lead >= 0xd8 && lead <= 0xdb;
+    });
+}
+
+} // namespace
+
+std::string FormatText(std::string_view pattern, std::span<const std::string> arguments, bool isolated)
+{
+    // The first strong letter inside decides the run's direction; the run counts as neither outside.
+    constexpr std::string_view firstStrongIsolate = "\u2068", popIsolate = "\u2069";
+    static constexpr std::string_view signs[] = {"\u2212", "+", "\u00d7"};
+    static constexpr std::string_view percents[] = {"%", "\u066a"};
+    const auto endsWithSign = [](std::string_view text) {
+        return std::ranges::find_if(signs, [&](std::string_view sign) { return text.ends_with(sign); });
+    };
+    const auto startsWithPercent = [](std::string_view text) {
+        return std::ranges::find_if(percents, [&](std::string_view percent) { return text.starts_with(percent); });
+    };
+
     std::string text;
     for (std::string_view rest = pattern; !rest.empty();) {
         const std::optional<size_t> index = TakePlaceholder(rest);
         if (!index) {
             text += rest[0];
             rest.remove_prefix(rest.starts_with("{{") || rest.starts_with("}}") ? 2 : 1);
+        } else if (*index < arguments.size() && isolated) {
+            std::size_t start = text.size();
+            if (const auto sign = endsWithSign(text); sign != std::end(signs))
+                start -= sign->size();
+            text.insert(start, firstStrongIsolate);
+            text += arguments[*index];
+            if (const auto percent = startsWithPercent(rest); percent != std::end(percents)) {
+                text += *percent;
+                rest.remove_prefix(percent->size());
+            }
+            text += popIsolate;
         } else if (*index < arguments.size()) {
             text += arguments[*index];
         } else {
@@ -140,6 +176,10 @@ std::string FormatText(std::string_view pattern, std::span<const std::string> ar
             text += fmt::format("{{{}}}", *index);
         }
     }
+    // A text of right-to-left words reads from the right even when a number with a letter, such as "44.8K", comes
+    // first.
+    if (isolated && HasRightToLeftLetter(pattern))
+        text.insert(0, "\u200f");
     return text;
 }
 

@@ -38,7 +38,9 @@ public:
 };
 
 // Replaces "{0}", "{1}", ... by the arguments, and "{{" and "}}" by single braces. Arguments may go unused; a
-// placeholder without one is reported as an error and left as it stands.
-std::string FormatText(std::string_view pattern, std::span<const std::string> arguments);
+// placeholder without one is reported as an error and left as it stands. With `isolated`, each argument, together with
+// the sign before it and the percent after it, is set apart as its own run of the bidirectional text, so that "25%" or
+// "44.8K" reads the same in a right-to-left text as anywhere.
+std::string FormatText(std::string_view pattern, std::span<const std::string> arguments, bool isolated = false);
 
 } // namespace qb

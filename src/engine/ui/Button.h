@@ -13,6 +13,8 @@ public:
     // Whether it and all on it turn grey while it is not interactable.
     bool greysOut = true;
     Event<> onClick;
+    // A tap while it alone says no: it is not interactable, though nothing around it blocks it.
+    Event<> onRefusedClick;
 
     // Also false inside a canvas group that is not interactable.
     bool IsInteractable() const;
@@ -27,6 +29,8 @@ public:
     void Affect(UiContext& context, const Rect&) const override { context.grey |= greysOut && !interactable; }
 
 private:
+    bool GroupsLetThrough() const;
+
     bool pressed = false;
 };
 

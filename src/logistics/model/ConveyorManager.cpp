@@ -36,7 +36,7 @@ bool Refuses(bool condition, const std::string& reason)
 
 bool LacksGold(double price)
 {
-    return Refuses(DataManager::Instance().gold.Get() < price, "金币不够!");
+    return Refuses(DataManager::Instance().gold.Get() < price, Localization::Get("ui_not_enough_gold"));
 }
 
 template <class T>
@@ -221,7 +221,8 @@ void ConveyorManager::UpgradeInStock()
 {
     const int places = GetInStockCount();
     const double price = GetUpgradeInStockPrice();
-    if (LacksGold(price) || Refuses(places >= ConfigManager::GetConveyorInMaxStock(), "已达到最大等级"))
+    if (LacksGold(price) ||
+        Refuses(places >= ConfigManager::GetConveyorInMaxStock(), Localization::Get("ui_max_level_reached")))
         return;
     DataManager& data = DataManager::Instance();
     Sounds::Play(upgradeSound);
@@ -236,7 +237,7 @@ void ConveyorManager::UpgradeOutStock()
     DataManager& data = DataManager::Instance();
     const int outlets = GetOutStockCount();
     const ConveyorOutConfig next = NextOutlet();
-    if (LacksGold(next.cost) || Refuses(outlets >= LineCount(), "已达到最大等级") ||
+    if (LacksGold(next.cost) || Refuses(outlets >= LineCount(), Localization::Get("ui_max_level_reached")) ||
         Refuses(data.conveyorLevel.Get() < next.conveyor_level_limit,
                 Localization::Format("ui_conveyor_limit", next.conveyor_level_limit)))
         return;
@@ -257,7 +258,8 @@ void ConveyorManager::UpgradeConveyorLevel()
 {
     DataManager& data = DataManager::Instance();
     const int next = data.conveyorLevel.Get() + 1;
-    if (LacksGold(conveyorConfig.cost) || Refuses(ConfigManager::GetConveyorLevelIsMax(next), "已达到最大等级!"))
+    if (LacksGold(conveyorConfig.cost) ||
+        Refuses(ConfigManager::GetConveyorLevelIsMax(next), Localization::Get("ui_max_level_reached")))
         return;
     data.UseGold(conveyorConfig.cost);
     // The row comes first, so that whoever follows the level reads the new figures.

@@ -154,7 +154,7 @@ void Generator::Unlock()
     }
     const double price = ConfigManager::GetPackageConfig(id).sorting_machine_price;
     if (!CanAfford(price)) {
-        Feedback::Toast("金币不够!");
+        Feedback::Toast(Localization::Get("ui_not_enough_gold"));
         return;
     }
     DataManager& data = DataManager::Instance();

@@ -8,6 +8,7 @@
 #include "core/ports/HudView.h"
 #include "core/ports/Sounds.h"
 #include "engine/core/Log.h"
+#include "engine/locale/Localization.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
 
@@ -120,11 +121,11 @@ bool VanManager::Pay(double price, bool isMaxLevel)
 {
     DataManager& data = DataManager::Instance();
     if (data.gold.Get() < price) {
-        Feedback::Toast("金币不够！");
+        Feedback::Toast(Localization::Get("ui_not_enough_gold"));
         return false;
     }
     if (isMaxLevel) {
-        Feedback::Toast("已达到最大等级！");
+        Feedback::Toast(Localization::Get("ui_max_level_reached"));
         return false;
     }
     Sounds::Play("sound_ui_upgrade_gen");

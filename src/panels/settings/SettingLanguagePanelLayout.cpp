@@ -16,8 +16,9 @@ Node LanguageButton()
 
 Widget Layout()
 {
+    // Its rows make it as high as the settings beneath it, so that no edge of those shows above or below.
     return DialogFrame({.title = "ui_settings_language", .icon = "globe"},
-                       Grid({.columns = 2, .height = 120}, "Content").Gap(20));
+                       Grid({.columns = 2, .height = 132}, "Content").Gap(20));
 }
 
 const PrefabRegistration button(SettingLanguagePanel::buttonTemplate, LanguageButton);

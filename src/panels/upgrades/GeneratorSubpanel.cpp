@@ -98,7 +98,7 @@ void GeneratorSubpanel::Step(Pace& pace, bool (Generator::*upgrade)(int))
 {
     if (!((*generator).*upgrade)(pace.levels)) {
         pace = {};
-        Feedback::Toast("金币不够，升级失败!");
+        Feedback::Toast(Localization::Get("ui_upgrade_not_enough_gold"));
         return;
     }
     if (++pace.successes > Pace::AddSpeedCount && pace.levels < Pace::MaxSpeed)

@@ -2,6 +2,8 @@
 
 #include "core/data/DataManager.h"
 #include "core/foundation/BigString.h"
+#include "core/ports/Feedback.h"
+#include "engine/locale/Localization.h"
 #include "engine/ui/Text.h"
 
 namespace qb {
@@ -9,6 +11,15 @@ namespace qb {
 void BuyButton::OnStart()
 {
     DataManager::Instance().gold.Subscribe(*this, [this] { Refresh(); });
+    GetButton().onRefusedClick.Subscribe(*this, [this] {
+        if (IsOnOffer() && !CanPay())
+            Feedback::Toast(Localization::Get("ui_not_enough_gold"));
+    });
+}
+
+bool BuyButton::CanPay() const
+{
+    return DataManager::Instance().gold.Get() >= BigDouble(price);
 }
 
 void BuyButton::SetPrice(double value)
@@ -27,7 +38,7 @@ void BuyButton::SetCaption(std::string_view text)
 
 void BuyButton::Refresh()
 {
-    GetButton().interactable = IsOnOffer() && DataManager::Instance().gold.Get() >= BigDouble(price);
+    GetButton().interactable = IsOnOffer() && CanPay();
 }
 
 } // namespace qb

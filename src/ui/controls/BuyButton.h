@@ -4,7 +4,8 @@
 
 namespace qb {
 
-// Shows a price in gold, and lets its button be pressed only while the player can pay it. See kit::BuyControl.
+// Shows a price in gold, and lets its button be pressed only while the player can pay it; a tap while the player
+// cannot says so. See kit::BuyControl.
 class BuyButton : public Copyable<BuyButton> {
 public:
     void SetPrice(double value);
@@ -18,6 +19,7 @@ protected:
 
 private:
     void OnStart() override;
+    bool CanPay() const;
 
     double price = 0;
 };

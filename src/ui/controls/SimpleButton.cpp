@@ -59,8 +59,23 @@ void SimpleButton::OnPointerClick(const PointerEvent& event)
         CountQuickClick();
 }
 
+void SimpleButton::OnDisable()
+{
+    Button::OnDisable();
+    EndHint();
+}
+
+void SimpleButton::EndHint()
+{
+    if (hint && !hint->IsDestroyed())
+        hint->Destroy();
+    hint = {};
+}
+
 void SimpleButton::Update()
 {
+    if (hint && !IsInteractable())
+        EndHint();
     if (!IsPressed() || !longDownFlag || !triggerTs || *triggerTs > Time::RealSinceStartup())
         return;
     isLongDown = true;
@@ -92,7 +107,7 @@ void SimpleButton::CountQuickClick()
     int& tipsShown = DataManager::Instance().mainUserData->long_click_tip_count;
     if (tipsShown >= mostTips)
         return;
-    PopupManager::Instance()->ShowToast(Localization::Get("tips_hold_to_update"), GetRect().WorldPosition());
+    hint = PopupManager::Instance()->ShowToast(Localization::Get("tips_hold_to_update"), GetRect().WorldPosition());
     if (!std::exchange(tipFlag, true))
         ++tipsShown;
 }

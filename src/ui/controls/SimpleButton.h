@@ -21,6 +21,8 @@ public:
     void OnPointerExit(const PointerEvent&) override { ResetStatus(); }
     void OnPointerClick(const PointerEvent& event) override;
     void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override { EndHint(); }
 
 private:
     void Repeat();
@@ -28,6 +30,8 @@ private:
     void ScaleTo(float scale);
     void PlayClick() const;
     void Flash() const;
+    // The hint about holding goes with its button, which a closing panel takes away.
+    void EndHint();
 
     bool longDownFlag = false;
     // The real time from which this press repeats.
@@ -42,6 +46,7 @@ private:
     int tipAcc = 0;
     bool tipFlag = false;
     bool showTipFlag = true;
+    Ref<GameObject> hint;
 
     Scope scaling;
 };

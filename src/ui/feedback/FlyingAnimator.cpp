@@ -3,6 +3,8 @@
 #include "core/data/SceneManager.h"
 #include "core/ports/Sounds.h"
 #include "economy/OwedRewards.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Text.h"
@@ -162,8 +164,19 @@ void FlyingAnimator::ShowEarningTip(GameObject& root, Vec3 position, GameObject&
 {
     constexpr float startHeight = 2, endHeight = 6, fadeFrom = 0.8f;
     auto& group = tip.Get<CanvasGroup>();
-    group.alpha = 1;
     tip.SetParent(&root, Keep::Local);
+    // A tip that would rise under the HUD's bars or out over the screen's edge is not shown at all: half of it would
+    // be.
+    constexpr Vec2 leastShare{0.1f, 0.12f}, mostShare{0.9f, 0.8f};
+    const Vec2 end =
+        Vec2(Camera::Main().WorldToScreenPoint(position + axis::up * endHeight)) / Vec2(Engine::Get().screenSize.Get());
+    if (glm::any(glm::lessThan(end, leastShare)) || glm::any(glm::greaterThan(end, mostShare))) {
+        group.alpha = 0;
+        if (callback)
+            callback(tip);
+        return;
+    }
+    group.alpha = 1;
     tip.SetPosition(position + axis::up * startHeight);
     tip.SetLocalScale(0.4f);
 

@@ -270,7 +270,7 @@ void PopupManager::ShowUpgradeButtonFx(RectTransform& button)
     flash.Get<ParticleSystem>("Particle").Play();
 }
 
-void PopupManager::ShowToast(std::string_view msg, Vec3 pos)
+GameObject& PopupManager::ShowToast(std::string_view msg, Vec3 pos)
 {
     constexpr float towardsMiddle = -72, screenMargin = 18;
     GameObject& toast = Instantiate(Prefab::Load("Quellbrook/Prefabs/UI/PanelToastTip"), &GetObject());
@@ -281,6 +281,7 @@ void PopupManager::ShowToast(std::string_view msg, Vec3 pos)
     const float reach = std::max(0.f, (rect.Parent()->Width() - rect.Width()) / 2 - screenMargin);
     rect.SetShift({std::clamp(point.x + towardsMiddle, -reach, reach), point.y});
     GameToast::FloatAway(toast, 1.2f);
+    return toast;
 }
 
 } // namespace qb

@@ -36,7 +36,7 @@ public:
 
     void ShowUpgradeButtonFx(RectTransform& button);
     // A hint that rises from a point of the canvas.
-    void ShowToast(std::string_view msg, Vec3 pos);
+    GameObject& ShowToast(std::string_view msg, Vec3 pos);
 
     void Update() override;
 

@@ -2,7 +2,12 @@
 
 #include "engine/canvas/DrawList.h"
 #include "engine/canvas/Fonts.h"
+#include "engine/locale/Localization.h"
 #include "support/EngineTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace qb {
 namespace {
@@ -29,6 +34,35 @@ TEST_F(TextLayoutTest, ArabicRunsFromRightToLeft)
     EXPECT_EQ(leftmost.character, 3);
 }
 
+// A number keeps its sign, digits, suffix and percent in reading order, and stands before the words in a right-to-left
+// text: to their right, whether or not it holds a letter.
+TEST_F(TextLayoutTest, ANumberWithItsUnitReadsAlikeInEveryRightToLeftText)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"{0}/دقيقة", "44.8K", "44.8K"},   {"{0}/دقيقة", "98.2", "98.2"}, {"{0}%", "25", "25%"},
+        {"\u2212{0}%", "50", "\u221250%"}, {"خصم {0}%", "30", "30%"},     {"طرود {0}", "1.5M", "1.5M"}};
+    for (const auto& [pattern, number, shown] : cases) {
+        const std::string argument[] = {number};
+        const std::string text = FormatText(pattern, argument, true);
+        layout.Set(text, {}, {900, 100});
+        const std::size_t at = text.find(shown);
+        ASSERT_NE(at, std::string::npos) << pattern;
+        const int first = TextLayout::CountCharacters(text.substr(0, at));
+        const int last = first + TextLayout::CountCharacters(shown) - 1;
+        std::vector<const PlacedGlyph*> digits, words;
+        for (const PlacedGlyph& glyph : layout.Glyphs())
+            (glyph.character >= first && glyph.character <= last ? digits : words).push_back(&glyph);
+        ASSERT_EQ(std::ssize(digits), last - first + 1) << pattern;
+        for (std::size_t i = 1; i < digits.size(); ++i)
+            EXPECT_GT(digits[i]->position.x, digits[i - 1]->position.x) << pattern << " " << number;
+        for (const PlacedGlyph* word : words) {
+            if (word->character > last || std::string_view(pattern).starts_with("{0}/")) {
+                EXPECT_LT(word->position.x, digits.front()->position.x) << pattern << " " << number;
+            }
+        }
+    }
+}
+
 TEST_F(TextLayoutTest, KoreanBreaksBetweenWordsOnly)
 {
     const std::u32string characters = U"센터를 안전하게 지킬 수 있고 예전의 센터로";
@@ -43,6 +77,45 @@ TEST_F(TextLayoutTest, KoreanBreaksBetweenWordsOnly)
     }
     for (const auto& [y, first] : firstOfLine)
         EXPECT_TRUE(first == 0 || characters.at(first - 1) == U' ') << "a line begins at " << first;
+}
+
+// Thai has no spaces between words, and the general rules would break some that belong together.
+TEST_F(TextLayoutTest, ThaiKeepsItsCompoundWordsOnOneLine)
+{
+    const std::vector<std::vector<std::string>> compounds = {{"เครื่อง", "คัด", "แยก"}, {"ท่า", "ขน", "ของ"}};
+    int checked = 0;
+    for (const auto& file : std::filesystem::directory_iterator("assets/texts/th")) {
+        std::ifstream lines(file.path());
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t equals = line.find(" = ");
+            if (line.starts_with('#') || equals == std::string::npos)
+                continue;
+            const std::string text = TextLayout::StripTags(line.substr(equals + 3));
+            for (const auto& parts : compounds) {
+                for (const char* joiner : {"", "\u2060"}) {
+                    const std::string word = parts[0] + joiner + parts[1] + joiner + parts[2];
+                    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+                        const int first = TextLayout::CountCharacters(text.substr(0, at));
+                        const int last = first + TextLayout::CountCharacters(word) - 1;
+                        ++checked;
+                        // A word too long for a line of its own is cut anyway.
+                        const float least = TextLayout::Measure(word, {.size = 40}).x + 1;
+                        for (float width = least; width < 700; width += 20) {
+                            layout.Set(text, {.size = 40}, {width, 4000});
+                            // Marks sit a little above and below their letters; lines lie a whole line apart.
+                            std::vector<float> heights;
+                            for (const PlacedGlyph& glyph : layout.Glyphs())
+                                if (glyph.character >= first && glyph.character <= last)
+                                    heights.push_back(glyph.position.y);
+                            const auto [lowest, highest] = std::ranges::minmax(heights);
+                            EXPECT_LT(highest - lowest, 20) << line << " at " << width;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST_F(TextLayoutTest, WrapsAndAlignsInItsBox)

@@ -10,7 +10,10 @@
 #include "engine/system/Desktop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScreenQuery.h"
+#include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
+#include "logistics/model/VanManager.h"
 #include "services/RatingManager.h"
 #include "support/GameTest.h"
 
@@ -99,6 +102,50 @@ TEST_F(UpgradePanelsTest, AnArrowWithNoPageBeyondItFadesAndTakesNoTap)
         EXPECT_EQ(Tries("tap Navigation/Left"), left) << id;
         Play("home");
     }
+}
+
+TEST_F(UpgradePanelsTest, ARefusedPurchaseSaysWhyInThePlayersLanguage)
+{
+    Desktop::Locale() = {"de", "DE"};
+    LaunchWith(0);
+    const auto toasts = [&](const char* text, const char* what) {
+        EXPECT_TRUE(Tries(fmt::format("until \"{}\" 1", text))) << what;
+        RunSeconds(2);
+    };
+
+    // A grey button answers a tap.
+    for (const auto& [item, button] : {std::pair{"Generator1", "UpgradeCount/Upgrade/Button"},
+                                       {"UnloadingArea", "Cargo/Upgrade/Button"},
+                                       {"PresortingMachine", "Conveyor/Upgrade/Button"}}) {
+        Play(fmt::format("tap {}\nwait 0.6", item));
+        const ScreenQuery screen;
+        const ShownWidget* grey = screen.Find(button);
+        ASSERT_TRUE(grey && !grey->tapPoint) << button;
+        player.Tap(grey->rect.Min() + grey->rect.Size() / 2.f);
+        toasts("Nicht genug Gold!", button);
+        Play("back\nwait 0.6");
+    }
+
+    // So do the rules, which a purchase reaches when the gold has gone in the meantime.
+    const std::pair<const char*, std::function<void()>> purchases[] = {
+        {"line", [] { Line(2).Unlock(); }},
+        {"van load", [] { VanManager::Instance().UpgradeCargoLevel(); }},
+        {"fleet", [] { VanManager::Instance().UpgradeCountLevel(); }},
+        {"belt", [] { ConveyorManager::Instance().UpgradeConveyorLevel(); }},
+        {"docks", [] { ConveyorManager::Instance().UpgradeInStock(); }},
+        {"outlets", [] { ConveyorManager::Instance().UpgradeOutStock(); }}};
+    for (const auto& [what, buy] : purchases) {
+        buy();
+        toasts("Nicht genug Gold!", what);
+    }
+
+    Data().gold.Set(1e300);
+    int top = 1;
+    while (!ConfigManager::GetVanCargoLevelIsMax(top + 1))
+        ++top;
+    Data().vanCargoLevel.Set(top);
+    VanManager::Instance().UpgradeCargoLevel();
+    toasts("Schon auf der höchsten Stufe!", "van load");
 }
 
 TEST_F(UpgradePanelsTest, TheYardSellsPlacesUpToTheCentresLimitAndLoadsAndVans)

@@ -315,6 +315,18 @@ TEST_F(PopupTest, AFlyingIconPaysEvenIfItsPanelGoesFirst)
     EXPECT_EQ(paid, 1);
 }
 
+TEST_F(PopupTest, TheHintAboutHoldingGoesWithItsPanel)
+{
+    Data().AddGold(100.0);
+    Show(plain);
+    for (int tap = 0; tap < 4; ++tap)
+        Play("hold TestPanel/Upgrade 0.4");
+    ASSERT_TRUE(Shows("PanelToastTip"));
+    Popups().ClosePanel(plain);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shows("PanelToastTip"));
+}
+
 TEST_F(PopupTest, AnUpgradeButtonRepeatsWhileHeldAndHintsAtIt)
 {
     Data().AddGold(100.0);

@@ -84,6 +84,7 @@ bool Site::Settle(Shape shape, Spot spot, Ground ground)
         return false;
     }
     Claim(Grown(footprint, -give / 2));
+    solids.push_back(Grown(footprint, -give));
     return true;
 }
 

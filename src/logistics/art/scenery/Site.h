@@ -76,6 +76,8 @@ public:
 
     MeshBuilder mesh;
     std::vector<Mover> movers;
+    // The footprints of what stands, less the eaves and crowns that may overlap, for what moves to keep out of.
+    std::vector<Rect> solids;
     RandomStream random;
 
 private:

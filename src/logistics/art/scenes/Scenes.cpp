@@ -10,6 +10,8 @@ namespace {
 
 using namespace scenery;
 
+constexpr int centres = 9;
+
 Node BuildScene(const Setting& setting, const VanRoutes& routes, LineTheme theme)
 {
     const int lines = setting.lines;
@@ -39,21 +41,33 @@ Node BuildScene(const Setting& setting, const VanRoutes& routes, LineTheme theme
 }
 
 const PrefabRegistration scenes([] {
-    int centre = 0;
-    for (const auto setting : {VillageDepot, MarketTown, RiversideWorks, OrchardJunction, HarbourTerminal,
-                               CanyonCrossing, AlpineHub, MetroGateway, Skyport}) {
-        ++centre;
+    for (int centre = 1; centre <= centres; ++centre) {
         PrefabRegistration::Add("Quellbrook/Prefabs/Scene/Scene" + std::to_string(centre), [=] {
-            return BuildScene(setting(), VanConfigManager::GetRoutes(centre), LineTheme::Main);
+            return BuildScene(SceneSetting(centre), VanConfigManager::GetRoutes(centre), LineTheme::Main);
         });
     }
     PrefabRegistration::Add(ThemedPrefabPath(LineTheme::Event1, "Scene/Scene1"), [] {
-        return BuildScene(WinterWorkshop(), VanConfigManager::GetRoutes(1, "/Event1"), LineTheme::Event1);
+        return BuildScene(SceneSetting(1, "/Event1"), VanConfigManager::GetRoutes(1, "/Event1"), LineTheme::Event1);
     });
     PrefabRegistration::Add(ThemedPrefabPath(LineTheme::Event2, "Scene/Scene1"), [] {
-        return BuildScene(BeachFestival(), VanConfigManager::GetRoutes(1, "/Event2"), LineTheme::Event2);
+        return BuildScene(SceneSetting(1, "/Event2"), VanConfigManager::GetRoutes(1, "/Event2"), LineTheme::Event2);
     });
 });
 
 } // namespace
+
+namespace scenery {
+
+Setting SceneSetting(int centre, std::string_view eventId)
+{
+    if (eventId == "/Event1")
+        return WinterWorkshop();
+    if (eventId == "/Event2")
+        return BeachFestival();
+    constexpr Setting (*settings[])() = {VillageDepot,   MarketTown, RiversideWorks, OrchardJunction, HarbourTerminal,
+                                         CanyonCrossing, AlpineHub,  MetroGateway,   Skyport};
+    return settings[std::clamp(centre, 1, centres) - 1]();
+}
+
+} // namespace scenery
 } // namespace qb::art

@@ -36,4 +36,7 @@ Setting Skyport();
 Setting WinterWorkshop();
 Setting BeachFestival();
 
+// The setting of a centre, 1 to 9, or of an event's scene when `eventId` names one.
+Setting SceneSetting(int centre, std::string_view eventId = {});
+
 } // namespace qb::art::scenery

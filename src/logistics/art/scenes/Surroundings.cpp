@@ -27,7 +27,8 @@ void Forecourt(Site& site, const Setting& setting)
     });
 }
 
-// The company's parcel, painted on the apron, with a star for each centre so far.
+// The company's parcel, painted on the apron as seen from above, with a star for each centre so far. Vans drive over
+// it, so nothing in it may look as if it stood up from the ground.
 void Crest(MeshBuilder& m, const Setting& setting)
 {
     const Color apron = setting.yard.apron;
@@ -35,11 +36,11 @@ void Crest(MeshBuilder& m, const Setting& setting)
     m.Disc(5.6f, apron.Mix(setting.hall.trim, 0.45f), 28);
     m.Ring(5.2f, 5.5f, worn(white), 28).At(0, 0.012f, 0);
     m.Add([&](MeshBuilder&) {
-         m.Polygon({{0, 0.1f}, {2, 1.3f}, {0, 2.5f}, {-2, 1.3f}}, worn(white));
-         m.Polygon({{-0.12f, -0.1f}, {-2.12f, 1.1f}, {-2.12f, -1.4f}, {-0.12f, -2.6f}}, worn(pine));
-         m.Polygon({{0.12f, -0.1f}, {2.12f, 1.1f}, {2.12f, -1.4f}, {0.12f, -2.6f}}, worn(cardboard));
+         m.Quad({4.2f, 4.2f}, worn(cardboard)).At(0, 0.012f, 0);
+         m.Quad({0.9f, 4.2f}, worn(white)).At(0, 0.02f, 0);
+         m.Quad({4.2f, 0.14f}, worn(pine)).At(0, 0.028f, 0);
          for (int i = 0; i < setting.rank; ++i)
-             Star(m, 0.85f, worn(gold)).At(0, 0, 4.05f).Yaw(40 * (i - (setting.rank - 1) / 2.f));
+             Star(m, 0.85f, worn(gold)).At(0, 0.012f, 3.8f).Yaw(40 * (i - (setting.rank - 1) / 2.f));
      })
         .Yaw(floorPlan::cameraYaw)
         .At(0, 0.012f, 0);
@@ -60,6 +61,17 @@ void LiftRoad(Site& site, const YardStyle& style)
 
 } // namespace
 
+Site Dress(const Setting& setting, const VanRoutes& routes)
+{
+    Site site(routes, setting.lines);
+    Hall(site, setting.hall);
+    Forecourt(site, setting);
+    site.mesh.Add(Crest, setting).At(14, 0.115f, 32);
+    LiftRoad(site, setting.yard);
+    setting.dress(site);
+    return site;
+}
+
 void Surroundings::OnCreate()
 {
     Global<Lighting>() = setting.lighting;
@@ -68,13 +80,7 @@ void Surroundings::OnCreate()
 
 void Surroundings::Build()
 {
-    Site site(routes, setting.lines);
-    Hall(site, setting.hall);
-    Forecourt(site, setting);
-    site.mesh.Add(Crest, setting).At(14, 0.115f, 32);
-    LiftRoad(site, setting.yard);
-    setting.dress(site);
-
+    Site site = Dress(setting, routes);
     Instantiate(Model("Land", site.mesh.Build()), &GetObject());
     for (Mover& mover : site.movers)
         movingParts.push_back({Instantiate(Model("Mover", mover.mesh), &GetObject()), std::move(mover.motion)});

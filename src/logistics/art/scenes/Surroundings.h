@@ -7,6 +7,9 @@ namespace qb::art::scenery {
 
 // The hall and the land around it. Nothing in the game depends on them, so they are built for the first frame that is
 // drawn and moved only for frames that are: a game without a screen pays nothing for them.
+// Lays out the hall and the land of a setting around the vans' roads.
+Site Dress(const Setting& setting, const VanRoutes& routes);
+
 class Surroundings : public Component {
 public:
     Surroundings(Setting setting, const VanRoutes& routes) : setting(setting), routes(routes) {}
