@@ -84,8 +84,9 @@ TEST_F(QuestTest, ThreeRunInRankOrderAndOnlyCompleteOnesPay)
     EXPECT_EQ(quests.GetTaskCurrentCount(3), 1);
     Line(1).SortingEnd(9);
     Line(2).SortingEnd(4.9);
-    EXPECT_FALSE(quests.CollectTaskReward(4));
+    EXPECT_TRUE(quests.CollectTaskReward(4)) << "it is active, though not done";
     EXPECT_THAT(quests.GetCurrentTaskIds(), testing::ElementsAre(4, 3, 2));
+    EXPECT_EQ(record->gem, 0);
 
     Line(2).SortingEnd(1e12);
     EXPECT_EQ(quests.GetTaskCurrentCount(4), std::numeric_limits<int>::max());
