@@ -76,7 +76,8 @@ TEST_F(QuestTest, ThreeRunInRankOrderAndOnlyCompleteOnesPay)
         "4": {"id": 4, "rank_id": 10, "action": "GenSortingCount", "param_1": 5, "param_2": 2,
               "reward": {"id": "Gem", "qty": 7}},
         "3": {"id": 3, "rank_id": 20, "action": "UpgradeGen", "param_1": 2, "param_2": 12},
-        "2": {"id": 2, "rank_id": 30, "action": "UpgradeConveyor", "param_1": 2},
+        "2": {"id": 2, "rank_id": 30, "action": "UpgradeConveyor", "param_1": 2,
+              "reward": {"id": "Gold", "qty": 150}},
         "1": {"id": 1, "rank_id": 40, "action": "UnlockGen", "param_1": 1, "param_2": 2}})");
     record->gem = 0;
     Load();
@@ -97,9 +98,28 @@ TEST_F(QuestTest, ThreeRunInRankOrderAndOnlyCompleteOnesPay)
     EXPECT_FALSE(quests.TaskStatus.Get());
 
     conveyor.UpgradeConveyorLevel();
+    const double gold = Gold();
     EXPECT_TRUE(quests.CollectTaskReward(2));
+    EXPECT_EQ(Gold(), gold + 150);
     Load();
     EXPECT_THAT(quests.GetCurrentTaskIds(), testing::ElementsAre(3, 1));
+}
+
+TEST_F(QuestTest, ANewPlayerStartsWithTheFirstQuestsOfTheTableAndIsPaidTheirRewards)
+{
+    record->gem = 0;
+    Load();
+    TaskManager& quests = TaskManager::Instance();
+    EXPECT_THAT(quests.GetCurrentTaskIds(), testing::ElementsAre(1, 2, 3));
+    Line(1).CountLevel.Set(10);
+    const double gold = Gold();
+    EXPECT_TRUE(quests.CollectTaskReward(1));
+    EXPECT_EQ(Gold(), gold + 40);
+    EXPECT_THAT(quests.GetCurrentTaskIds(), testing::ElementsAre(2, 3, 4));
+
+    data.vanCountLevel.Set(2);
+    EXPECT_TRUE(quests.CollectTaskReward(3));
+    EXPECT_EQ(record->gem, 2);
 }
 
 TEST_F(QuestTest, EachQuestFitsTheCentreInWhichItComesUp)
