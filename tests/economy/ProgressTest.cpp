@@ -28,6 +28,23 @@ TEST_F(PrestigeTest, NotifiesAboveTheReducedPriceButNotInTheLastCentre)
     EXPECT_FALSE(prestige.NotifyStatus.Get());
 }
 
+TEST_F(PrestigeTest, TheTablesPriceEachCentreAndItsFactor)
+{
+    PrestigeManager& prestige = PrestigeManager::Instance();
+    for (const auto& [centre, factor, nextPrice, lineCount] :
+         {std::tuple(1, 1.f, 2e7, 4), {2, 3.f, 7.5e9, 5}, {9, 43200.f, std::numeric_limits<double>::max(), 15}}) {
+        record->prestige_index = centre;
+        Load();
+        EXPECT_EQ(prestige.Profit.Get(), factor) << centre;
+        EXPECT_EQ(prestige.price.Get(), nextPrice) << centre;
+        EXPECT_EQ(prestige.GeneratorCount, lineCount) << centre;
+    }
+    record->prestige_index = 1;
+    Load();
+    prestige.ReduceRatio.Set(0.25f);
+    EXPECT_EQ(prestige.price.Get(), 1.5e7);
+}
+
 TEST_F(CardTest, CopiesBuyLevelsUpToTheLastAndOtherCentresCardsAreKept)
 {
     tables.Replace("prestige.json", R"({"1": {"id": 1, "profit": 1, "generatorCount": 1}})");
