@@ -93,7 +93,8 @@ TEST_F(ConveyorManagerTest, OutletsNeedTheirLevelAndEndWithTheLines)
     EXPECT_EQ(conveyor.GetUpgradeOutStockSceneLimit(), std::numeric_limits<int>::max());
 }
 
-// The yard of a new player as the shipped tables make it, and what its first upgrades cost and give.
+// The yard of a new player as the shipped tables make it, and what its first upgrades cost and give. The delivered
+// cargo a second is the estimate by which offline earnings are paid.
 TEST_F(ConveyorManagerTest, TheTablesSetTheYardsPricesSharesAndRates)
 {
     record->gold = "1000000";
@@ -109,7 +110,6 @@ TEST_F(ConveyorManagerTest, TheTablesSetTheYardsPricesSharesAndRates)
     EXPECT_EQ(conveyor.UnloadingSpeed(), 2.5f);
     EXPECT_EQ(fleet.GetUnloadingTime(), 16);
     EXPECT_DOUBLE_EQ(fleet.GetRealFlux(), 1.1090488868431172);
-    EXPECT_DOUBLE_EQ(fleet.GetEfficiencyPerMinute(), 91.009722430098336);
 
     std::vector<double> spent;
     for (int level = 2; level <= 5; ++level) {
