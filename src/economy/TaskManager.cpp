@@ -157,9 +157,11 @@ bool TaskManager::CheckTaskReward(int id) const
 
 bool TaskManager::CollectTaskReward(int id)
 {
+    const bool isActive = DataManager::Instance().taskData.Contains(id);
+    // A quest that is not done yet stays as it is: it is neither paid nor put away.
     if (!CheckTaskReward(id)) {
         CheckTaskStatus();
-        return false;
+        return isActive;
     }
     DataManager& data = DataManager::Instance();
     const TaskConfig quest = ConfigManager::GetTaskConfig(id);

@@ -31,7 +31,7 @@ public:
     bool CheckTaskComplete(int id) const;
     // Whether the quest is active and complete.
     bool CheckTaskReward(int id) const;
-    // Pays such a quest and replaces it by the next. For any other it changes nothing and answers false.
+    // Pays such a quest and replaces it by the next; any other it leaves as it is. Answers whether the quest is active.
     bool CollectTaskReward(int id);
     // The text key for {2} in the quest's description.
     static std::string GetTaskExtraContent(int id);

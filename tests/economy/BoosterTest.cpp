@@ -135,6 +135,40 @@ TEST_F(Boosters, BuffsStackOutliveARestartAndUndoThemselves)
     EXPECT_EQ(Data().buffMultipleIncomeA.Get(), 0);
 }
 
+// The buffs that the shop, the offers and the coffee machine hand out, as the table sets them. A multiple of the second
+// kind adds to the price's profit term, which is 1 without it; the coffee's multiplies the whole price.
+TEST_F(Boosters, EachBuffGroupGivesItsFactorForItsTime)
+{
+    struct Group {
+        int id;
+        BuffType type;
+        double priceFactor;
+        std::int64_t seconds;
+    };
+    BuffManager& buffs = BuffManager::Instance();
+    for (const Group& group : {Group{2, BuffType::BuffMultipleIncome, 3, 300},
+                               {3, BuffType::BuffMultipleIncome, 4, 600},
+                               {5, BuffType::BuffMultipleIncome, 6, 1800},
+                               {6, BuffType::BuffMultipleIncomeA, 3, 600},
+                               {1, BuffType::BuffAddOfflineTime, 1, 3 * 86400},
+                               {4, BuffType::BuffAddOfflineTime, 1, 7 * 86400}}) {
+        SCOPED_TRACE(testing::Message() << "group " << group.id);
+        const std::int64_t now = SystemTime::GetTime();
+        const double price = Line().Price;
+        BoosterManager::TakeEffect(fmt::format("addBuffGroup|{}", group.id));
+        Play("wait 1.1");
+        const auto running = buffs.GetBuffListByType(group.type, true);
+        ASSERT_EQ(running.size(), 1u);
+        EXPECT_EQ(running.front()->EndTime() - now, group.seconds);
+        EXPECT_DOUBLE_EQ(Line().Price, price * group.priceFactor);
+        buffs.RemoveBuff(group.type);
+        EXPECT_DOUBLE_EQ(Line().Price, price);
+    }
+    BoosterManager::TakeEffect("addBuffGroup|1");
+    BoosterManager::TakeEffect("addBuffGroup|4");
+    EXPECT_EQ(OfflineManager::GetMaxOfflineTime(0), 12 * 3600);
+}
+
 TEST_F(Boosters, OfflineBuffsLengthenThePaidAbsenceButNeverBeyondIt)
 {
     constexpr std::int64_t hour = 3600;

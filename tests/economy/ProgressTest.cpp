@@ -28,6 +28,23 @@ TEST_F(PrestigeTest, NotifiesAboveTheReducedPriceButNotInTheLastCentre)
     EXPECT_FALSE(prestige.NotifyStatus.Get());
 }
 
+TEST_F(PrestigeTest, TheTablesPriceEachCentreAndItsFactor)
+{
+    PrestigeManager& prestige = PrestigeManager::Instance();
+    for (const auto& [centre, factor, nextPrice, lineCount] :
+         {std::tuple(1, 1.f, 2e7, 4), {2, 3.f, 7.5e9, 5}, {9, 43200.f, std::numeric_limits<double>::max(), 15}}) {
+        record->prestige_index = centre;
+        Load();
+        EXPECT_EQ(prestige.Profit.Get(), factor) << centre;
+        EXPECT_EQ(prestige.price.Get(), nextPrice) << centre;
+        EXPECT_EQ(prestige.GeneratorCount, lineCount) << centre;
+    }
+    record->prestige_index = 1;
+    Load();
+    prestige.ReduceRatio.Set(0.25f);
+    EXPECT_EQ(prestige.price.Get(), 1.5e7);
+}
+
 TEST_F(CardTest, CopiesBuyLevelsUpToTheLastAndOtherCentresCardsAreKept)
 {
     tables.Replace("prestige.json", R"({"1": {"id": 1, "profit": 1, "generatorCount": 1}})");
@@ -76,7 +93,8 @@ TEST_F(QuestTest, ThreeRunInRankOrderAndOnlyCompleteOnesPay)
         "4": {"id": 4, "rank_id": 10, "action": "GenSortingCount", "param_1": 5, "param_2": 2,
               "reward": {"id": "Gem", "qty": 7}},
         "3": {"id": 3, "rank_id": 20, "action": "UpgradeGen", "param_1": 2, "param_2": 12},
-        "2": {"id": 2, "rank_id": 30, "action": "UpgradeConveyor", "param_1": 2},
+        "2": {"id": 2, "rank_id": 30, "action": "UpgradeConveyor", "param_1": 2,
+              "reward": {"id": "Gold", "qty": 150}},
         "1": {"id": 1, "rank_id": 40, "action": "UnlockGen", "param_1": 1, "param_2": 2}})");
     record->gem = 0;
     Load();
@@ -84,8 +102,9 @@ TEST_F(QuestTest, ThreeRunInRankOrderAndOnlyCompleteOnesPay)
     EXPECT_EQ(quests.GetTaskCurrentCount(3), 1);
     Line(1).SortingEnd(9);
     Line(2).SortingEnd(4.9);
-    EXPECT_FALSE(quests.CollectTaskReward(4));
+    EXPECT_TRUE(quests.CollectTaskReward(4)) << "it is active, though not done";
     EXPECT_THAT(quests.GetCurrentTaskIds(), testing::ElementsAre(4, 3, 2));
+    EXPECT_EQ(record->gem, 0);
 
     Line(2).SortingEnd(1e12);
     EXPECT_EQ(quests.GetTaskCurrentCount(4), std::numeric_limits<int>::max());
@@ -96,9 +115,28 @@ TEST_F(QuestTest, ThreeRunInRankOrderAndOnlyCompleteOnesPay)
     EXPECT_FALSE(quests.TaskStatus.Get());
 
     conveyor.UpgradeConveyorLevel();
+    const double gold = Gold();
     EXPECT_TRUE(quests.CollectTaskReward(2));
+    EXPECT_EQ(Gold(), gold + 150);
     Load();
     EXPECT_THAT(quests.GetCurrentTaskIds(), testing::ElementsAre(3, 1));
+}
+
+TEST_F(QuestTest, ANewPlayerStartsWithTheFirstQuestsOfTheTableAndIsPaidTheirRewards)
+{
+    record->gem = 0;
+    Load();
+    TaskManager& quests = TaskManager::Instance();
+    EXPECT_THAT(quests.GetCurrentTaskIds(), testing::ElementsAre(1, 2, 3));
+    Line(1).CountLevel.Set(10);
+    const double gold = Gold();
+    EXPECT_TRUE(quests.CollectTaskReward(1));
+    EXPECT_EQ(Gold(), gold + 40);
+    EXPECT_THAT(quests.GetCurrentTaskIds(), testing::ElementsAre(2, 3, 4));
+
+    data.vanCountLevel.Set(2);
+    EXPECT_TRUE(quests.CollectTaskReward(3));
+    EXPECT_EQ(record->gem, 2);
 }
 
 TEST_F(QuestTest, EachQuestFitsTheCentreInWhichItComesUp)

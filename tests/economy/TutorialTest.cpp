@@ -104,6 +104,24 @@ struct Stretch {
     std::vector<Place> closings;
 };
 
+void PrintTo(const Stretch& stretch, std::ostream* out)
+{
+    *out << "closed at " << testing::PrintToString(stretch.closings) << ", resumes at "
+         << testing::PrintToString(stretch.resumesAt);
+}
+
+// Named by where the game is closed and where it resumes, for example ClosedAt6_7To7_5ResumesAt7_1.
+std::string StretchName(const testing::TestParamInfo<Stretch>& info)
+{
+    const Place first = info.param.closings.front();
+    const Place last = info.param.closings.back();
+    const Place resumesAt = info.param.resumesAt;
+    const std::string closed = first == last
+                                   ? fmt::format("{}_{}", first.first, first.second)
+                                   : fmt::format("{}_{}To{}_{}", first.first, first.second, last.first, last.second);
+    return fmt::format("ClosedAt{}ResumesAt{}_{}", closed, resumesAt.first, resumesAt.second);
+}
+
 struct TutorialResumeTest : TutorialTest, testing::WithParamInterface<Stretch> {};
 
 TEST_P(TutorialResumeTest, GoesOnFromTheLastCheckpointAndReportsNothingTwice)
@@ -128,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Stretch{{1, 1}, {{4, 2}, {4, 3}, {5, 1}, {5, 2}, {5, 3}}},
                     Stretch{{6, 1}, {{6, 1}, {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6}}},
                     Stretch{{7, 1}, {{6, 7}, {7, 1}, {7, 2}, {7, 3}, {7, 4}, {7, 5}}}, Stretch{{7, 1}, {{6, 8}}},
-                    Stretch{{8, 1}, {{8, 1}, {8, 2}, {8, 3}, {9, 1}, {9, 2}, {9, 3}, {10, 1}}}));
+                    Stretch{{8, 1}, {{8, 1}, {8, 2}, {8, 3}, {9, 1}, {9, 2}, {9, 3}, {10, 1}}}),
+    StretchName);
 
 TEST_F(TutorialTest, ADamagedLogAndAStepThatIsNoCheckpointDoNotStrandThePlayer)
 {

@@ -1,5 +1,9 @@
-# Killed at any moment, the game starts again with a whole record. KILLS sets how often.
+# Killed at any moment, the game starts again with a whole record. KILLS sets how often, SEED the moments.
 source tests/programs/common
+
+seed=${SEED:-$((($(date +%s%N) / 1000) % 32768))}
+RANDOM=$seed
+echo "kill moments from SEED=$seed"
 
 echo ready | "$bin/quellbrook-play" --data "$work/game" --save tests/saves/early.json > /dev/null 2>&1
 play ready 'expect reg_time != 0'
@@ -7,7 +11,9 @@ registered=$(tail -n 1 "$work/replies")
 
 for _ in $(seq "${KILLS:-8}"); do
     { echo ready; yes $'wait 3\naway 1'; } | "$bin/quellbrook-play" --data "$work/game" > /dev/null 2>&1 &
-    sleep "0.$((RANDOM % 900 + 100))"
+    delay=0.$((RANDOM % 900 + 100))
+    echo "killed after $delay s"
+    sleep "$delay"
     kill -KILL $!
     wait 2> /dev/null
 

@@ -5,6 +5,7 @@
 #include "core/config/RewardConfigs.h"
 #include "core/data/DataManager.h"
 #include "core/data/SceneManager.h"
+#include "core/foundation/GameTime.h"
 #include "core/foundation/SystemTime.h"
 #include "core/ports/MapView.h"
 #include "core/ports/Sounds.h"
@@ -82,7 +83,8 @@ void CoffeeMachineManager::UpdateState()
     const bool isPermanent = DataManager::Instance().coffeeBuff.Get();
     ActiveState.Set(left > 0 || isPermanent);
     if (left > 0 && !isPermanent) {
-        LeftTimeId = Timer::After(timers, static_cast<double>(left), [this] {
+        // On the wall clock, as the buff's end is: a pause must not keep the machine running.
+        LeftTimeId = GameTime::Scheduler().Schedule(timers, TimeSpan::FromSeconds(static_cast<double>(left)), [this] {
             UpdateState();
             CheckTip();
         });

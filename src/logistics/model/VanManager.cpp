@@ -40,10 +40,10 @@ void VanManager::InitData()
     vans.clear();
     vansCache.clear();
     UnloadingAreaState = {};
+    // The doors of the last scene are gone with their vans; a count they kept would hold a door open for good.
     openDoorCounts = {};
     lastCreateIndexAcc = 0;
     ts = {};
-    isLock = false;
     adDoubleNums = 0;
     LoadCountLevel();
 

@@ -230,8 +230,9 @@ void VanManager::CheckWaitUnloading()
 {
     // While a panel hides the yard, the tutorial keeps the van for its camera to follow.
     const TutorialManager& tutorial = TutorialManager::Instance();
-    if (!tutorial.IsAt(6, 5) && !tutorial.IsAt(6, 6) && !tutorial.IsAt(7, 5))
-        Wake(FirstVan(VanState::WaitUnloading));
+    if (tutorial.IsActive && (tutorial.IsAt(6, 6) || tutorial.subStep.Get() == 5))
+        return;
+    Wake(FirstVan(VanState::WaitUnloading));
 }
 
 void VanManager::Wake(FleetVan* van)

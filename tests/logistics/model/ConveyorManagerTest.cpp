@@ -93,5 +93,39 @@ TEST_F(ConveyorManagerTest, OutletsNeedTheirLevelAndEndWithTheLines)
     EXPECT_EQ(conveyor.GetUpgradeOutStockSceneLimit(), std::numeric_limits<int>::max());
 }
 
+// The yard of a new player as the shipped tables make it, and what its first upgrades cost and give. The delivered
+// cargo a second is the estimate by which offline earnings are paid.
+TEST_F(ConveyorManagerTest, TheTablesSetTheYardsPricesSharesAndRates)
+{
+    record->gold = "1000000";
+    Load();
+    const VanManager& fleet = VanManager::Instance();
+    EXPECT_EQ(fleet.GetCargo(), 40);
+    EXPECT_EQ(fleet.GetUpgradeCargoPrice(), 20);
+    EXPECT_EQ(fleet.GetCount(), 3);
+    EXPECT_EQ(ConfigManager::GetVanCountConfigByLevel(1).speed, 8);
+    EXPECT_EQ(fleet.GetUpgradeCountPrice(), 120);
+    EXPECT_EQ(conveyor.GetUpgradeInStockPrice(), 50);
+    EXPECT_EQ(conveyor.GetUpgradeOutStockPrice(), 240);
+    EXPECT_EQ(conveyor.UnloadingSpeed(), 2.5f);
+    EXPECT_EQ(fleet.GetUnloadingTime(), 16);
+    EXPECT_DOUBLE_EQ(fleet.GetRealFlux(), 1.1090488868431172);
+
+    std::vector<double> spent;
+    for (int level = 2; level <= 5; ++level) {
+        const double before = Gold();
+        const double price = conveyor.GetUpgradeLevelPrice();
+        conveyor.UpgradeConveyorLevel();
+        EXPECT_NEAR(before - Gold(), price, 1e-6);
+        spent.push_back(price);
+    }
+    EXPECT_THAT(spent, testing::ElementsAre(16, 18, 21, 24));
+    EXPECT_FLOAT_EQ(conveyor.UnloadingSpeed(), 5.7166667f);
+    EXPECT_DOUBLE_EQ(fleet.GetRealFlux(), 1.4779769209875977);
+    EXPECT_FLOAT_EQ(conveyor.GetPercentByGenType(1), 0.7407407f);
+    EXPECT_FLOAT_EQ(conveyor.GetPercentByGenType(2), 0.25925925f);
+    EXPECT_EQ(conveyor.GetPercentByGenType(3), 0);
+}
+
 } // namespace
 } // namespace qb

@@ -27,6 +27,42 @@ TEST_F(GeneratorTest, BuysTheLevelsThatItCanPayForAndThatExist)
     EXPECT_DOUBLE_EQ(Gold(), 970);
 }
 
+// What the shipped tables make of a line at its levels: the crew grows at level 10 and 30, the price doubles from
+// level 20 on, every twentieth level, and the last centre pays its own factor on every parcel.
+TEST_F(GeneratorTest, TheTablesPriceStaffAndCostEachLineAtItsLevel)
+{
+    struct Row {
+        int centre, line, level;
+        double price, countCost, timeCost, batch;
+        float speed;
+        int crew;
+        double buildPrice;
+    };
+    for (const Row& row : {
+             Row{1, 1, 1, 1, 8, 50, 1, 1, 1, 200},
+             {1, 2, 9, 6, 55, 16500, 9, 1.48f, 1, 600},
+             {1, 2, 10, 6, 61, 29800, 10, 1.54f, 2, 600},
+             {1, 2, 19, 6, 157, 5.9e6, 19, 2.08f, 2, 600},
+             {1, 2, 20, 12, 174, 1.06e7, 20, 2.14f, 2, 600},
+             {9, 4, 25, 1.9008e7, 392000, 2.68e11, 50, 2.44f, 2, 800000},
+             {9, 7, 100, 6.49728e10, 4.3e13, 2.82e22, 300, 3.94f, 3, 3.5e10},
+         }) {
+        SCOPED_TRACE(testing::Message() << "centre " << row.centre << ", line " << row.line << ", level " << row.level);
+        record->prestige_index = row.centre;
+        Load();
+        Generator& line = Line(row.line);
+        line.CountLevel.Set(row.level);
+        line.TimeLevel.Set(std::min(row.level, 50));
+        EXPECT_DOUBLE_EQ(line.Price, row.price);
+        EXPECT_DOUBLE_EQ(line.CountLevelCost.Get(), row.countCost);
+        EXPECT_DOUBLE_EQ(line.TimeLevelCost.Get(), row.timeCost);
+        EXPECT_DOUBLE_EQ(line.CountLevelCount.Get(), row.batch);
+        EXPECT_FLOAT_EQ(line.TimeLevelSpeed.Get(), row.speed);
+        EXPECT_EQ(line.PorvellCount.Get(), row.crew);
+        EXPECT_DOUBLE_EQ(ConfigManager::GetPackageConfig(row.line).sorting_machine_price, row.buildPrice);
+    }
+}
+
 TEST_F(GeneratorTest, ThePriceFollowsEveryFactor)
 {
     Load();

@@ -127,6 +127,29 @@ TEST_F(PresortingMachineTest, AllCargoThatSetsOffReachesItsLine)
         EXPECT_NEAR(line.ToBeSortedCount.Get(), expected[line.id], expected[line.id] * 1e-6) << line.id;
 }
 
+// The machine serves the lines with an outlet in turn, whichever dock a parcel comes from. A line with too little
+// waiting for a parcel is passed over, so a turn may skip a few, but on the whole it moves on by one.
+TEST_F(PresortingMachineTest, ServesTheLinesInTurn)
+{
+    Launch("tests/saves/late.json");
+    std::vector<int> served;
+    std::set<const PresortPackage*> seen;
+    for (int frame = 0; frame < 60 * Time::framesPerSecond; ++frame) {
+        RunFrames();
+        for (const Ref<PresortPackage>& parcel : Machine().PackagesOnTheirWay())
+            if (seen.insert(parcel.Get()).second)
+                served.push_back(parcel->genType);
+    }
+    const std::vector<int> outlets = ConveyorManager::Instance().GetPackageGen();
+    const auto turn = [&](int line) { return std::ranges::find(outlets, line) - outlets.begin(); };
+    const std::ptrdiff_t count = std::ssize(outlets);
+    std::ptrdiff_t steps = 0;
+    for (std::size_t i = 1; i < served.size(); ++i)
+        steps += (turn(served[i]) - turn(served[i - 1]) + count - 1) % count + 1;
+    ASSERT_GT(served.size(), 2 * outlets.size());
+    EXPECT_LT(static_cast<double>(steps) / static_cast<double>(served.size() - 1), 4) << testing::PrintToString(served);
+}
+
 TEST_F(PresortingMachineTest, TheTutorialsCameraKeepsAParcelInViewFromTheFirstDockToTheFirstLine)
 {
     constexpr float tutorialSpeed = 3;

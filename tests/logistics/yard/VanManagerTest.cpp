@@ -1,4 +1,5 @@
 #include "YardTest.h"
+#include "economy/tutorial/TutorialManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "logistics/views/UVAnimation.h"
 
@@ -60,6 +61,51 @@ TEST_F(VanFleet, AWaitingVanTakesAPlaceThatIsBoughtOrFreed)
     ASSERT_TRUE(DriveUntil([&] { return last.state == Driving; }));
     EXPECT_EQ(VanAt(1).path, VanPath::Exit);
     EXPECT_EQ(last.unloadingStockIndex, 2);
+}
+
+TEST_F(VanFleet, ArrivalsTakeTheLowestFreePlace)
+{
+    Open({.places = 3, .countLevel = 4});
+    conveyorRuns = false;
+    ASSERT_TRUE(DriveUntil(
+        [] { return Fleet().Vans().size() == 4 && VanAt(2).state == Unloading && VanAt(3).state == WaitUnloading; }));
+    EXPECT_THAT((std::array{VanAt(0).unloadingStockIndex, VanAt(1).unloadingStockIndex, VanAt(2).unloadingStockIndex}),
+                testing::ElementsAre(1, 2, 3));
+
+    // The waiting van takes the place that is freed, though a lower one was claimed before it.
+    VanAt(2).leftCargo = 0;
+    ASSERT_TRUE(DriveUntil([] { return VanAt(3).state != WaitUnloading; }));
+    EXPECT_EQ(VanAt(3).unloadingStockIndex, 3);
+}
+
+// A freed place is kept from the waiting vans while a tutorial panel hides the yard.
+TEST_F(VanFleet, TheTutorialHoldsAWaitingVanAtItsPanels)
+{
+    TutorialManager& tutorial = TutorialManager::Instance();
+    for (const auto& [step, subStep, held] :
+         {std::tuple(6, 6, true), {6, 5, true}, {7, 5, true}, {8, 5, true}, {6, 7, false}, {8, 4, false}}) {
+        Open({.places = 2, .countLevel = 4});
+        conveyorRuns = false;
+        ASSERT_TRUE(DriveUntil([] { return Fleet().Vans().size() >= 3 && VanAt(2).state == WaitUnloading; }));
+        tutorial.IsActive = true;
+        tutorial.step.Set(step);
+        tutorial.subStep.Set(subStep);
+        Fleet().SetUnloadingStockCount(3);
+        tutorial.IsActive = false;
+        EXPECT_EQ(VanAt(2).state == WaitUnloading, held) << step << "." << subStep;
+    }
+}
+
+TEST_F(VanFleet, ALoadKeepsTheTutorialsLock)
+{
+    Open({});
+    Fleet().isLock = true;
+    Open({});
+    Drive(2);
+    EXPECT_TRUE(Fleet().Vans().empty());
+    Fleet().StartTutorial();
+    Tick();
+    EXPECT_EQ(Fleet().Vans().size(), 1u);
 }
 
 TEST_F(VanFleet, ALockedArrivalUsesUpItsInterval)

@@ -145,6 +145,17 @@ TEST_F(CoffeeTest, TheBuffRunsOutAndTheTipLeadsBack)
     EXPECT_TRUE(Machine().IsBrewing());
 }
 
+TEST_F(CoffeeTest, TheMachineStopsWhenTheBuffEndsAlsoAfterAPause)
+{
+    Unlock();
+    Data().GetUserBuffDatas().push_back({"BuffMultipleIncomeA", SystemTime::GetTime(), "3|3"});
+    BuffManager::Instance().Initialize();
+    Machine().UpdateState();
+    ASSERT_TRUE(Machine().ActiveState.Get());
+    Play("away 2\nwait 1.5");
+    EXPECT_FALSE(Machine().ActiveState.Get());
+}
+
 TEST_F(CoffeeTest, AWonGameIsPaidHoweverItIsLeft)
 {
     OpenMachine();

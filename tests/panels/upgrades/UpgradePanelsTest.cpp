@@ -63,8 +63,18 @@ TEST_F(UpgradePanelsTest, AHoldBuysEverMoreLevelsAtOnceAndATapOnlyOne)
 
     std::map<std::int64_t, int> levelsByFrame;
     Line(1).CountLevel.OnChange(scope, [&] { ++levelsByFrame[Time::Frame()]; });
+    const std::int64_t pressed = Time::Frame();
     Play("hold UpgradeCount/Upgrade/Button 6\nwait 0.1");
     ASSERT_GT(levelsByFrame.size(), 40u);
+    // The first repeat half a second after the press (and the frames a press takes), then every 0.15 s, less a
+    // growing extra per frame that ends at a repeat every sixth frame: 49 repeats in 6 s.
+    std::vector<std::int64_t> gaps;
+    for (auto at = levelsByFrame.begin(); std::next(at) != levelsByFrame.end(); ++at)
+        gaps.push_back(std::next(at)->first - at->first);
+    EXPECT_EQ(levelsByFrame.begin()->first - pressed, 33);
+    EXPECT_THAT(std::vector(gaps.begin(), gaps.begin() + 3), testing::ElementsAre(9, 9, 9));
+    EXPECT_EQ(gaps.back(), 6);
+    EXPECT_EQ(levelsByFrame.size(), 49u);
     int repeat = 0;
     for (const auto& [frame, levels] : levelsByFrame)
         EXPECT_EQ(levels, std::min(1 + repeat++ / 13, 4)) << repeat;
