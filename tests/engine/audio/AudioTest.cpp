@@ -132,6 +132,7 @@ TEST_F(AudioTest, MusicGoesRoundOnTheDeviceWithNothingLostOrAddedAtTheSeam)
         decoded.insert(decoded.end(), samples, samples + read / sizeof(std::int16_t));
     }
     ov_clear(&vorbis);
+    EXPECT_DOUBLE_EQ(Audio::Get().Load(music).seconds, double(decoded.size()) / 2 / 44100);
 
     AudioVoice voice(AudioVoice::Kind::music);
     voice.Loop(music);
