@@ -9,7 +9,8 @@ namespace qb {
 // through a restart. Most callers need only Sounds::Play.
 class AudioManager final : public Singleton<AudioManager>, public Sounds {
 public:
-    // At the first view: loads the clips and follows the music switch.
+    // At the first view: finds the clips and their lengths, and follows the music switch. A piece of music is read
+    // from its file only while it plays.
     void Init();
     bool IsInitialised() const { return initialised; }
     // At every later view: follows the new record's switch and scene. Music that is still the right one plays on.
@@ -35,7 +36,7 @@ private:
     static constexpr int POOL_SIZE = 5;
     static constexpr int POOL_SIZE_ADD_MONEY = 3;
 
-    AudioVoice music;
+    AudioVoice music{AudioVoice::Kind::music};
     SoundPool sounds{POOL_SIZE};
     SoundPool lowSounds{POOL_SIZE_ADD_MONEY};
     // Empty while the music is stopped.

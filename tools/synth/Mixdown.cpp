@@ -2,11 +2,14 @@
 
 #include "Loudness.h"
 
+#include <vorbis/vorbisenc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <ostream>
+#include <stdexcept>
 
 namespace qb::synth {
 namespace {
@@ -58,13 +61,13 @@ void AppendLittleEndian(std::string& bytes, uint32_t value, int size)
 
 } // namespace
 
-Mixdown::Mixdown(const Score& score)
+Mixdown::Mixdown(const Score& score) : loops(score.Loops())
 {
     unsigned seed = 0;
     for (const Score::Note& note : score.notes)
         Add(note, ++seed);
     Reverberate(score.room);
-    if (score.Loops()) {
+    if (loops) {
         WrapAround(size_t(std::lround(score.loopSeconds * sampleRate)));
         Level(musicLoudness, true);
     } else {
@@ -167,6 +170,95 @@ void Mixdown::WriteWave(std::ostream& file) const
     for (size_t i = 0; i < Length(); ++i)
         for (const auto& channel : channels)
             AppendLittleEndian(bytes, uint32_t(std::lround(channel[i] * INT16_MAX)), sampleBytes);
+    file << bytes;
+}
+
+void Mixdown::WriteVorbis(std::ostream& file, float quality) const
+{
+    // The encoder's state, released in the reverse order of its making.
+    struct Encoder {
+        vorbis_info info;
+        vorbis_comment comment;
+        vorbis_dsp_state state;
+        vorbis_block block;
+        ogg_stream_state stream;
+
+        Encoder(long channels, float quality)
+        {
+            vorbis_info_init(&info);
+            if (vorbis_encode_init_vbr(&info, channels, sampleRate, quality) != 0) {
+                vorbis_info_clear(&info);
+                throw std::runtime_error("the encoder does not take this quality");
+            }
+            vorbis_comment_init(&comment);
+            vorbis_analysis_init(&state, &info);
+            vorbis_block_init(&state, &block);
+            ogg_stream_init(&stream, 1); // a fixed serial number, so that the same score makes the same file
+        }
+        ~Encoder()
+        {
+            ogg_stream_clear(&stream);
+            vorbis_block_clear(&block);
+            vorbis_dsp_clear(&state);
+            vorbis_comment_clear(&comment);
+            vorbis_info_clear(&info);
+        }
+    } encoder(long(channels.size()), quality);
+
+    std::string bytes;
+    ogg_page page;
+    const auto writePage = [&] {
+        bytes.append(reinterpret_cast<const char*>(page.header), size_t(page.header_len));
+        bytes.append(reinterpret_cast<const char*>(page.body), size_t(page.body_len));
+    };
+
+    // The headers stand on pages of their own, so that the sound begins on a page of its own.
+    ogg_packet identification, comments, codebooks;
+    vorbis_analysis_headerout(&encoder.state, &encoder.comment, &identification, &comments, &codebooks);
+    for (ogg_packet* packet : {&identification, &comments, &codebooks})
+        ogg_stream_packetin(&encoder.stream, packet);
+    while (ogg_stream_flush(&encoder.stream, &page) != 0)
+        writePage();
+
+    // A loop's last block is encoded with what follows it as it goes round, its beginning, so that it ends as the
+    // music goes on and not as the encoder would guess. The packet that reaches the loop's end is the last, and says
+    // where that is; the decoder cuts what it holds beyond.
+    const size_t length = Length();
+    const size_t runOn = loops ? std::min(length, size_t(8192)) : 0;
+    bool ended = false;
+    const auto encode = [&] {
+        ogg_packet packet;
+        while (vorbis_analysis_blockout(&encoder.state, &encoder.block) == 1) {
+            vorbis_analysis(&encoder.block, nullptr);
+            vorbis_bitrate_addblock(&encoder.block);
+            while (vorbis_bitrate_flushpacket(&encoder.state, &packet) == 1) {
+                if (ended)
+                    continue;
+                if (packet.granulepos >= ogg_int64_t(length)) {
+                    packet.granulepos = ogg_int64_t(length);
+                    packet.e_o_s = 1;
+                    ended = true;
+                }
+                ogg_stream_packetin(&encoder.stream, &packet);
+                while (ogg_stream_pageout(&encoder.stream, &page) != 0)
+                    writePage();
+            }
+        }
+    };
+    constexpr size_t piece = 4096;
+    for (size_t from = 0; from < length + runOn; from += piece) {
+        const size_t count = std::min(piece, length + runOn - from);
+        float** buffer = vorbis_analysis_buffer(&encoder.state, int(count));
+        for (size_t side = 0; side < channels.size(); ++side)
+            for (size_t i = 0; i < count; ++i)
+                buffer[side][i] = channels[side][(from + i) % length];
+        vorbis_analysis_wrote(&encoder.state, int(count));
+        encode();
+    }
+    vorbis_analysis_wrote(&encoder.state, 0);
+    encode();
+    while (ogg_stream_flush(&encoder.stream, &page) != 0)
+        writePage();
     file << bytes;
 }
 

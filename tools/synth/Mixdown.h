@@ -18,7 +18,11 @@ public:
 
     explicit Mixdown(const Score& score);
 
+    // Sixteen bits a sample, uncompressed.
     void WriteWave(std::ostream& file) const;
+    // Ogg Vorbis at the given quality, from 0 to 1. It decodes to exactly as many samples as were written, so that a
+    // loop goes round with neither a gap nor a step.
+    void WriteVorbis(std::ostream& file, float quality) const;
 
 private:
     void Add(const Score::Note& note, unsigned seed);
@@ -29,6 +33,7 @@ private:
     size_t Length() const { return channels[0].size(); }
     void Resize(size_t length);
 
+    bool loops;
     std::array<std::vector<float>, 2> channels;
 };
 

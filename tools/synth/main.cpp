@@ -6,18 +6,29 @@
 
 namespace {
 
-void Synthesise(const std::filesystem::path& scorePath, const std::filesystem::path& wavePath)
+// Music is long, and is written compressed at a quality where nothing can be heard to be lost. An effect is short and
+// is held in memory while the game runs, so it stays a wave that needs no decoding.
+constexpr float musicQuality = 0.5f;
+
+void Synthesise(const std::filesystem::path& scorePath, const std::filesystem::path& soundPath)
 {
     std::ifstream text(scorePath);
     if (!text)
         throw std::runtime_error("it cannot be read");
-    const qb::synth::Mixdown mixdown(qb::synth::Score::Read(text));
+    const qb::synth::Score score = qb::synth::Score::Read(text);
+    const std::string wanted = score.Loops() ? ".ogg" : ".wav";
+    if (soundPath.extension() != wanted)
+        throw std::runtime_error((score.Loops() ? "music" : "an effect") + std::string(" is written as ") + wanted);
+    const qb::synth::Mixdown mixdown(score);
 
-    std::filesystem::create_directories(std::filesystem::absolute(wavePath).parent_path());
-    std::ofstream wave(wavePath, std::ios::binary);
-    mixdown.WriteWave(wave);
-    if (!wave.flush())
-        throw std::runtime_error(wavePath.string() + " cannot be written");
+    std::filesystem::create_directories(std::filesystem::absolute(soundPath).parent_path());
+    std::ofstream sound(soundPath, std::ios::binary);
+    if (score.Loops())
+        mixdown.WriteVorbis(sound, musicQuality);
+    else
+        mixdown.WriteWave(sound);
+    if (!sound.flush())
+        throw std::runtime_error(soundPath.string() + " cannot be written");
 }
 
 } // namespace
@@ -25,7 +36,8 @@ void Synthesise(const std::filesystem::path& scorePath, const std::filesystem::p
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::cerr << "Usage: quellbrook-synth SCORE WAVE\n";
+        std::cerr << "Usage: quellbrook-synth SCORE SOUND\n"
+                     "Music that loops is written as Ogg Vorbis (SOUND.ogg), an effect as a wave (SOUND.wav).\n";
         return 2;
     }
     try {

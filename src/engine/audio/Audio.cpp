@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
+#include <stdexcept>
 
 namespace qb {
 namespace {
@@ -13,13 +16,26 @@ namespace {
 constexpr int sampleRate = 44100;
 constexpr int speakers = 2;
 constexpr int bytesPerSecond = sampleRate * speakers * sizeof(std::int16_t);
-constexpr std::uintmax_t headerBytes = 44;
+constexpr std::uintmax_t waveHeaderBytes = 44;
 
 constexpr int bufferedSamples = 1024;
 
-std::filesystem::path FileOf(std::string_view path)
+// The length of a clip's file, or 0 when it cannot be read.
+double SecondsOf(const std::filesystem::path& file)
 {
-    return Engine::Get().Options().assetFolder / "sounds" / (std::string(path) + ".wav");
+    if (file.extension() == ".wav") {
+        std::error_code error;
+        const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+        return error || bytes <= waveHeaderBytes ? 0 : static_cast<double>(bytes - waveHeaderBytes) / bytesPerSecond;
+    }
+    // Only the headers and the last page are read.
+    OggVorbis_File vorbis;
+    if (ov_fopen(file.c_str(), &vorbis) != 0)
+        return 0;
+    const ogg_int64_t samples = ov_pcm_total(&vorbis, -1);
+    const long rate = ov_info(&vorbis, -1)->rate;
+    ov_clear(&vorbis);
+    return samples > 0 ? static_cast<double>(samples) / rate : 0;
 }
 
 } // namespace
@@ -28,9 +44,11 @@ Audio::~Audio()
 {
     if (!isOpen)
         return;
+    StopStream();
     for (const auto& [path, clip] : clips)
         Mix_FreeChunk(clip.samples);
     Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -41,6 +59,8 @@ bool Audio::OpenDevice()
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     isOpen = hasDriver && Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, speakers, bufferedSamples, nullptr, 0) == 0;
     if (isOpen) {
+        if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+            Log::Warning("Playing without music: {}", Mix_GetError());
         Mix_AllocateChannels(std::max(static_cast<int>(claimedChannels.size()), 1));
     } else {
         Log::Warning("Playing without sound: {}", SDL_GetError());
@@ -56,12 +76,15 @@ Audio::Clip& Audio::ClipAt(std::string_view path)
         return known->second;
     Clip& clip = clips[std::string(path)];
     clip.path = path;
-    std::error_code error;
-    const std::uintmax_t bytes = std::filesystem::file_size(FileOf(path), error);
-    if (error || bytes <= headerBytes)
+    const std::filesystem::path stem = Engine::Get().Options().assetFolder / "sounds" / path;
+    for (const char* extension : {".ogg", ".wav"}) {
+        clip.file = std::filesystem::path(stem) += extension;
+        if (std::filesystem::exists(clip.file))
+            break;
+    }
+    clip.seconds = SecondsOf(clip.file);
+    if (clip.seconds == 0)
         Log::Error("There is no sound {}", path);
-    else
-        clip.seconds = static_cast<double>(bytes - headerBytes) / bytesPerSecond;
     return clip;
 }
 
@@ -77,15 +100,42 @@ int Audio::ClaimChannel()
     return static_cast<int>(channel);
 }
 
+void Audio::ClaimStream()
+{
+    if (isStreamClaimed)
+        throw std::logic_error("The mixer streams for one voice only");
+    isStreamClaimed = true;
+}
+
 void Audio::Start(int channel, Clip& clip, bool loop)
 {
     if (isOpen) {
         if (!clip.samples)
-            clip.samples = Mix_LoadWAV(FileOf(clip.path).c_str());
+            clip.samples = Mix_LoadWAV(clip.file.c_str());
         if (!clip.samples || Mix_PlayChannel(channel, clip.samples, loop ? -1 : 0) < 0)
             Log::Error("The sound {} cannot be played: {}", clip.path, Mix_GetError());
     }
     played.Raise(clip.path);
+}
+
+void Audio::StartStream(Clip& clip, bool loop)
+{
+    StopStream();
+    if (isOpen) {
+        stream = Mix_LoadMUS(clip.file.c_str());
+        if (!stream || Mix_PlayMusic(stream, loop ? -1 : 1) < 0)
+            Log::Error("The music {} cannot be played: {}", clip.path, Mix_GetError());
+    }
+    played.Raise(clip.path);
+}
+
+void Audio::StopStream()
+{
+    if (!stream)
+        return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(stream);
+    stream = nullptr;
 }
 
 } // namespace qb

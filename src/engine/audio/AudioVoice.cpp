@@ -7,12 +7,25 @@
 
 namespace qb {
 
-AudioVoice::AudioVoice() : audio(Audio::Get()), channel(audio.ClaimChannel()) {}
+namespace {
+
+constexpr int noChannel = -1;
+
+} // namespace
+
+AudioVoice::AudioVoice(Kind kind) : audio(Audio::Get()), channel(kind == Kind::sound ? audio.ClaimChannel() : noChannel)
+{
+    if (kind == Kind::music)
+        audio.ClaimStream();
+}
 
 AudioVoice::~AudioVoice()
 {
     Stop();
-    audio.claimedChannels[channel] = false;
+    if (channel == noChannel)
+        audio.isStreamClaimed = false;
+    else
+        audio.claimedChannels[channel] = false;
 }
 
 void AudioVoice::Start(std::string_view path, bool loop)
@@ -23,14 +36,19 @@ void AudioVoice::Start(std::string_view path, bool loop)
         return;
     endsAt = loop ? std::numeric_limits<double>::infinity() : Time::Now() + clip.seconds;
     ApplyVolume(volume);
-    audio.Start(channel, clip, loop);
+    if (channel == noChannel)
+        audio.StartStream(clip, loop);
+    else
+        audio.Start(channel, clip, loop);
 }
 
 void AudioVoice::Stop()
 {
     endsAt = 0;
     secondsLeftAtPause.reset();
-    if (audio.isOpen)
+    if (channel == noChannel)
+        audio.StopStream();
+    else if (audio.isOpen)
         Mix_HaltChannel(channel);
 }
 
@@ -39,7 +57,11 @@ void AudioVoice::Pause()
     if (!IsPlaying())
         return;
     secondsLeftAtPause = endsAt - Time::Now();
-    if (audio.isOpen)
+    if (!audio.isOpen)
+        return;
+    if (channel == noChannel)
+        Mix_PauseMusic();
+    else
         Mix_Pause(channel);
 }
 
@@ -49,7 +71,11 @@ void AudioVoice::Resume()
         return;
     endsAt = Time::Now() + *secondsLeftAtPause;
     secondsLeftAtPause.reset();
-    if (audio.isOpen)
+    if (!audio.isOpen)
+        return;
+    if (channel == noChannel)
+        Mix_ResumeMusic();
+    else
         Mix_Resume(channel);
 }
 
@@ -73,8 +99,13 @@ void AudioVoice::FadeTo(float value, float seconds)
 void AudioVoice::ApplyVolume(float value)
 {
     volume = std::clamp(value, 0.f, 1.f);
-    if (audio.isOpen)
-        Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    if (!audio.isOpen)
+        return;
+    const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    if (channel == noChannel)
+        Mix_VolumeMusic(level);
+    else
+        Mix_Volume(channel, level);
 }
 
 } // namespace qb

@@ -10,7 +10,12 @@ namespace qb {
 // takes the same course with and without a device.
 class AudioVoice {
 public:
-    AudioVoice();
+    enum class Kind {
+        sound, // holds each clip in memory once it has played it, ready to start at once
+        music, // streams its clip from the file while it plays it, and holds nothing once it has stopped; only one
+    };
+
+    explicit AudioVoice(Kind kind = Kind::sound);
     AudioVoice(const AudioVoice&) = delete;
     ~AudioVoice();
 
@@ -33,7 +38,7 @@ private:
     void ApplyVolume(float value);
 
     Audio& audio;
-    int channel;
+    int channel; // none for music
     float volume = 1;
     double endsAt = 0;
     std::optional<double> secondsLeftAtPause;

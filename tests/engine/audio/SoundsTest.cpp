@@ -4,19 +4,54 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
+#include <fstream>
 #include <numeric>
 
 namespace qb {
 namespace {
 
+const std::filesystem::path sounds = "Quellbrook/Sound";
+
+// Music as the mixer decodes it: sixteen bits a sample, the two channels taking turns. Going round, the mixer seeks
+// back to the beginning and decodes on; this goes round as often as asked.
+std::vector<std::int16_t> Decode(const std::filesystem::path& file, int rounds = 1)
+{
+    OggVorbis_File vorbis;
+    if (ov_fopen(file.c_str(), &vorbis) != 0)
+        throw std::runtime_error(file.string() + " is not Ogg Vorbis");
+    EXPECT_EQ(ov_info(&vorbis, -1)->rate, 44100);
+    EXPECT_EQ(ov_info(&vorbis, -1)->channels, 2);
+    std::vector<std::int16_t> samples;
+    for (int round = 0; round < rounds; ++round) {
+        EXPECT_EQ(ov_pcm_seek(&vorbis, 0), 0);
+        char bytes[4096];
+        int section = 0;
+        for (long read; (read = ov_read(&vorbis, bytes, sizeof bytes, 0, 2, 1, &section)) > 0;) {
+            const size_t at = samples.size();
+            samples.resize(at + size_t(read) / sizeof(std::int16_t));
+            std::memcpy(samples.data() + at, bytes, size_t(read));
+        }
+    }
+    ov_clear(&vorbis);
+    return samples;
+}
+
 // A built clip, with its two channels taking turns.
 struct Wave {
     static constexpr size_t samplesPerSecond = 2 * 44100;
 
+    explicit Wave(std::vector<std::int16_t> decoded) : samples(std::move(decoded)) {}
+
     explicit Wave(const std::string& name)
     {
-        const auto file = EngineOptions().assetFolder / "sounds/Quellbrook/Sound" / (name + ".wav");
+        const auto folder = EngineOptions().assetFolder / "sounds" / sounds;
+        if (std::filesystem::exists(folder / (name + ".ogg"))) {
+            samples = Decode(folder / (name + ".ogg"));
+            return;
+        }
+        const auto file = folder / (name + ".wav");
         SDL_AudioSpec form;
         Uint8* bytes = nullptr;
         Uint32 size = 0;
@@ -85,7 +120,7 @@ struct Wave {
 TEST(Sounds, EffectsAreShortAsLoudAsEachOtherAndCleanAtBothEnds)
 {
     int count = 0;
-    for (const auto& score : std::filesystem::directory_iterator("assets/sounds/Quellbrook/Sound")) {
+    for (const auto& score : std::filesystem::directory_iterator("assets/sounds" / sounds)) {
         const std::string name = score.path().stem();
         if (name.starts_with("bgm"))
             continue;
@@ -107,6 +142,9 @@ TEST(Sounds, MusicPlaysTwoMinutesAtOneLoudnessAndLoopsWithoutAClickAGapOrABump)
     for (const char* name : {"bgm", "bgm_event1", "bgm_event2"}) {
         SCOPED_TRACE(name);
         const Wave wave(name);
+        // To the sample as long as its loop: one more or fewer would be a gap or a jump each time round.
+        std::ifstream score("assets/sounds" / sounds / (name + std::string(".score")));
+        EXPECT_EQ(wave.samples.size(), 2 * size_t(std::lround(synth::Score::Read(score).loopSeconds * 44100)));
         EXPECT_GE(wave.Seconds(), 120);
         EXPECT_LT(wave.Peak(), 0.51);
         EXPECT_NEAR(wave.Loudness(true), synth::Mixdown::musicLoudness, 1);
@@ -124,6 +162,12 @@ TEST(Sounds, MusicPlaysTwoMinutesAtOneLoudnessAndLoopsWithoutAClickAGapOrABump)
         for (long at = -2; at < 2; ++at)
             EXPECT_LE(wave.Bend(at), sharpestNearby);
         EXPECT_GT(std::abs(wave.samples.back()) + std::abs(wave.samples.end()[-200]), 0);
+
+        // Seeking back to the beginning, the decoder gives the same samples as the first time round.
+        const std::vector<std::int16_t> twice =
+            Decode(EngineOptions().assetFolder / "sounds" / sounds / (name + std::string(".ogg")), 2);
+        ASSERT_EQ(twice.size(), 2 * wave.samples.size());
+        EXPECT_TRUE(std::equal(wave.samples.begin(), wave.samples.end(), twice.begin() + std::ssize(wave.samples)));
     }
 }
 
