@@ -100,6 +100,30 @@ TEST_F(StartUp, TakesTheLaterCopyUnlessTheServerInsists)
     Play("expect gem == 4\nexpect __RESOLVED == false");
 }
 
+// A save that only the device has must win at the next start over the copy that was sent before it, though both were
+// made in one frame, or the date was set back in between.
+TEST_F(StartUp, ASaveThatOnlyTheDeviceHasOutlivesAKill)
+{
+    PlayOnce();
+    ChangeLocalCopy({{"new_user", false}, {"last_save", later}});
+    for (const std::int64_t shift : {0, -3600}) {
+        SCOPED_TRACE(shift);
+        Launch();
+        Data().gem.Set(100);
+        Data().TutorialSaveDataToServer();
+        // As though the upload had reached the server in the same frame.
+        Server().UpdateRecord(id, LocalCopy().AsObject());
+        clock.Shift(shift);
+        Data().gem.Set(101);
+        Data().SaveDataCache();
+        ASSERT_TRUE(Preferences::Save());
+        RestartEngine();
+        Launch();
+        Play("expect gem == 101");
+        CloseGame();
+    }
+}
+
 TEST_F(StartUp, KeepsADamagedLocalCopyAndPlaysTheServers)
 {
     PlayOnce();
