@@ -7,6 +7,7 @@
 #include "core/data/SceneManager.h"
 #include "core/data/SimpleDataManager.h"
 #include "core/foundation/GameTime.h"
+#include "core/foundation/Settings.h"
 #include "core/foundation/SystemTime.h"
 #include "core/ports/Panels.h"
 #include "core/ports/Restarts.h"
@@ -94,6 +95,11 @@ void OfflineManager::UpdateTime(bool initial)
     const std::optional<std::int64_t> serverSpan = initial ? StartNewLogin() : ServerSecondsSinceStamp();
     const std::int64_t now = GameTime::TimeSeconds();
     offlineBeginTime = data.ts;
+    // The built-in server keeps the device's date, so at the first start of the game, when no real time has been
+    // measured yet, it cannot tell an absence from a date moved forward: a date set back and then forward again
+    // between starts would pay its span each time. What the device's date has shown already is not paid again.
+    if (!hasMeasured && Settings::Get().gameHost.empty())
+        offlineBeginTime = std::max(offlineBeginTime, data.userData->latest_ts);
 
     std::int64_t gap = IsAnyTutorialRunning() ? 0 : Difference(now, offlineBeginTime);
     if (ConfigManager::GetMiscConfig().cheatGemOffline && serverSpan && *serverSpan < gap) {
@@ -144,7 +150,10 @@ std::optional<std::int64_t> OfflineManager::ServerSecondsSinceStamp() const
 
 void OfflineManager::Stamp(std::int64_t now)
 {
-    DataManager::Instance().SetTime(now);
+    DataManager& data = DataManager::Instance();
+    data.SetTime(now);
+    data.userData->latest_ts = std::max(data.userData->latest_ts, now);
+    hasMeasured = true;
     serverStamp = SystemTime::GetTime();
 }
 

@@ -66,6 +66,8 @@ private:
     std::int64_t offlineBeginTime = 0;
     // The server's clock when the absence was last stamped during this load; none before the first.
     std::optional<std::int64_t> serverStamp;
+    // Whether an absence has been measured since the game started; a reboot keeps it.
+    bool hasMeasured = false;
     bool isInDelayMode = false;
     Scope load;
     Scope process;

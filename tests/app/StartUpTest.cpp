@@ -1,9 +1,11 @@
 #include "app/AppCenter.h"
 #include "app/Game.h"
 #include "app/RecordLoading.h"
+#include "core/config/HotUpdateManager.h"
 #include "core/data/DataManager.h"
 #include "core/data/SceneManager.h"
 #include "core/data/SimpleDataManager.h"
+#include "core/foundation/Crypto.h"
 #include "core/foundation/Settings.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonMapper.h"
@@ -98,6 +100,58 @@ TEST_F(StartUp, TakesTheLaterCopyUnlessTheServerInsists)
     Server().ForceUpdate(id, "0.1"); // any ruling of the operator makes the server insist
     Launch();
     Play("expect gem == 4\nexpect __RESOLVED == false");
+}
+
+// A save that only the device has must win at the next start over the copy that was sent before it, though both were
+// made in one frame, or the date was set back in between.
+TEST_F(StartUp, ASaveThatOnlyTheDeviceHasOutlivesAKill)
+{
+    PlayOnce();
+    ChangeLocalCopy({{"new_user", false}, {"last_save", later}});
+    for (const std::int64_t shift : {0, -3600}) {
+        SCOPED_TRACE(shift);
+        Launch();
+        Data().gem.Set(100);
+        Data().TutorialSaveDataToServer();
+        // As though the upload had reached the server in the same frame.
+        Server().UpdateRecord(id, LocalCopy().AsObject());
+        clock.Shift(shift);
+        Data().gem.Set(101);
+        Data().SaveDataCache();
+        ASSERT_TRUE(Preferences::Save());
+        RestartEngine();
+        Launch();
+        Play("expect gem == 101");
+        CloseGame();
+    }
+}
+
+// A downloaded set that matches its digest, and on which a new player could start, but which lacks rows that this
+// device's player stands on, is refused: the player plays on the set in use.
+TEST_F(StartUp, ADownloadedSetThatThePlayersRecordCannotStandOnIsRefused)
+{
+    PlayOnce();
+    ChangeLocalCopy({{"new_user", false}, {"van_cargo_level", 2}, {"last_save", later}});
+    Server().UpdateRecord(id, {{"van_cargo_level", 2}});
+    const std::string& secret = Settings::Factory().aesSecret;
+    const Json table = Json::Parse(
+        Crypto::DecryptStringFromBytes_Aes_FromBase64(Files::Read(Files::AssetPath("cache/van_cargo.json")), secret));
+    const std::string bytes =
+        Crypto::EncryptStringToBytes_Aes_ToBase64(Json(Json::Object{{"1", table["1"]}}).Dump(), secret);
+    const std::map<std::string, std::string> hosted{
+        {"van_cargo.json", bytes},
+        {"version.json", Json(Json::Object{{"van_cargo.json", Crypto::GetMd5Hash(bytes)}}).Dump()}};
+    Server(); // mounted first, so that the host below answers
+    Http::Mount(scope, HotUpdateManager::Host(), [&](const HttpRequest&, std::string_view path) {
+        const auto file = hosted.find(std::string(path));
+        return file == hosted.end() ? HttpResponse{404} : HttpResponse{200, file->second};
+    });
+    std::string log;
+    Log::Messages().Subscribe(scope, [&](LogLevel, std::string_view message) { log += std::string(message) + "\n"; });
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return AppCenter::Instance()->IsLoadOver(); }, 60)) << Notice();
+    Play("expect van_cargo_level == 2");
+    EXPECT_THAT(log, HasSubstr("The downloaded config is refused"));
 }
 
 TEST_F(StartUp, KeepsADamagedLocalCopyAndPlaysTheServers)

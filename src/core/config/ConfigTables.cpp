@@ -123,6 +123,10 @@ void ReadSceneTables(const FileSet& files, SceneTables& tables)
     } catch (const std::runtime_error& error) {
         files.Require(false, "init_data.json", error.what());
     }
+    // Only the server rules on a player: a new one who begins banned, or told to update, can never play.
+    files.Require(!initialRecord.ban_user, "init_data.json", "a new player would begin banned");
+    files.Require(!initialRecord.forceUpdateVersion.has_value() || initialRecord.forceUpdateVersion->empty(),
+                  "init_data.json", "a new player would be told to update");
 }
 
 void ReadSharedTables(const FileSet& files, SharedTables& tables)

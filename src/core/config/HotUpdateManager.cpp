@@ -4,6 +4,8 @@
 #include "core/config/ConfigFiles.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/ConfigTables.h"
+#include "core/data/DataManager.h"
+#include "core/data/UserData.h"
 #include "core/foundation/Crypto.h"
 #include "core/foundation/LoadManager.h"
 #include "core/foundation/Settings.h"
@@ -13,6 +15,7 @@
 #include "engine/json/OrderedMap.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "services/SDKManager.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StartupEvents.h"
 
@@ -141,7 +144,45 @@ std::optional<std::string> ReadCache(const std::string& name)
     return Cache().Read(name);
 }
 
-// Whether the cache with these files laid over it gives tables that the game can play.
+ConfigSets ParseSets(const Reader& read)
+{
+    return ConfigSets::Parse(ReadSet(ConfigFiles::Files, "", read),
+                             ReadSet(ConfigFiles::EventFiles, ConfigFiles::eventPrefix, read));
+}
+
+// The device's copy of the record of the player who played last, if it can be read.
+std::shared_ptr<UserData> LastPlayersRecord()
+{
+    const std::string playerId = SDKManager::SDK_Ywid();
+    if (playerId.empty() || !Preferences::HasKey(DataManager::LocalKey(playerId)))
+        return nullptr;
+    try {
+        return UserData::Parse(Preferences::GetString(DataManager::LocalKey(playerId)));
+    } catch (const JsonError&) {
+        return nullptr;
+    }
+}
+
+void RequirePlayableOn(const UserData& record, const ConfigSets& sets)
+{
+    if (record.current_scene == SceneType::EventScene && record.event_userdata)
+        RequirePlayable(*record.event_userdata, sets.event);
+    else
+        RequirePlayable(record, sets.main);
+}
+
+bool IsPlayableInUse(const UserData& record)
+{
+    try {
+        RequirePlayableOn(record, ParseSets(ReadCache));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// Whether the cache with these files laid over it gives tables that the game can play: a new player's record, and the
+// record of the player on this device, unless the set in use cannot play that one either.
 bool IsPlayableWith(const std::map<std::string, std::string>& downloads)
 {
     const Reader read = [&](const std::string& name) -> std::optional<std::string> {
@@ -150,8 +191,16 @@ bool IsPlayableWith(const std::map<std::string, std::string>& downloads)
         return Cache().Read(name);
     };
     try {
-        ConfigSets::Parse(ReadSet(ConfigFiles::Files, "", read),
-                          ReadSet(ConfigFiles::EventFiles, ConfigFiles::eventPrefix, read));
+        const ConfigSets sets = ParseSets(read);
+        if (const std::shared_ptr<UserData> record = LastPlayersRecord()) {
+            try {
+                RequirePlayableOn(*record, sets);
+            } catch (const std::runtime_error&) {
+                // A record that the set in use cannot play either is no fault of the new one.
+                if (IsPlayableInUse(*record))
+                    throw;
+            }
+        }
         return true;
     } catch (const std::exception& error) {
         Log::Warning("The downloaded config is refused, and the one in use is kept: {}", error.what());

@@ -10,6 +10,19 @@
 #include "services/SDKManager.h"
 
 namespace qb {
+namespace {
+
+// Now, but always later than the stamp before: a save that only this device has must look newer at the next start
+// than the copy that it sent the server just before, though both fall in one frame or the date was set back between.
+DateTime NextStamp(DateTime previous)
+{
+    const DateTime now = GameTime::TimeDateTime();
+    if (now > previous || previous.Ticks() >= DateTime::maxTicks)
+        return now;
+    return DateTime::FromTicks(previous.Ticks() + 1, DateTimeKind::Utc);
+}
+
+} // namespace
 
 std::string DataManager::LocalKey(std::string_view playerId)
 {
@@ -51,7 +64,7 @@ void DataManager::SaveCashToServer()
 {
     if (!CanSave())
         return;
-    mainUserData->last_save = GameTime::TimeDateTime();
+    mainUserData->last_save = NextStamp(mainUserData->last_save);
     // Not by current_scene, which already names the next scene while the screen fades over the old one.
     const bool inMain = userData == mainUserData;
     if (inMain || userData == mainUserData->event_userdata)
@@ -60,7 +73,7 @@ void DataManager::SaveCashToServer()
 
 std::string DataManager::StoreLocally()
 {
-    mainUserData->last_save = GameTime::TimeDateTime();
+    mainUserData->last_save = NextStamp(mainUserData->last_save);
     std::string json = mainUserData->ToJson();
     Preferences::SetString(LocalKey(owner), json);
     return json;

@@ -131,6 +131,8 @@ TEST_F(HotUpdateTest, ASetThatANewPlayerCannotStartFromKeepsTheLastGoodOne)
     const std::pair<std::string, Json::Member> cases[] = {{"init_data.json", {"gold", "lots"}},
                                                           {"init_data.json", {"max_gold", ""}},
                                                           {"init_data.json", {"prestige_index", 99}},
+                                                          {"init_data.json", {"ban_user", true}},
+                                                          {"init_data.json", {"forceUpdateVersion", AppVersion()}},
                                                           {"event_init_data.json", {"van_cargo_level", 0}},
                                                           {"event_init_data.json", {"conveyor_level", -1}}};
     for (const auto& [name, fault] : cases) {

@@ -12,9 +12,11 @@ TEST(UserData, KeepsEveryKeyInOrder)
     const Json sample = Json::Parse(Files::Read("tests/core/data/whole_record.json"));
     ASSERT_EQ(sample.AsObject().size(), 86u);
     const Json written = Json::Parse(UserData::Parse(sample.Dump())->ToJson());
-    // What is still owed follows the fields that every copy knows, so older readers pass it by.
-    ASSERT_EQ(written.AsObject().size(), 87u);
-    EXPECT_EQ(written.AsObject().back().first, "owed_rewards");
+    // What is still owed, and the latest date seen, follow the fields that every copy knows, so older readers pass them
+    // by.
+    ASSERT_EQ(written.AsObject().size(), 88u);
+    EXPECT_EQ(written.AsObject()[86].first, "owed_rewards");
+    EXPECT_EQ(written.AsObject().back().first, "latest_ts");
 
     for (size_t i = 0; i < sample.AsObject().size(); ++i) {
         const auto& [key, value] = sample.AsObject()[i];

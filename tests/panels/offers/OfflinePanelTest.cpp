@@ -107,6 +107,27 @@ TEST_F(OfflineWithServerTest, MovingTheClockBackAndForthPaysNoAbsenceAndARealOne
     ExpectPaid(0, 2 * 10);
 }
 
+// With no server of its own to ask, the game has only the device's date; still, going back and forth between two dates
+// pays the time between them once.
+TEST_F(OfflinePanelTest, ADateMovedBackAndForthBetweenStartsPaysItsSpanOnce)
+{
+    int panels = 0;
+    for (int times = 0; times < 3; ++times) {
+        CloseGame();
+        clock.Shift(2 * 3600);
+        Launch();
+        if (Tries("until OfflinePanel 3")) {
+            ++panels;
+            Play("back\nwait 1");
+        }
+        CloseGame();
+        clock.Shift(-2 * 3600);
+        Launch();
+        EXPECT_FALSE(Tries("until OfflinePanel 3")) << times;
+    }
+    EXPECT_EQ(panels, 1);
+}
+
 TEST_F(OfflinePanelTest, WhatThePanelShowsIsPaidOnceWhenTheGameIsClosedOnIt)
 {
     ComeBackAfter(600);

@@ -110,7 +110,7 @@ TEST_F(SettingsPanels, SigningInAgainBringsTheFirstRecordBackWithNoTraceOfTheOth
     EXPECT_THAT(after.Dump(), Not(HasSubstr(second)));
     // Time has passed, and the crews have worked through it.
     Play("expect gold < 1000");
-    const std::set<std::string> runOn = {"ts", "last_save", "last_login_ts", "gold", "max_gold"};
+    const std::set<std::string> runOn = {"ts", "latest_ts", "last_save", "last_login_ts", "gold", "max_gold"};
     for (const auto& [field, value] : before.AsObject())
         if (!runOn.contains(field)) {
             EXPECT_EQ(after[field].Dump(), value.Dump()) << field;
