@@ -163,7 +163,9 @@ void FlyingAnimator::ShowEarningTip(GameObject& root, Vec3 position, GameObject&
     constexpr float startHeight = 2, endHeight = 6, fadeFrom = 0.8f;
     auto& group = tip.Get<CanvasGroup>();
     group.alpha = 1;
-    tip.SetParent(&root, Keep::Local);
+    // A tip that was spawned there stays, and its layout with it.
+    if (tip.Parent() != &root || &root.Child(root.ChildCount() - 1) != &tip)
+        tip.SetParent(&root, Keep::Local);
     tip.SetPosition(position + axis::up * startHeight);
     tip.SetLocalScale(0.4f);
 
