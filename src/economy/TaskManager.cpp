@@ -15,6 +15,8 @@
 #include "services/analytics/QuestEvents.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 namespace qb {
 namespace {
@@ -25,6 +27,31 @@ constexpr std::string_view countedActions[] = {"GenSortingCount", "UnlodingCount
 
 // As analytics knows them.
 enum RewardType { gemReward = 1, goldReward = 2 };
+
+// The active quests by rising rank, on the stack for as many as are usually active.
+class ActiveIds {
+public:
+    ActiveIds()
+    {
+        const auto& entries = DataManager::Instance().taskData.Entries();
+        if (entries.size() > few.size())
+            more.reserve(entries.size());
+        for (const auto& [id, progress] : entries) {
+            if (entries.size() > few.size())
+                more.push_back(id);
+            else
+                few[count++] = id;
+        }
+        std::ranges::sort(Ids(), {}, ConfigManager::GetTaskRankid);
+    }
+
+    std::span<int> Ids() { return more.empty() ? std::span(few).first(count) : std::span(more); }
+
+private:
+    std::array<int, 8> few{};
+    std::size_t count = 0;
+    std::vector<int> more;
+};
 
 bool QuestsRun()
 {
@@ -96,7 +123,7 @@ void TaskManager::UpdateTask()
 void TaskManager::CheckTaskStatus()
 {
     if (QuestsRun())
-        TaskStatus.Set(std::ranges::any_of(GetCurrentTaskIds(), [this](int id) { return CheckTaskComplete(id); }));
+        TaskStatus.Set(std::ranges::any_of(ActiveIds().Ids(), [this](int id) { return CheckTaskComplete(id); }));
 }
 
 void TaskManager::HandleTask()
@@ -104,7 +131,8 @@ void TaskManager::HandleTask()
     if (!QuestsRun())
         return;
     const size_t announced = hasTip.size();
-    for (const int id : GetCurrentTaskIds()) {
+    ActiveIds active;
+    for (const int id : active.Ids()) {
         if (hasTip.contains(id) || !CheckTaskComplete(id))
             continue;
         hasTip.insert(id);
@@ -118,22 +146,21 @@ void TaskManager::HandleTask()
 
 void TaskManager::HandleTask(std::string_view action, int param2, int addCount)
 {
-    auto& active = DataManager::Instance().taskData;
-    for (const int id : GetCurrentTaskIds()) {
-        const TaskConfig quest = ConfigManager::GetTaskConfig(id);
+    auto& progress = DataManager::Instance().taskData;
+    ActiveIds active;
+    for (const int id : active.Ids()) {
+        const TaskConfig& quest = ConfigManager::GetTaskConfig(id);
         if (quest.action == action && quest.param_2 == param2)
-            active.Set(id, Saturate(static_cast<double>(active.Get(id)) + addCount));
+            progress.Set(id, Saturate(static_cast<double>(progress.Get(id)) + addCount));
     }
     HandleTask();
 }
 
 std::vector<int> TaskManager::GetCurrentTaskIds() const
 {
-    std::vector<int> ids;
-    for (const auto& [id, progress] : DataManager::Instance().taskData.Entries())
-        ids.push_back(id);
-    std::ranges::sort(ids, {}, ConfigManager::GetTaskRankid);
-    return ids;
+    ActiveIds active;
+    const std::span<const int> ids = active.Ids();
+    return {ids.begin(), ids.end()};
 }
 
 int TaskManager::GetTaskCurrentCount(int id) const
@@ -143,7 +170,7 @@ int TaskManager::GetTaskCurrentCount(int id) const
 
 bool TaskManager::CheckTaskComplete(int id) const
 {
-    const TaskConfig quest = ConfigManager::GetTaskConfig(id);
+    const TaskConfig& quest = ConfigManager::GetTaskConfig(id);
     return Progress(id, quest) >= quest.param_1;
 }
 
@@ -186,7 +213,7 @@ bool TaskManager::CollectTaskReward(int id)
 
 std::string TaskManager::GetTaskExtraContent(int id)
 {
-    const TaskConfig quest = ConfigManager::GetTaskConfig(id);
+    const TaskConfig& quest = ConfigManager::GetTaskConfig(id);
     if (quest.action == "RenovatePorvell")
         return ConfigManager::GetPrestigeConfig(quest.param_1).name;
     if (quest.action == "UpgradeTech")

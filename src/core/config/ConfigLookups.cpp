@@ -309,12 +309,13 @@ TechConfig ConfigManager::GetTechConfig(int typeId, int level)
     return OrZero(First(Shared().techConfigs, [&](auto& row) { return row.type_id == typeId && row.level == level; }));
 }
 
-TaskConfig ConfigManager::GetTaskConfig(int id)
+const TaskConfig& ConfigManager::GetTaskConfig(int id)
 {
+    static const TaskConfig none{};
     const TaskConfig* row = Shared().taskConfigs.Find(id);
     if (!row)
         Log::Error("TaskConfig Error id:{}", id);
-    return OrZero(row);
+    return row ? *row : none;
 }
 
 int ConfigManager::GetTaskRewardCount(int id)
@@ -324,7 +325,8 @@ int ConfigManager::GetTaskRewardCount(int id)
 
 int ConfigManager::GetTaskRankid(int id)
 {
-    return OrZero(Shared().taskConfigs.Find(id)).rank_id;
+    const TaskConfig* row = Shared().taskConfigs.Find(id);
+    return row ? row->rank_id : 0;
 }
 
 int ConfigManager::GetNextTaskId(int taskRank)

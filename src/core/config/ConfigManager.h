@@ -148,7 +148,8 @@ public:
     static TechConfig GetTechConfig(int typeId, int level); // or a zero row
 
     // A missing quest is reported, and gives a zero row.
-    static TaskConfig GetTaskConfig(int id);
+    // A row of zeros for an unknown id. Good until the tables are loaded anew.
+    static const TaskConfig& GetTaskConfig(int id);
     static int GetTaskRewardCount(int id);
     static int GetTaskRankid(int id); // or 0
     // The quest of the lowest rank above this one, or 0.

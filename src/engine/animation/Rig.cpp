@@ -14,6 +14,14 @@ GameObject* FindPart(GameObject& root, std::string_view name)
     return found;
 }
 
+// Euler, spared the sines of the axes that a pose leaves alone, which are most of them.
+Quat Turn(Vec3 degrees)
+{
+    if (degrees.y == 0 && degrees.z == 0)
+        return degrees.x == 0 ? Quat(1, 0, 0, 0) : glm::angleAxis(glm::radians(degrees.x), axis::right);
+    return Euler(degrees);
+}
+
 } // namespace
 
 Rig::Rig(const AnimationGraph& graph, GameObject& root)
@@ -31,30 +39,49 @@ Rig::Rig(const AnimationGraph& graph, GameObject& root)
             }
         }
     }
+    for (const AnimationState& state : graph.States())
+        TracksOf(state);
 }
 
-Pose Rig::Sample(Moment moment, std::string_view part)
+const Rig::StateTracks& Rig::TracksOf(const AnimationState& state)
 {
-    Pose pose;
-    for (const AnimationState::Track& track : moment.state->tracks)
-        if (track.part == part)
-            track.shape(pose, moment.seconds);
-    return pose;
+    for (const StateTracks& known : states)
+        if (known.state == &state)
+            return known;
+    StateTracks& added = states.emplace_back(StateTracks{&state, {}});
+    for (const AnimationState::Track& track : state.tracks) {
+        const auto part = std::ranges::find(parts, track.part, &Part::name);
+        added.partOfTrack.push_back(static_cast<std::size_t>(part - parts.begin()));
+    }
+    return added;
+}
+
+void Rig::Sample(Moment moment, std::vector<Pose>& poses)
+{
+    poses.assign(parts.size(), Pose{});
+    const std::vector<std::size_t>& partOfTrack = TracksOf(*moment.state).partOfTrack;
+    for (std::size_t i = 0; i < partOfTrack.size(); ++i)
+        if (partOfTrack[i] < poses.size())
+            moment.state->tracks[i].shape(poses[partOfTrack[i]], moment.seconds);
 }
 
 void Rig::Show(Moment from, Moment to, float blend)
 {
-    for (Part& part : parts) {
+    Sample(to, toPoses);
+    if (blend < 1)
+        Sample(from, fromPoses);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        Part& part = parts[i];
         if (!part.object)
             continue;
-        Pose pose = Sample(to, part.name);
-        Quat turn = Euler(pose.angles);
+        Pose& pose = toPoses[i];
+        Quat turn = Turn(pose.angles);
         if (blend < 1) {
-            const Pose old = Sample(from, part.name);
+            const Pose& old = fromPoses[i];
             pose.offset = glm::mix(old.offset, pose.offset, blend);
             pose.scale = glm::mix(old.scale, pose.scale, blend);
             pose.alpha = glm::mix(old.alpha, pose.alpha, blend);
-            turn = Slerp(Euler(old.angles), turn, blend);
+            turn = Slerp(Turn(old.angles), turn, blend);
         }
         Place(part, pose, turn);
     }

@@ -50,10 +50,22 @@ private:
         Property<float> alpha;
     };
 
-    static Pose Sample(Moment moment, std::string_view part);
+    // Which part each track of a state moves, worked out once.
+    struct StateTracks {
+        const AnimationState* state;
+        std::vector<std::size_t> partOfTrack;
+    };
+
+    const StateTracks& TracksOf(const AnimationState& state);
+    // Fills one pose for each part, tracks applied in their order.
+    void Sample(Moment moment, std::vector<Pose>& poses);
     static void Place(Part& part, const Pose& pose, Quat turn);
 
     std::vector<Part> parts;
+    std::vector<StateTracks> states;
+    // Kept between frames for their capacity.
+    std::vector<Pose> toPoses;
+    std::vector<Pose> fromPoses;
 };
 
 } // namespace qb

@@ -4,6 +4,8 @@
 #include "engine/scene/ActiveList.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+
 namespace qb {
 
 void Collider::OnEnable()
@@ -42,6 +44,22 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const
         }
     }
     return enters > 0 && enters <= leaves ? std::optional(enters) : std::nullopt;
+}
+
+bool BoxCollider::MayReach(const Ray& ray, float maxDistance) const
+{
+    const Mat4& localToWorld = GetObject().WorldMatrix();
+    const Vec3 middle = localToWorld * Vec4(centre, 1);
+    // Each corner lies within the sum of the half axes. By Cauchy-Schwarz its square is at most three times the sum of
+    // their squares, which spares the roots; the margin covers rounding.
+    const Vec3 half = glm::abs(size) * 0.5f;
+    float reachSquared = 0;
+    for (int i = 0; i < 3; ++i)
+        reachSquared += glm::dot(Vec3(localToWorld[i]), Vec3(localToWorld[i])) * half[i] * half[i];
+    reachSquared = 3 * reachSquared * 1.001f + 1e-6f;
+    const float along = std::clamp(glm::dot(middle - ray.origin, ray.direction), 0.f, maxDistance);
+    const Vec3 apart = middle - ray.PointAt(along);
+    return !(glm::dot(apart, apart) > reachSquared);
 }
 
 std::optional<float> GroundCollider::Intersect(const Ray& ray) const

@@ -10,6 +10,8 @@ class Collider : public Component {
 public:
     // How far along the ray enters the shape; nothing if it misses, or starts inside.
     virtual std::optional<float> Intersect(const Ray& ray) const = 0;
+    // False only when the ray cannot enter the shape within that distance: a quick test ahead of Intersect.
+    virtual bool MayReach(const Ray& /*ray*/, float /*maxDistance*/) const { return true; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -21,6 +23,8 @@ public:
     explicit BoxCollider(Vec3 size = Vec3(1), Vec3 centre = Vec3(0)) : size(size), centre(centre) {}
 
     std::optional<float> Intersect(const Ray& ray) const override;
+    // Against a sphere about the box.
+    bool MayReach(const Ray& ray, float maxDistance) const override;
 
     Vec3 size;
     Vec3 centre;

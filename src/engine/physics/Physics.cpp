@@ -16,6 +16,8 @@ void ForEachHit(const Ray& ray, const RayFilter& filter, Visitor visit)
         GameObject& object = collider.GetObject();
         if ((filter.layers & MaskOf(object.layer)) == 0 || (!filter.tag.empty() && object.tag != filter.tag))
             return;
+        if (!collider.MayReach(ray, filter.maxDistance))
+            return;
         if (const auto distance = collider.Intersect(ray); distance && *distance <= filter.maxDistance)
             visit(RaycastHit{&object, ray.PointAt(*distance), *distance});
     });

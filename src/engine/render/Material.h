@@ -17,6 +17,8 @@ struct Material {
     // The share of a period that the darker band takes.
     float lineSize = 0.5f;
     bool castsShadow = true;
+
+    bool operator==(const Material&) const = default;
 };
 
 } // namespace qb

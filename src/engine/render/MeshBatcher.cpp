@@ -62,7 +62,10 @@ void ApplyMaterial(Mesh::Vertex& vertex, const MeshBatcher::Instance& instance)
 
 const MeshBatcher::Batches& MeshBatcher::Build(std::span<const PlacedMesh> meshes, const ViewVolume& view, Pass forPass)
 {
+    if (IsAsBuilt(meshes, view, forPass))
+        return batches;
     pass = forPass;
+    RememberInput(meshes, view);
     batches.vertices.clear();
     batches.indices.clear();
     batches.draws.clear();
@@ -92,6 +95,30 @@ const MeshBatcher::Batches& MeshBatcher::Build(std::span<const PlacedMesh> meshe
         AddMerged(merged, true);
     }
     return batches;
+}
+
+bool MeshBatcher::IsAsBuilt(std::span<const PlacedMesh> meshes, const ViewVolume& view, Pass forPass) const
+{
+    if (!built || forPass != pass || meshes.size() != builtFrom.size() || view.worldToClip != builtView.worldToClip ||
+        view.forward != builtView.forward)
+        return false;
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const PlacedMesh& placed = meshes[i];
+        const Placed& was = builtFrom[i];
+        if (placed.mesh != was.ref || placed.mesh->get() != was.mesh || placed.localToWorld != was.localToWorld ||
+            !(*placed.material == was.material))
+            return false;
+    }
+    return true;
+}
+
+void MeshBatcher::RememberInput(std::span<const PlacedMesh> meshes, const ViewVolume& view)
+{
+    built = true;
+    builtView = view;
+    builtFrom.clear();
+    for (const PlacedMesh& placed : meshes)
+        builtFrom.push_back({placed.mesh, placed.mesh->get(), *placed.material, placed.localToWorld});
 }
 
 void MeshBatcher::Cull(std::span<const PlacedMesh> meshes, const ViewVolume& view)

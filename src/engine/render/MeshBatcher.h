@@ -53,7 +53,8 @@ public:
         std::vector<Draw> draws;
     };
 
-    // The result is good until the next call.
+    // The result is good until the next call. Given the same meshes, in the same places and materials, and the same
+    // view and pass as the last call, it keeps the last batches and builds nothing.
     const Batches& Build(std::span<const PlacedMesh> meshes, const ViewVolume& view, Pass pass);
 
 private:
@@ -68,6 +69,17 @@ private:
     };
 
     using Group = std::span<const Visible* const>;
+
+    // A placed mesh as it was when the batches were built.
+    struct Placed {
+        const MeshRef* ref;
+        const Mesh* mesh;
+        Material material;
+        Mat4 localToWorld;
+    };
+
+    bool IsAsBuilt(std::span<const PlacedMesh> meshes, const ViewVolume& view, Pass forPass) const;
+    void RememberInput(std::span<const PlacedMesh> meshes, const ViewVolume& view);
 
     void Cull(std::span<const PlacedMesh> meshes, const ViewVolume& view);
     void FormGroups();
@@ -84,6 +96,10 @@ private:
     std::vector<const Visible*> opaque;
     std::vector<const Visible*> merged;
     std::vector<Group> groups;
+    // What the batches were built from.
+    bool built = false;
+    ViewVolume builtView;
+    std::vector<Placed> builtFrom;
 };
 
 } // namespace qb

@@ -109,7 +109,7 @@ RenderStats ScenePass::DrawShadows(std::span<const PlacedMesh> meshes, const Vie
 
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 2);
-    const RenderStats stats = Submit(batcher.Build(meshes, shadowMap->View(), MeshBatcher::Pass::Shadow));
+    const RenderStats stats = Submit(shadowBatcher.Build(meshes, shadowMap->View(), MeshBatcher::Pass::Shadow));
     glDisable(GL_POLYGON_OFFSET_FILL);
     return stats;
 }
@@ -134,7 +134,7 @@ RenderStats ScenePass::DrawColors(std::span<const PlacedMesh> meshes, const View
                 std::max(shadowOffsetTexels * shadowMap->WorldTexel(), leastShadowOffset));
     shadowMap->BindTexture();
 
-    return Submit(batcher.Build(meshes, camera, MeshBatcher::Pass::Color));
+    return Submit(colorBatcher.Build(meshes, camera, MeshBatcher::Pass::Color));
 }
 
 RenderStats ScenePass::Submit(const MeshBatcher::Batches& batches)

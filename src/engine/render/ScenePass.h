@@ -41,7 +41,9 @@ private:
     std::unordered_map<const Mesh*, ResidentMesh> residentMeshes;
     std::optional<RenderTarget> multisampled;
     std::optional<ShadowMap> shadowMap;
-    MeshBatcher batcher;
+    // One for each pass, so that each keeps what it built while nothing moves.
+    MeshBatcher shadowBatcher;
+    MeshBatcher colorBatcher;
 };
 
 } // namespace qb

@@ -4,7 +4,15 @@
 #include "engine/core/TypeName.h"
 #include "engine/scene/Scene.h"
 
+#include <unordered_map>
+
 namespace qb {
+
+std::size_t detail::ComponentKind(const std::type_info& type)
+{
+    static std::unordered_map<const std::type_info*, std::size_t> kinds;
+    return kinds.try_emplace(&type, kinds.size() + 1).first->second;
+}
 
 Component::Component(const Component& original)
     : Object(original), enabled(original.enabled), updates(original.updates), lateUpdates(original.lateUpdates)

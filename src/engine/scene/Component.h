@@ -2,7 +2,12 @@
 
 #include "engine/core/Ref.h"
 
+#include <cstddef>
+#include <limits>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 namespace qb {
 
@@ -45,6 +50,8 @@ protected:
 private:
     friend GameObject;
     friend class Scene;
+    template <class T>
+    friend T* ComponentCast(Component* component);
 
     // See Copyable.
     virtual std::unique_ptr<Component> Copy() const;
@@ -61,7 +68,57 @@ private:
     bool running = false;
     bool started = false;
     bool destroyed = false;
+    // Stands for its type in the casts below; 0 until it is attached.
+    std::size_t kind = 0;
 };
+
+namespace detail {
+
+// A small number for each type of component, handed out as the types are first attached.
+std::size_t ComponentKind(const std::type_info& type);
+
+inline constexpr std::ptrdiff_t unknownCast = std::numeric_limits<std::ptrdiff_t>::max();
+inline constexpr std::ptrdiff_t noCast = std::numeric_limits<std::ptrdiff_t>::min();
+
+// For each kind, how far a T lies from the Component in it, or noCast.
+template <class T>
+struct CastOffsets {
+    static inline std::vector<std::ptrdiff_t> byKind;
+};
+
+} // namespace detail
+
+// dynamic_cast<T*>, which works out the answer once for each type of component and then only looks it up.
+template <class T>
+T* ComponentCast(Component* component)
+{
+    using Target = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<Target, Component>) {
+        return component;
+    } else {
+        if (!component)
+            return nullptr;
+        const std::size_t kind = component->kind;
+        if (kind == 0)
+            return dynamic_cast<T*>(component);
+        std::vector<std::ptrdiff_t>& offsets = detail::CastOffsets<Target>::byKind;
+        if (kind >= offsets.size())
+            offsets.resize(kind + 1, detail::unknownCast);
+        std::ptrdiff_t& offset = offsets[kind];
+        if (offset == detail::unknownCast) {
+            const Target* found = dynamic_cast<const Target*>(component);
+            offset = found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(component)
+                           : detail::noCast;
+        }
+        return offset == detail::noCast ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+    }
+}
+
+template <class T>
+const T* ComponentCast(const Component* component)
+{
+    return ComponentCast<const T>(const_cast<Component*>(component));
+}
 
 // Lets a component be part of a copied subtree: `class Image : public Copyable<Image, Graphic>`. The copy is made by
 // its copy constructor, in which Refs into the subtree follow to the copies, and events and scopes start empty.

@@ -139,6 +139,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool updates, bool
 {
     Component& added = *components.emplace_back(std::move(component));
     added.object = this;
+    added.kind = detail::ComponentKind(typeid(added));
     added.updates = updates;
     added.lateUpdates = lateUpdates;
     if (inScene) {

@@ -86,7 +86,7 @@ public:
     T* GetComponent() const
     {
         for (const auto& component : components)
-            if (T* found = dynamic_cast<T*>(component.get()))
+            if (T* found = ComponentCast<T>(component.get()))
                 return found;
         return nullptr;
     }
@@ -113,7 +113,7 @@ public:
         std::vector<T*> all;
         Visit([&](const GameObject& object) {
             for (const auto& component : object.components)
-                if (T* found = dynamic_cast<T*>(component.get()))
+                if (T* found = ComponentCast<T>(component.get()))
                     all.push_back(found);
         });
         return all;

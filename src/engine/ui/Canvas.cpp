@@ -50,7 +50,7 @@ private:
         if (context.alpha <= 0)
             return false;
         for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = ComponentCast<Graphic>(component.get());
             if (!graphic || !graphic->IsEnabled())
                 continue;
             list.transform = context.transform;

@@ -8,7 +8,7 @@ namespace {
 void ApplyComponents(const GameObject& object, const Rect& rect, UiContext& context)
 {
     for (const auto& component : object.Components())
-        if (const auto* part = dynamic_cast<const UiComponent*>(component.get()); part && part->IsEnabled())
+        if (const auto* part = ComponentCast<const UiComponent>(component.get()); part && part->IsEnabled())
             part->Affect(context, rect);
 }
 

@@ -1,8 +1,30 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include <algorithm>
+#include <array>
 
 namespace qb {
+namespace {
+
+// Values for each item of a line, on the stack for as many as a line usually holds.
+template <class T>
+class Each {
+public:
+    explicit Each(std::size_t count) : count(count)
+    {
+        if (count > few.size())
+            more.resize(count);
+    }
+
+    std::span<T> All() { return more.empty() ? std::span(few).first(count) : std::span(more); }
+
+private:
+    std::array<T, 16> few{};
+    std::size_t count;
+    std::vector<T> more;
+};
+
+} // namespace
 
 void LayoutGroup::SetPadding(const Insets& value)
 {
@@ -45,14 +67,14 @@ void LayoutGroup::Arrange(const Rect& rect)
 }
 
 // In a stack a hidden child has its slot too, so that it can be moved from there before it is shown.
-std::vector<RectTransform*> LayoutGroup::CollectItems() const
+LayoutGroup::Items LayoutGroup::CollectItems() const
 {
-    std::vector<RectTransform*> items;
+    collected.clear();
     for (const GameObject* child : GetObject().Children())
         if (auto* rect = child->GetComponent<RectTransform>();
             rect && (IsSequence() ? rect->IsInFlow() : !rect->floats))
-            items.push_back(rect);
-    return items;
+            collected.push_back(rect);
+    return collected;
 }
 
 void LayoutGroup::Place(RectTransform& item, const Rect& area, Span x, Span y)
@@ -146,7 +168,9 @@ float RowLayout::InnerWidth(Items items) const
 
 float RowLayout::InnerHeight(Items items, float width) const
 {
-    const std::vector<Span> spans = ShareWidth(items, width);
+    Each<Span> line(items.size());
+    const std::span<Span> spans = line.All();
+    ShareWidth(items, width, spans);
     float highest = 0;
     for (std::size_t index = 0; index < items.size(); ++index)
         highest = std::max(highest, items[index]->PreferredHeight(spans[index].length));
@@ -155,14 +179,15 @@ float RowLayout::InnerHeight(Items items, float width) const
 
 void RowLayout::PlaceAll(Items items, const Rect& area) const
 {
-    const std::vector<Span> spans = ShareWidth(items, area.width);
+    Each<Span> line(items.size());
+    const std::span<Span> spans = line.All();
+    ShareWidth(items, area.width, spans);
     for (std::size_t index = 0; index < items.size(); ++index)
         Place(*items[index], area, spans[index], AlignedY(*items[index], spans[index].length, area.height));
 }
 
-std::vector<LayoutGroup::Span> RowLayout::ShareWidth(Items items, float room) const
+void RowLayout::ShareWidth(Items items, float room, std::span<Span> spans) const
 {
-    std::vector<Span> spans(items.size());
     float rigid = Gaps(items.size());
     float yielding = 0;
     for (std::size_t index = 0; index < items.size(); ++index) {
@@ -174,7 +199,6 @@ std::vector<LayoutGroup::Span> RowLayout::ShareWidth(Items items, float room) co
             if (items[index]->FollowsContent(0))
                 spans[index].length *= std::max(room - rigid, 0.f) / yielding;
     LineUp(items, spans, room);
-    return spans;
 }
 
 float ColumnLayout::InnerHeight(Items items, float width) const
@@ -187,7 +211,8 @@ float ColumnLayout::InnerHeight(Items items, float width) const
 
 void ColumnLayout::PlaceAll(Items items, const Rect& area) const
 {
-    std::vector<Span> spans(items.size());
+    Each<Span> line(items.size());
+    const std::span<Span> spans = line.All();
     for (std::size_t index = 0; index < items.size(); ++index)
         if (RectTransform& item = *items[index]; item.Flex() == 0)
             spans[index].length = item.PreferredHeight(AlignedX(item, area.width).length);

@@ -65,9 +65,12 @@ protected:
     Align justify = Align::Start;
 
 private:
-    std::vector<RectTransform*> CollectItems() const;
+    // Good until the next call.
+    Items CollectItems() const;
 
     Insets padding;
+    // Kept for its capacity.
+    mutable std::vector<RectTransform*> collected;
 };
 
 // Children on top of each other, as large as the largest.
@@ -101,7 +104,7 @@ private:
     float InnerWidth(Items items) const override;
     float InnerHeight(Items items, float width) const override;
     void PlaceAll(Items items, const Rect& area) const override;
-    std::vector<Span> ShareWidth(Items items, float room) const;
+    void ShareWidth(Items items, float room, std::span<Span> spans) const;
 };
 
 // Children from top to bottom.

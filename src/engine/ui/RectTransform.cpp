@@ -144,20 +144,40 @@ float RectTransform::PreferredHeight(float width)
     return contentHeight->y;
 }
 
+// A change goes up as far as the layout groups that arrange by it. Above them only the way down to it is marked, so
+// that the next layout visits nothing else.
 void RectTransform::MarkDirty()
 {
-    for (RectTransform* rect = this; rect; rect = rect->Parent()) {
+    for (RectTransform* rect = this; rect;) {
         rect->dirty = true;
         rect->contentWidth.reset();
         rect->contentHeight.reset();
+        RectTransform* parent = rect->Parent();
+        if (parent && !parent->GetObject().GetComponent<LayoutGroup>()) {
+            parent->MarkChildChanged();
+            return;
+        }
+        rect = parent;
     }
+}
+
+void RectTransform::MarkChildChanged()
+{
+    for (RectTransform* rect = this; rect; rect = rect->Parent())
+        rect->childChanged = true;
+}
+
+void RectTransform::OnChildrenChanged()
+{
+    if (GetObject().GetComponent<LayoutGroup>())
+        MarkDirty();
 }
 
 void RectTransform::LayoutNow()
 {
     if (RectTransform* parent = Parent())
         parent->LayoutNow();
-    else if (dirty)
+    else if (dirty || childChanged)
         Resolve({}, nullptr);
 }
 
@@ -200,6 +220,9 @@ void RectTransform::Resolve(const Rect& parentRect, const LayoutGroup* parentGro
     }
     if (std::exchange(dirty, false) || size != oldSize)
         ResolveChildren();
+    else if (childChanged)
+        ResolveChangedChildren();
+    childChanged = false;
 }
 
 Vec2 RectTransform::SizeAtAnchors(Vec2 parentSize)
@@ -228,6 +251,17 @@ void RectTransform::ResolveChildren()
         group->Arrange(rect);
     for (const GameObject* child : GetObject().Children())
         if (auto* childRect = child->GetComponent<RectTransform>())
+            childRect->Resolve(rect, group);
+}
+
+// The places stand as they were arranged: only the changed rectangles below are resolved again.
+void RectTransform::ResolveChangedChildren()
+{
+    const Rect rect = CurrentRect();
+    const auto* group = GetObject().GetComponent<LayoutGroup>();
+    for (const GameObject* child : GetObject().Children())
+        if (auto* childRect = child->GetComponent<RectTransform>();
+            childRect && (childRect->dirty || childRect->childChanged))
             childRect->Resolve(rect, group);
 }
 

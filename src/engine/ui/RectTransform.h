@@ -83,7 +83,8 @@ private:
 
     void OnCreate() override;
     void OnParentChanged() override;
-    void OnChildrenChanged() override { MarkDirty(); }
+    // Only a layout group arranges its children by each other.
+    void OnChildrenChanged() override;
 
     bool Stretches(int axis) const { return anchorMin[axis] != anchorMax[axis]; }
     Rect CurrentRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
@@ -92,6 +93,8 @@ private:
     Vec2 SizeAtAnchors(Vec2 parentSize);
     void MoveHome(Vec2 newHome);
     void ResolveChildren();
+    void ResolveChangedChildren();
+    void MarkChildChanged();
 
     Vec2 anchorMin{0.5f};
     Vec2 anchorMax{0.5f};
@@ -109,6 +112,8 @@ private:
     Vec2 size{0};
 
     bool dirty = true;
+    // Something below needs a layout, though this rectangle and its children's places stay as they are.
+    bool childChanged = false;
     std::optional<float> contentWidth;
     // A width, and the content's height at that width.
     std::optional<Vec2> contentHeight;

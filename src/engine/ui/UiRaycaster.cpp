@@ -16,7 +16,7 @@ private:
         if (!context.blocksRaycasts || object.IsDestroyed())
             return false;
         const auto takesRaycasts = [](const auto& component) {
-            const auto* part = dynamic_cast<const UiComponent*>(component.get());
+            const auto* part = ComponentCast<const UiComponent>(component.get());
             return part && part->IsEnabled() && part->TakesRaycasts();
         };
         if (std::ranges::any_of(object.Components(), takesRaycasts))

@@ -164,7 +164,9 @@ void FlyingAnimator::ShowEarningTip(GameObject& root, Vec3 position, GameObject&
 {
     constexpr float startHeight = 2, endHeight = 6, fadeFrom = 0.8f;
     auto& group = tip.Get<CanvasGroup>();
-    tip.SetParent(&root, Keep::Local);
+    // A tip that was spawned there stays, and its layout with it.
+    if (tip.Parent() != &root || &root.Child(root.ChildCount() - 1) != &tip)
+        tip.SetParent(&root, Keep::Local);
     // A tip that would rise under the HUD's bars or out over the screen's edge is not shown at all: half of it would
     // be.
     constexpr Vec2 leastShare{0.1f, 0.12f}, mostShare{0.9f, 0.8f};

@@ -129,5 +129,26 @@ TEST_F(UiLayout, AChangeMeasuresOnlyWhatDependsOnIt)
     EXPECT_EQ(canvas.Get<Probe>("Card/Probe").asked, asked);
 }
 
+// A plain rectangle is not laid out again for its children, but a change below one is, however deep.
+TEST_F(UiLayout, AChangeBelowAPlainRectangleIsLaidOut)
+{
+    Show(Column("Card",
+                Widget("Panel").Size(400, 100).Children(Row("Row", Label("Title", 40), Widget("Icon").Size(100))),
+                Widget("Ok").Size(200, 80))
+             .At(Anchor::TopLeft));
+    RunFrames();
+    const Vec4 ok = Box("Card/Ok");
+    const Vec4 panel = Box("Card/Panel");
+    const float icon = Box("Card/Panel/Row/Icon").x;
+
+    canvas.Get<Text>("Card/Panel/Row/Title").SetText("A much longer title");
+    Instantiate(Widget("Badge").Size(40).On(Anchor::TopRight), &canvas.At("Card/Panel"));
+    RunFrames();
+    EXPECT_GT(Box("Card/Panel/Row/Icon").x, icon);
+    EXPECT_EQ(Box("Card/Panel/Badge"), Vec4(panel.x + 380, panel.y - 20, 40, 40));
+    EXPECT_EQ(Box("Card/Panel"), panel);
+    EXPECT_EQ(Box("Card/Ok"), ok);
+}
+
 } // namespace
 } // namespace qb
