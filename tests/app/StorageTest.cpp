@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "core/data/DataManager.h"
+#include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "services/SDKManager.h"
@@ -61,10 +62,14 @@ TEST_F(Storage, AnInstallFromBeforeKeepsItsPlayerOnce)
 {
     PlayOnce();
     // As the game left the device before the SDK had a file of its own: its keys among the preferences.
+    {
+        Database sdk(File("sdk.db"), "");
+        for (const Database::Row& row : sdk.Query("SELECT key, value FROM preferences"))
+            Preferences::SetString(row[0], row[1]);
+    }
     fs::remove(File("sdk.db"));
-    Preferences::SetString("vl__guest_id", "100000000001");
-    Preferences::SetString("vl__logged_in_id", id);
-    Preferences::SetInt("vl__logged_in_type", 0);
+    ASSERT_TRUE(Preferences::HasKey("vl__logged_in_id"));
+    ASSERT_FALSE(Preferences::KeysStartingWith("vl__credential_").empty());
     ASSERT_TRUE(Preferences::Save());
     RestartEngine();
 
@@ -74,6 +79,7 @@ TEST_F(Storage, AnInstallFromBeforeKeepsItsPlayerOnce)
         Play("expect gem == 77");
         EXPECT_FALSE(Preferences::HasKey("vl__logged_in_id"));
         EXPECT_FALSE(Preferences::HasKey("vl__guest_id"));
+        EXPECT_TRUE(Preferences::KeysStartingWith("vl__credential_").empty());
         CloseGame();
     }
 }

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::array<std::string_view, 5> identityKeys = {"vl__device_id", "vl__guest_id", "vl__logged_in_id",
                                                           "vl__logged_in_type", "vl__accounts"};
+// Followed by the player's id.
+constexpr std::string_view credentialPrefix = "vl__credential_";
 
 struct SdkFile : PreferenceStore {
     SdkFile() : PreferenceStore("sdk.db")
