@@ -187,6 +187,7 @@ protected:
             EXPECT_EQ(Record().reg_time, before.reg_time) << "a new record";
             ++(isNew() ? news : olds);
             CloseGame();
+            EXPECT_THAT(errors, testing::IsEmpty()) << "the start after the cut";
         }
         RecordProperty("olds", olds);
         RecordProperty("news", news);
