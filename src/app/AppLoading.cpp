@@ -1,5 +1,6 @@
 #include "app/AppCenter.h"
 #include "app/RecordLoading.h"
+#include "app/StorageCheck.h"
 #include "app/screens/Preloader.h"
 #include "core/config/ConfigManager.h"
 #include "core/config/HotUpdateManager.h"
@@ -77,6 +78,7 @@ void AppCenter::StartLoading()
 
 Routine AppCenter::LoadingChain()
 {
+    co_await CheckStorage(*this);
     co_await NetManager::Ping();
     co_await WhenAll(*this, Passes(SDKManager::Init()), Passes(HotUpdateManager::StartLoadConfig()));
     co_await InitGameConfig();

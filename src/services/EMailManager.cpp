@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/reactive/Timer.h"
+#include "engine/storage/Preferences.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/SettingsEvents.h"
 
@@ -160,6 +161,10 @@ void EMailManager::ClaimReward(const std::string& mailId)
         summary += reward + ";";
         Pay(reward, mailId);
     }
+    // The record with the reward reaches the disk, and the server, before the server lets go of the mail: the other
+    // way round, a kill in between would cost the reward and the mail.
+    DataManager::Instance().SaveDataToServer();
+    Preferences::Save();
     SimpleDataManager::ClaimMail(mailId);
     SimpleDataManager::RemoveMail(mailId);
     DataAnalysis::TraceEvent(analytics::EmailRewardBtnClick{.rewards = summary});

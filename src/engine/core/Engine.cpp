@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 
+#include <csignal>
 #include <span>
 #include <stdexcept>
 
@@ -24,6 +25,8 @@ Engine::Engine(Clock& clock, EngineOptions options)
     if (running)
         throw std::logic_error("an engine is running already");
     running = this;
+    // Past a file-size limit a write is refused like any other that fails, rather than ending the process.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 Engine::~Engine()

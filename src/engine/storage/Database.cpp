@@ -94,7 +94,8 @@ void Database::Open(const fs::path& file, const std::string& schema)
 void Database::Check(int result) const
 {
     if (result != SQLITE_OK && result != SQLITE_DONE)
-        throw DatabaseError(sqlite3_errmsg(connection.get()), result == SQLITE_CORRUPT || result == SQLITE_NOTADB);
+        throw DatabaseError(sqlite3_errmsg(connection.get()), result == SQLITE_CORRUPT || result == SQLITE_NOTADB,
+                            (result & 0xff) == SQLITE_BUSY || (result & 0xff) == SQLITE_LOCKED);
 }
 
 int Database::Execute(std::string_view sql, std::initializer_list<Value> values)

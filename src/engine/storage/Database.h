@@ -17,13 +17,19 @@ namespace qb {
 
 class DatabaseError : public std::runtime_error {
 public:
-    DatabaseError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+    DatabaseError(const std::string& message, bool damaged, bool busy = false)
+        : std::runtime_error(message), damaged(damaged), busy(busy)
+    {
+    }
 
     // The file's content is at fault, rather than the disk, a lock or the statement.
     bool IsDamage() const { return damaged; }
+    // Another connection held the file for longer than a statement waits.
+    bool IsBusy() const { return busy; }
 
 private:
     bool damaged;
+    bool busy;
 };
 
 // One connection to an SQLite file in WAL mode, for one thread at a time. Values reach a statement only through its

@@ -91,6 +91,16 @@ fs::path AssetPath(std::string_view name)
     return Engine::Get().Options().assetFolder / name;
 }
 
+bool HasRoom(const fs::path& folder, std::uintmax_t bytes)
+{
+    std::error_code error;
+    fs::path existing = folder;
+    while (!fs::exists(existing, error) && existing.has_relative_path())
+        existing = existing.parent_path();
+    const fs::space_info space = fs::space(existing, error);
+    return error || space.available >= bytes;
+}
+
 bool IsPlainName(std::string_view name)
 {
     constexpr std::string_view forbidden("/\\\0", 3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,6 +22,10 @@ void Append(const std::filesystem::path& file, std::string_view bytes);
 // Places in the running engine's writable data folder, and in its read-only asset folder.
 std::filesystem::path DataPath(std::string_view name);
 std::filesystem::path AssetPath(std::string_view name);
+
+// Whether the disk of `folder` (or of the nearest folder above it that exists) has `bytes` free for this user. Yes
+// when that cannot be told.
+bool HasRoom(const std::filesystem::path& folder, std::uintmax_t bytes);
 
 // Whether a name from outside, put after a folder's path, names a file directly in that folder.
 bool IsPlainName(std::string_view name);

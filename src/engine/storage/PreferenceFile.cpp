@@ -10,9 +10,16 @@ namespace qb {
 
 PreferenceFile::PreferenceFile(std::filesystem::path path) : path(std::move(path)) {}
 
+namespace {
+
+// A closing game waits this long for a file that another program holds.
+constexpr std::chrono::seconds closingPatience{10};
+
+} // namespace
+
 PreferenceFile::~PreferenceFile()
 {
-    Flush();
+    Close();
 }
 
 PreferenceFile::Values PreferenceFile::Open()
@@ -26,6 +33,24 @@ PreferenceFile::Values PreferenceFile::Open()
     } catch (const DatabaseError& error) {
         NoteProblem(fmt::format("cannot be opened, so nothing will be stored: {}", error.what()));
     }
+    return values;
+}
+
+std::optional<PreferenceFile::Values> PreferenceFile::Reopen()
+{
+    if (IsOpen())
+        return std::nullopt;
+    {
+        const std::lock_guard lock(mutex);
+        queued.clear();
+        wanted = false;
+    }
+    database.reset();
+    everything.clear();
+    unwritten.clear();
+    Values values = Open();
+    if (!IsOpen())
+        return std::nullopt;
     return values;
 }
 
@@ -49,15 +74,37 @@ void PreferenceFile::Write(Changes changes)
     changed.notify_all();
 }
 
-bool PreferenceFile::Flush()
+bool PreferenceFile::Flush(std::chrono::milliseconds patience)
 {
     if (!writer.joinable())
         return false;
+    const auto giveUp = std::chrono::steady_clock::now() + patience;
     std::unique_lock lock(mutex);
-    wanted |= failing;
-    changed.notify_all();
-    changed.wait(lock, [this] { return !wanted && !writing; });
+    do {
+        wanted |= failing;
+        changed.notify_all();
+        changed.wait(lock, [this] { return !wanted && !writing; });
+    } while (failing && busy && std::chrono::steady_clock::now() < giveUp);
     return !failing;
+}
+
+bool PreferenceFile::Close()
+{
+    if (!writer.joinable())
+        return unwritten.empty();
+    const bool written = Flush(closingPatience);
+    writer.request_stop();
+    writer.join();
+    return written;
+}
+
+std::vector<std::string> PreferenceFile::Unwritten() const
+{
+    std::vector<std::string> keys;
+    if (!writer.joinable())
+        for (const auto& change : unwritten)
+            keys.push_back(change.first);
+    return keys;
 }
 
 std::vector<std::string> PreferenceFile::TakeProblems()
@@ -75,28 +122,29 @@ void PreferenceFile::WriteUntilStopped(std::stop_token stop)
         wanted = false;
         writing = true;
         lock.unlock();
-        const bool written = TryCommit();
+        const auto failure = TryCommit();
         lock.lock();
-        failing = !written;
+        failing = failure.has_value();
+        busy = failure == Failure::Busy;
         writing = false;
         changed.notify_all();
     }
 }
 
-bool PreferenceFile::TryCommit()
+std::optional<PreferenceFile::Failure> PreferenceFile::TryCommit()
 {
     try {
         if (!database)
             Connect();
         Commit();
-        return true;
+        return std::nullopt;
     } catch (const DatabaseError& error) {
         if (!failing)
             NoteProblem(fmt::format("cannot be written: {}", error.what()));
         // The next connection sets the file aside, and fills a new one from memory.
         if (error.IsDamage())
             database.reset();
-        return false;
+        return error.IsBusy() ? Failure::Busy : Failure::Other;
     }
 }
 

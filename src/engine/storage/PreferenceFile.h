@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -27,17 +28,27 @@ public:
     // Reads the table and starts the writer. A file that could not be read is never written, since what the game
     // makes up in its absence must not replace what it holds.
     Values Open();
+    bool IsOpen() const { return writer.joinable(); }
+    // Once a file that could not be read can be, its values replace all that was changed in the meantime.
+    std::optional<Values> Reopen();
     // The changes of one call always share a transaction.
     void Write(Changes changes);
-    // Waits for the writer, and answers whether all changes are in the file.
-    bool Flush();
+    // Waits for the writer, and answers whether all changes are in the file. While another program holds the file, it
+    // tries again for up to `patience`.
+    bool Flush(std::chrono::milliseconds patience = {});
+    // The last flush, with the patience of a closing game. Then no more is written.
+    bool Close();
+    // The keys whose changes are not in the file, once it is closed.
+    std::vector<std::string> Unwritten() const;
+    const std::filesystem::path& Path() const { return path; }
     // What went wrong since the last call, for the main thread to report.
     std::vector<std::string> TakeProblems();
 
 private:
     void Connect();
     void WriteUntilStopped(std::stop_token stop);
-    bool TryCommit();
+    enum class Failure { Busy, Other };
+    std::optional<Failure> TryCommit();
     void Commit();
     void NoteProblem(std::string_view problem);
 
@@ -54,6 +65,7 @@ private:
     bool wanted = false;
     bool writing = false;
     bool failing = false;
+    bool busy = false;
     std::vector<std::string> problems;
 
     std::jthread writer;

@@ -3,7 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonMapper.h"
-#include "engine/storage/Preferences.h"
+#include "local/sdk/SdkStorage.h"
 #include "local/sdk/StoredId.h"
 
 #include <algorithm>
@@ -35,24 +35,24 @@ struct Accounts {
 
 Accounts Read()
 {
-    return FromJsonValue<Accounts>(Json::Parse(Preferences::GetString(registerKey, "{}")));
+    return FromJsonValue<Accounts>(Json::Parse(SdkStorage().GetString(registerKey, "{}")));
 }
 
 // A change is whole, and on the disk, before the game hears of it: half of one could leave a player with no way in.
 void Change(const std::function<void(Accounts&)>& change)
 {
-    Preferences::Together([&] {
+    SdkStorage().Together([&] {
         Accounts accounts = Read();
         change(accounts);
-        Preferences::SetString(registerKey, ToJson(accounts));
+        SdkStorage().SetString(registerKey, ToJson(accounts));
     });
-    Preferences::Save();
+    SdkStorage().Save();
 }
 
 void ReleaseGuest(std::string_view playerId)
 {
-    if (Preferences::GetString(guestKey) == playerId)
-        Preferences::DeleteKey(guestKey);
+    if (SdkStorage().GetString(guestKey) == playerId)
+        SdkStorage().DeleteKey(guestKey);
 }
 
 } // namespace

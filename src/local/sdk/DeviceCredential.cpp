@@ -1,6 +1,6 @@
 #include "local/sdk/DeviceCredential.h"
 
-#include "engine/storage/Preferences.h"
+#include "local/sdk/SdkStorage.h"
 
 #include <fmt/format.h>
 #include <openssl/rand.h>
@@ -13,7 +13,7 @@ namespace qb::local {
 std::string DeviceCredential(std::string_view playerId)
 {
     const std::string key = fmt::format("vl__credential_{}", playerId);
-    std::string credential = Preferences::GetString(key);
+    std::string credential = SdkStorage().GetString(key);
     if (!credential.empty())
         return credential;
 
@@ -22,9 +22,9 @@ std::string DeviceCredential(std::string_view playerId)
     if (RAND_bytes(bytes.data(), bytes.size()) != 1)
         throw std::runtime_error("The system has no randomness for a credential");
     credential = fmt::format("{:02x}", fmt::join(bytes, ""));
-    Preferences::SetString(key, credential);
+    SdkStorage().SetString(key, credential);
     // Sent and then lost, it would leave the player registered to a device that cannot show it.
-    if (!Preferences::Save())
+    if (!SdkStorage().Save())
         throw std::runtime_error("The device's credential could not be stored");
     return credential;
 }

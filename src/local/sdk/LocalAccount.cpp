@@ -4,10 +4,10 @@
 #include "core/foundation/Settings.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/net/Http.h"
-#include "engine/storage/Preferences.h"
 #include "local/SessionKey.h"
 #include "local/sdk/AccountRegister.h"
 #include "local/sdk/DeviceCredential.h"
+#include "local/sdk/SdkStorage.h"
 #include "local/sdk/SignInSheet.h"
 
 namespace qb::local {
@@ -57,7 +57,7 @@ LocalAccount::LocalAccount(ScriptedOutcomes& outcomes) : outcomes(outcomes)
 
 std::string LocalAccount::PlayerId() const
 {
-    return Preferences::GetString(loggedInKey);
+    return SdkStorage().GetString(loggedInKey);
 }
 
 void LocalAccount::Login(VLAccountType type)
@@ -77,14 +77,14 @@ void LocalAccount::Login(VLAccountType type)
     };
     const auto failed = [this](VLError error) { game.Send(&VLAccount::IDelegate::OnLoginError, error); };
     if (isCached)
-        BeginSession(PlayerId(), VLAccountType{Preferences::GetInt(loggedInTypeKey)}, begun, failed);
+        BeginSession(PlayerId(), VLAccountType{SdkStorage().GetInt(loggedInTypeKey)}, begun, failed);
     else
         BeginSession(AccountRegister::GuestId(), YWAccountTypeExpress, begun, failed);
 }
 
 void LocalAccount::Logout()
 {
-    Preferences::DeleteKey(loggedInKey);
+    SdkStorage().DeleteKey(loggedInKey);
     game.Send(&VLAccount::IDelegate::OnLogout);
 }
 
@@ -125,9 +125,9 @@ void LocalAccount::BeginSession(const std::string& playerId, VLAccountType type,
                                 std::function<void(VLError)> failed)
 {
     const auto keyCame = [playerId, type, begun = std::move(begun)](std::string key) {
-        Preferences::Together([&] {
-            Preferences::SetString(loggedInKey, playerId);
-            Preferences::SetInt(loggedInTypeKey, static_cast<int>(type));
+        SdkStorage().Together([&] {
+            SdkStorage().SetString(loggedInKey, playerId);
+            SdkStorage().SetInt(loggedInTypeKey, static_cast<int>(type));
         });
         begun({.AccountType = type, .Ywid = playerId, .SessionKey = std::move(key)});
     };

@@ -17,8 +17,8 @@ namespace qb::local {
 
 // What a phone would supply, for a desktop: the device side of the VL SDK and a crash-report client. Nothing leaves
 // the machine but a login's request for a session key, which goes to the account service at the game host. It keeps
-// its ids and credentials in the preferences, under keys that begin "vl__", and writes "analytics.jsonl" and
-// "crashes.jsonl" in the data folder.
+// the device's identity and credentials in a file of its own (SdkStorage), the rest in the preferences under keys that
+// begin "vl__", and writes "analytics.jsonl" and "crashes.jsonl" in the data folder.
 //
 // `Global<LocalSdk>()` makes it and plugs it in; the app does that first of all. Each module is a class of its own.
 class LocalSdk : public VLDevice {

@@ -2,13 +2,13 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/storage/Preferences.h"
+#include "local/sdk/SdkStorage.h"
 
 namespace qb::local {
 
 std::string StoredId(std::string_view key)
 {
-    std::string id = Preferences::GetString(key);
+    std::string id = SdkStorage().GetString(key);
     if (!id.empty())
         return id;
 
@@ -16,8 +16,8 @@ std::string StoredId(std::string_view key)
     constexpr std::uint64_t lowest = 100'000'000'000;
     RandomStream stream(Random::Stream().Next() ^ static_cast<std::uint64_t>(Time::UtcTicks()));
     id = std::to_string(lowest + stream.Next() % (9 * lowest));
-    Preferences::SetString(key, id);
-    Preferences::Save();
+    SdkStorage().SetString(key, id);
+    SdkStorage().Save();
     return id;
 }
 

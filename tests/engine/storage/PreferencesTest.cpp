@@ -4,11 +4,14 @@
 #include "engine/storage/Files.h"
 #include "support/EngineTest.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <csignal>
+#include <thread>
 
 namespace qb {
 namespace {
@@ -90,6 +93,51 @@ TEST_F(PreferencesTest, AKillLeavesAWholeState)
         waitpid(child, nullptr, 0);
         EXPECT_GE(GetInt("round"), 50 * saves);
         EXPECT_EQ(GetString("record").substr(20'000), GetString("round"));
+    }
+}
+
+TEST_F(PreferencesTest, AFileSizeLimitRefusesTheWriteAndEndsNothing)
+{
+    SetInt("gems", 1);
+    RestartEngine(); // so that the store and its writer are made in the child
+    const auto writePastTheLimit = [] {
+        const rlimit limit{.rlim_cur = 64 << 10, .rlim_max = 64 << 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        SetString("record", std::string(200'000, 'x'));
+        _exit(Save() ? 1 : 0);
+    };
+    EXPECT_EXIT(writePastTheLimit(), testing::ExitedWithCode(0), "cannot be written");
+    EXPECT_EQ(GetInt("gems"), 1);
+}
+
+// Another program holds the file while the game closes: for a while it waits, and after that it says what is lost.
+TEST_F(PreferencesTest, ClosingWaitsForAHeldFileAndLogsWhatItCouldNotStore)
+{
+    SetInt("gems", 1);
+    ASSERT_TRUE(Save());
+    for (const auto held : {std::chrono::seconds(3), std::chrono::seconds(30)}) {
+        Database outside(file, "");
+        outside.Execute("BEGIN EXCLUSIVE");
+        SetInt("gems", 3);
+        std::mutex mutex;
+        std::condition_variable_any released;
+        std::jthread holder([&](std::stop_token stop) {
+            std::unique_lock lock(mutex);
+            released.wait_for(lock, stop, held, [] { return false; });
+            outside.Execute("COMMIT");
+        });
+        RestartEngine();
+        holder.request_stop();
+        holder.join();
+        if (held.count() > 10) {
+            ExpectError("could not be stored: gems");
+            ExpectError("cannot be written");
+            EXPECT_EQ(GetInt("gems"), 1);
+        } else {
+            EXPECT_EQ(GetInt("gems"), 3);
+            SetInt("gems", 1);
+            ASSERT_TRUE(Save());
+        }
     }
 }
 
