@@ -70,6 +70,13 @@ public:
     // --- For the vans
     FleetVan& CreateVan() override;
     void SetDoor(YardDoor door, bool open) override;
+    // Each swings its door; a scene without that door does nothing.
+    void OpenLeftDoor();
+    void CloseLeftDoor();
+    void OpenRightDoor();
+    void CloseRightDoor();
+    void OpenBackDoor();
+    void CloseBackDoor();
     ProgressBar& CreateProgress(Vec3 pos) override;
 
     // Set by the template.
