@@ -131,4 +131,11 @@ void YarrowinAccountBehaviour::OnRequestDeleteAccountEmailVerificationCodeCallba
     NeverSent(__func__);
 }
 
+void YarrowinAccountBehaviour::OnOpenUserCenterErrorWithDeletedUser() {}
+
+void YarrowinAccountBehaviour::OnCloseUserCenterDeleteAccountUsingGameUI()
+{
+    NeverSent(__func__);
+}
+
 } // namespace qb
