@@ -84,12 +84,16 @@ private:
     virtual void OnOpenUserCenterErrorWithDeletedUser();
     virtual void OnCloseUserCenterDeleteAccountUsingGameUI();
 
-    SdkListeners<VLSession> loginListeners;
-    SdkListeners<bool, VLSession> bindListeners;
-    Event<> logoutListeners;
+    SdkListeners<VLSession>::SuccessList LoginSuccessListener;
+    SdkListeners<VLSession>::FailureList LoginFailListener;
+    SdkListeners<bool, VLSession>::SuccessList BindOrLoginSuccessListener;
+    SdkListeners<bool, VLSession>::FailureList BindOrLoginFailedListener;
+    Event<> LogoutListener;
     Event<std::vector<VLAccountType>, VLOptionalError> validListCallback;
-    SdkListeners<Proof> authListeners;
-    SdkListeners<> removeListeners;
+    SdkListeners<Proof>::SuccessList authSuccess;
+    SdkListeners<Proof>::FailureList authError;
+    SdkListeners<>::SuccessList removeIOSUserSuccess;
+    SdkListeners<>::FailureList removeIOSUserError;
     Event<VLRemovalStatus, VLOptionalError> revokeRemovalCallback;
 };
 
