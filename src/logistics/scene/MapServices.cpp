@@ -142,7 +142,7 @@ void Map::PanOver(Vec3 point)
                                                    Ease::InOutQuad);
 }
 
-void Map::SelectArrowMapItem(const std::string& name, Vec3 offsetPos, bool isFocus)
+void Map::SelectArrowMapItem(const std::string& name, Vec3 offsetPos, bool IsFocus)
 {
     MapItemView* item = FindItem(name);
     if (!item)
@@ -150,7 +150,7 @@ void Map::SelectArrowMapItem(const std::string& name, Vec3 offsetPos, bool isFoc
     ArrowMapItem = item;
     if (!Arrow)
         Arrow = Instantiate(Prefab::Load("Quellbrook/Prefabs/MapItemArrow"), &GetObject());
-    if (isFocus)
+    if (IsFocus)
         item->SetFocus();
     Arrow->SetPosition(item->GetObject().Position() + offsetPos);
 }
