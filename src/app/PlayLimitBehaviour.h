@@ -4,6 +4,8 @@
 #include "engine/reactive/Step.h"
 #include "engine/scene/Component.h"
 
+#include <string>
+
 namespace qb {
 
 // For regions whose law limits the play of guests and minors. It turns the notices of an account service into messages
@@ -20,6 +22,12 @@ public:
     void SetMinorInfoHint(int timeLeft, int holiday);
     // Where the registration is required, play ends after so many seconds. A later call replaces the earlier one.
     void SetPeriodLimitHint(int countdown);
+    // As the SDK sends them: `ywid` names the player whom the notice concerns, who is always the one playing.
+    void SetMinorInfoHint([[maybe_unused]] const std::string& ywid, int duration, int isHoliday)
+    {
+        SetMinorInfoHint(duration, isHoliday);
+    }
+    void SetPeriodLimitHint([[maybe_unused]] const std::string& ywid, int countdown) { SetPeriodLimitHint(countdown); }
 
 private:
     using Callback = std::function<void()>;

@@ -67,7 +67,7 @@ void BoxManager::Initialize()
     countdown.Clear();
     for (const auto& [box, type] : {std::pair(&adBox, BoxType::Normal), std::pair(&gemBox, BoxType::Gem)}) {
         box->config = ConfigManager::GetBoxConfig(type);
-        box->chances = GetBoxChances(box->config.box_chance);
+        box->chances = ConfigManager::GetBoxChanceConfigs(box->config.box_chance);
     }
     ShowAdBoxNotify.Set(ShowAdBoxNotify.Get() && MayRemind() && CardManager::Instance().IsActive.Get());
 
@@ -84,15 +84,6 @@ void BoxManager::Initialize()
     ReminderSwitch = misc.machineCardSwitch;
     MachineCardFirstDelay = Saturate(misc.machineCardFirstDelay * 60.0);
     StartRound();
-}
-
-std::vector<BoxChanceData> BoxManager::GetBoxChances(int group)
-{
-    std::vector<BoxChanceData> chances;
-    for (const BoxChanceConfig& row : ConfigManager::GetBoxChanceConfigs(group))
-        if (BoosterPtr reward = BoosterManager::TryFromString(row.reward))
-            chances.push_back({std::move(reward), row.weight, row.item_pro_name, row.reward});
-    return chances;
 }
 
 // While the tutorial runs, the gift that follows it is put out again and again.

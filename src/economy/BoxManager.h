@@ -12,14 +12,6 @@ namespace qb {
 
 class BoosterAddToBox;
 
-// One row of a box's chances, ready to be drawn.
-struct BoxChanceData {
-    BoosterPtr reward;
-    int weight = 0;
-    std::string item_pro_name; // the text key of its caption
-    std::string text; // the reward as the table writes it
-};
-
 using BoxRewards = std::vector<BoosterPtr>;
 
 // The reward boxes: how many the player owns, when the next free one is due, and what a box holds. It draws the rewards
@@ -74,9 +66,6 @@ private:
 
     friend Singleton;
     BoxManager();
-
-    // A group's rows whose rewards can be read.
-    static std::vector<BoxChanceData> GetBoxChances(int group);
 
     const Box& BoxOf(BoxType type) const { return type == BoxType::Normal ? adBox : gemBox; }
     void StartRound();

@@ -53,10 +53,10 @@ void MediationAds::InitInternationalAds()
     IsInitLog = true;
 }
 
-void MediationAds::ShowVideo(AdEvent onSuccess, AdEvent onFailure)
+void MediationAds::ShowInternationalAds(AdEvent onSuccess, AdEvent onFailure)
 {
     if (adsIsReady())
-        return WaitForVideo(std::move(onSuccess), std::move(onFailure));
+        return WaitForInternationalAds(std::move(onSuccess), std::move(onFailure));
     if (onFailure)
         onFailure("READY_FAILED");
     if (++ShowErrorCount >= refusalsBeforeRestart) {
@@ -65,9 +65,10 @@ void MediationAds::ShowVideo(AdEvent onSuccess, AdEvent onFailure)
     }
 }
 
-void MediationAds::WaitForVideo(AdEvent onSuccess, AdEvent onFailure)
+void MediationAds::WaitForInternationalAds(AdEvent onSuccess, AdEvent onFailure)
 {
     ++show;
+    IsReward = false;
     OnRewardEvent = std::move(onSuccess);
     OnAdClosedEvent = std::move(onFailure);
     IsPlaying.Set(true);
@@ -124,6 +125,7 @@ void MediationAds::OnLoaded(const std::string& unit)
 
 void MediationAds::OnRewarded()
 {
+    IsReward = true;
     OnAdClosedEvent = nullptr;
     Answer(std::exchange(OnRewardEvent, nullptr), "OK");
     OnAdRecorder();

@@ -23,9 +23,15 @@ public:
     bool IsLoading() const { return isLoading; }
 
     // Either callback may be empty.
-    void ShowVideo(AdEvent onSuccess, AdEvent onFailure);
+    void ShowVideo(AdEvent onSuccess, AdEvent onFailure)
+    {
+        ShowInternationalAds(std::move(onSuccess), std::move(onFailure));
+    }
     // The same without asking whether one is ready.
-    void WaitForVideo(AdEvent onSuccess, AdEvent onFailure);
+    void WaitForVideo(AdEvent onSuccess, AdEvent onFailure)
+    {
+        WaitForInternationalAds(std::move(onSuccess), std::move(onFailure));
+    }
     // The result of the show in progress will reach nobody.
     void StopShowAd();
     // The units reload by themselves, so these have nothing to do; a panel that waits for a video and the SDK's login
@@ -37,6 +43,8 @@ public:
 
     // From the start of a show until its result.
     Reactive<bool> IsPlaying;
+    // The show in progress has been rewarded.
+    bool IsReward = false;
     // It is worth testing `adsIsReady` again.
     Event<> OnAdReadyEvent;
 
@@ -44,6 +52,8 @@ private:
     friend Singleton;
     MediationAds();
 
+    void ShowInternationalAds(AdEvent onSuccess, AdEvent onFailure);
+    void WaitForInternationalAds(AdEvent onSuccess, AdEvent onFailure);
     const std::string& OtherUnit(const std::string& unit) const { return Adunitids[unit == Adunitids[0] ? 1 : 0]; }
     void OnLoaded(const std::string& unit);
     void OnRewarded();

@@ -10,11 +10,21 @@
 #include "logistics/model/GeneratorManager.h"
 
 namespace qb {
+namespace {
+
+// When the question was last asked, on the device's clock.
+std::int64_t& lastPopTime()
+{
+    return DataManager::Instance().userData->last_rating_time;
+}
+
+} // namespace
 
 void RatingManager::Initialize()
 {
     load.Clear();
     const MiscConfig& misc = ConfigManager::GetMiscConfig();
+    ratingUrl = misc.ratingAndriodLink;
     const std::vector<int> activeMachine = Utils::StringtoIntArray(misc.ratingPopUpMachine, ";");
     Log::Info("#### RatingManager switchOn: {}", misc.ratingAndriodSwitch);
     if (!misc.ratingAndriodSwitch) {
@@ -34,7 +44,7 @@ void RatingManager::Initialize()
 void RatingManager::OnLineBuilt()
 {
     const std::int64_t coolDownTime = std::int64_t{ConfigManager::GetMiscConfig().ratingCoolDownTime} * 60;
-    if (GameTime::TimeSeconds() - coolDownTime >= DataManager::Instance().userData->last_rating_time)
+    if (GameTime::TimeSeconds() - coolDownTime >= lastPopTime())
         SetActive(true);
 }
 
@@ -52,15 +62,14 @@ void RatingManager::SetActive(bool active)
 
 void RatingManager::OnPopup()
 {
-    UserData& record = *DataManager::Instance().userData;
-    record.last_rating_time = GameTime::TimeSeconds();
-    ++record.rating_count;
+    lastPopTime() = GameTime::TimeSeconds();
+    ++DataManager::Instance().userData->rating_count;
     SetActive(false);
 }
 
 void RatingManager::ShowRate() const
 {
-    Desktop::OpenUrl(ConfigManager::GetMiscConfig().ratingAndriodLink);
+    Desktop::OpenUrl(ratingUrl);
 }
 
 } // namespace qb

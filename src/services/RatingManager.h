@@ -3,6 +3,8 @@
 #include "engine/core/Global.h"
 #include "engine/core/Lifetime.h"
 
+#include <string>
+
 namespace qb {
 
 // Decides when the player is to be asked for a rating: on building certain lines for the first time, and at most once
@@ -25,6 +27,7 @@ private:
     void SetActive(bool active);
     void OnLineBuilt();
 
+    std::string ratingUrl; // the game's page in the store
     Scope load;
 };
 

@@ -44,6 +44,8 @@ public:
     static const std::string& SDK_YwSessionKey() { return SDKSession().GetSessionKey(); }
     static VLAccountType SDK_AccountType() { return SDKSession().GetAccountType(); }
     static bool IsInstallSDK();
+    // This build's SDK never says whether the account is a guest's.
+    static constexpr bool IsGuest = false;
 
     // For the play limits: the player's age, -1 when unknown, and their consent.
     static Reactive<int>& SDK_Age();

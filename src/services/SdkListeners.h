@@ -4,35 +4,24 @@
 
 namespace qb {
 
-// Those who wait for the next answer to one kind of SDK request, be it a success or a failure with the error's JSON
-// text. Each hears one answer. Whoever starts to wait from inside a handler waits for the answer after it.
+// Those who wait for the next answer to one kind of SDK request: one list for a success, and its partner for a failure
+// with the error's JSON text.
 template <class... Result>
-class SdkListeners {
-public:
+struct SdkListeners {
     using Success = std::function<void(const Result&...)>;
     using Failure = std::function<void(const std::string& errorJson)>;
-
-    void Add(const Scope& owner, Success onSuccess, Failure onFailure)
-    {
-        success.Subscribe(owner, std::move(onSuccess));
-        failure.Subscribe(owner, std::move(onFailure));
-    }
-
-    void Succeed(const Result&... result)
-    {
-        const SdkListeners answered = std::move(*this);
-        answered.success.Raise(result...);
-    }
-
-    void Fail(const std::string& errorJson)
-    {
-        const SdkListeners answered = std::move(*this);
-        answered.failure.Raise(errorJson);
-    }
-
-private:
-    Event<Result...> success;
-    Event<std::string> failure;
+    using SuccessList = Event<Result...>;
+    using FailureList = Event<std::string>;
 };
+
+// Calls the list with the answer, after emptying it and its partner, so that each waiting handler hears one answer.
+// Whoever starts to wait from inside a handler waits for the answer after it.
+template <class... Answer, class... Other, class... Values>
+void AnswerOnce(Event<Answer...>& list, Event<Other...>& partner, const Values&... answer)
+{
+    const Event<Answer...> answered = std::move(list);
+    const Event<Other...> dropped = std::move(partner);
+    answered.Raise(answer...);
+}
 
 } // namespace qb

@@ -15,7 +15,8 @@ YarrowinAccountBehaviour::YarrowinAccountBehaviour()
 
 void YarrowinAccountBehaviour::Login(const Scope& owner, LoginSuccessDelegate success, LoginFailedDelegate fail)
 {
-    loginListeners.Add(owner, std::move(success), std::move(fail));
+    LoginSuccessListener.Subscribe(owner, std::move(success));
+    LoginFailListener.Subscribe(owner, std::move(fail));
     VLAccount& account = VLAccount::Instance().SetDelegate(this);
     VLRemoveAccount::Instance().SetRemoveAccountDelegate(this);
     account.Login(account.IsUserLoggedIn() ? YWAccountTypeCache : YWAccountTypeExpress);
@@ -23,7 +24,8 @@ void YarrowinAccountBehaviour::Login(const Scope& owner, LoginSuccessDelegate su
 
 void YarrowinAccountBehaviour::LoginExpress(const Scope& owner, LoginSuccessDelegate success, LoginFailedDelegate fail)
 {
-    loginListeners.Add(owner, std::move(success), std::move(fail));
+    LoginSuccessListener.Subscribe(owner, std::move(success));
+    LoginFailListener.Subscribe(owner, std::move(fail));
     VLAccount::Instance().Login(YWAccountTypeExpress);
 }
 
@@ -35,13 +37,14 @@ void YarrowinAccountBehaviour::LoginAgain(const Scope& owner, LoginSuccessDelega
 void YarrowinAccountBehaviour::BindOrLogin(const Scope& owner, VLAccountType type, BindOrLoginSuccessDelegate success,
                                            BindOrLoginFailedDelegate failed)
 {
-    bindListeners.Add(owner, std::move(success), std::move(failed));
+    BindOrLoginSuccessListener.Subscribe(owner, std::move(success));
+    BindOrLoginFailedListener.Subscribe(owner, std::move(failed));
     VLAccount::Instance().BindOrLogin(type);
 }
 
 void YarrowinAccountBehaviour::Logout(const Scope& owner, LogoutDelegate success)
 {
-    logoutListeners.Subscribe(owner, std::move(success));
+    LogoutListener.Subscribe(owner, std::move(success));
     VLAccount::Instance().Logout();
 }
 
@@ -59,21 +62,21 @@ VLAccountType YarrowinAccountBehaviour::ParseAccountType(std::string_view typest
 
 void YarrowinAccountBehaviour::OnLoginSuccess(const VLSession& session)
 {
-    loginListeners.Succeed(session);
+    AnswerOnce(LoginSuccessListener, LoginFailListener, session);
     DataAnalysis::SdkInitialized().Emit();
     DataAnalysis::TraceEvent(analytics::Login{.sucess = true});
 }
 
 void YarrowinAccountBehaviour::OnLoginError(const VLError& error)
 {
-    loginListeners.Fail(error.ToJsonString());
+    AnswerOnce(LoginFailListener, LoginSuccessListener, error.ToJsonString());
     DataAnalysis::TraceEvent(analytics::Login{.sucess = false});
 }
 
 void YarrowinAccountBehaviour::OnLogout()
 {
     AppleDeleteStatus = noRemoval;
-    const Event<> answered = std::move(logoutListeners);
+    const Event<> answered = std::move(LogoutListener);
     answered.Raise();
 }
 
@@ -82,12 +85,12 @@ void YarrowinAccountBehaviour::OnBindOrLoginSuccess(bool isBind, const VLSession
     // A removal belongs to the account that has been left.
     if (!isBind)
         AppleDeleteStatus = noRemoval;
-    bindListeners.Succeed(isBind, session);
+    AnswerOnce(BindOrLoginSuccessListener, BindOrLoginFailedListener, isBind, session);
 }
 
 void YarrowinAccountBehaviour::OnBindOrLoginError(const VLError& error)
 {
-    bindListeners.Fail(error.ToJsonString());
+    AnswerOnce(BindOrLoginFailedListener, BindOrLoginSuccessListener, error.ToJsonString());
 }
 
 } // namespace qb

@@ -30,6 +30,8 @@ public:
     // The waiting time runs.
     static constexpr int APPLE_DELETE_STATUS_DELETING = 0;
     static constexpr int APPLE_DELETE_STATUS_DELETED = 1;
+    // Pending, as the settings test for it; nothing sets it.
+    static constexpr int APPLE_DELETE_STATUS_DELETEPANDING = -1;
 
     // Logs in with the account that the device remembers, or else as a guest.
     void Login(const Scope& owner, LoginSuccessDelegate success, LoginFailedDelegate fail);
@@ -78,13 +80,20 @@ private:
     void OnClickUserCenterDeleteAction() override;
     void OnUserAccountDeleteProcessUICallback(const VLOptionalError& error, const std::string& ywid) override;
     void OnRequestDeleteAccountEmailVerificationCodeCallback(const Proof& info, const VLOptionalError& error) override;
+    // Of the SDK's user centre, which this game never opens: the first does nothing, and the second throws.
+    virtual void OnOpenUserCenterErrorWithDeletedUser();
+    virtual void OnCloseUserCenterDeleteAccountUsingGameUI();
 
-    SdkListeners<VLSession> loginListeners;
-    SdkListeners<bool, VLSession> bindListeners;
-    Event<> logoutListeners;
+    SdkListeners<VLSession>::SuccessList LoginSuccessListener;
+    SdkListeners<VLSession>::FailureList LoginFailListener;
+    SdkListeners<bool, VLSession>::SuccessList BindOrLoginSuccessListener;
+    SdkListeners<bool, VLSession>::FailureList BindOrLoginFailedListener;
+    Event<> LogoutListener;
     Event<std::vector<VLAccountType>, VLOptionalError> validListCallback;
-    SdkListeners<Proof> authListeners;
-    SdkListeners<> removeListeners;
+    SdkListeners<Proof>::SuccessList authSuccess;
+    SdkListeners<Proof>::FailureList authError;
+    SdkListeners<>::SuccessList removeIOSUserSuccess;
+    SdkListeners<>::FailureList removeIOSUserError;
     Event<VLRemovalStatus, VLOptionalError> revokeRemovalCallback;
 };
 

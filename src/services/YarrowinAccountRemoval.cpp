@@ -32,7 +32,8 @@ void YarrowinAccountBehaviour::GetAuthenticationType(const Scope& owner, Request
 void YarrowinAccountBehaviour::Authentication(const Scope& owner, VLAccountType type, AuthenticationSuccess success,
                                               AuthenticationError error)
 {
-    authListeners.Add(owner, std::move(success), std::move(error));
+    authSuccess.Subscribe(owner, std::move(success));
+    authError.Subscribe(owner, std::move(error));
     VLRemoveAccount::Instance().VerifyUserIdentity(
         {.region = VLAccountRegion::VLAccountRegionGlobal, .accountType = type});
 }
@@ -40,7 +41,8 @@ void YarrowinAccountBehaviour::Authentication(const Scope& owner, VLAccountType 
 void YarrowinAccountBehaviour::RemoveIOSUser(const Scope& owner, const VLBaseRemovalAccountInfo& data,
                                              RemoveIOSUserSuccess success, RemoveIOSUserError error)
 {
-    removeListeners.Add(owner, std::move(success), std::move(error));
+    removeIOSUserSuccess.Subscribe(owner, std::move(success));
+    removeIOSUserError.Subscribe(owner, std::move(error));
     VLRemoveAccount::Instance().RemoveAccount(data);
 }
 
@@ -100,20 +102,20 @@ void YarrowinAccountBehaviour::OnVerifyUserIdentityCallback(const Proof& info, c
 {
     if (error) {
         Log::Warning("OnAccountDelete OnAuthenticationError {}", error->ToJsonString());
-        return authListeners.Fail(error->ToJsonString());
+        return AnswerOnce(authError, authSuccess, error->ToJsonString());
     }
     Log::Info("OnAccountDelete OnAuthenticationSuccess {}", info ? info->ToJsonString() : "");
-    authListeners.Succeed(info);
+    AnswerOnce(authSuccess, authError, info);
 }
 
 void YarrowinAccountBehaviour::OnRemoveAccountCallback(const VLRemovalStatus&, const VLOptionalError& error)
 {
     if (error) {
         Log::Warning("OnAccountDelete OnRemoveAccountCallback error: {}", error->ToJsonString());
-        return removeListeners.Fail(error->ToJsonString());
+        return AnswerOnce(removeIOSUserError, removeIOSUserSuccess, error->ToJsonString());
     }
     AppleDeleteStatus = APPLE_DELETE_STATUS_DELETING;
-    removeListeners.Succeed();
+    AnswerOnce(removeIOSUserSuccess, removeIOSUserError);
 }
 
 void YarrowinAccountBehaviour::OnClickUserCenterDeleteAction()
@@ -127,6 +129,13 @@ void YarrowinAccountBehaviour::OnUserAccountDeleteProcessUICallback(const VLOpti
 }
 
 void YarrowinAccountBehaviour::OnRequestDeleteAccountEmailVerificationCodeCallback(const Proof&, const VLOptionalError&)
+{
+    NeverSent(__func__);
+}
+
+void YarrowinAccountBehaviour::OnOpenUserCenterErrorWithDeletedUser() {}
+
+void YarrowinAccountBehaviour::OnCloseUserCenterDeleteAccountUsingGameUI()
 {
     NeverSent(__func__);
 }

@@ -10,7 +10,8 @@ void YarrowinSDKBehaviour::InstallSDK(const Scope& owner, InstallCallBack succes
 {
     if (installState == InstallState::Done)
         return Log::Info("SDK has been installed");
-    installListeners.Add(owner, std::move(success), std::move(fail));
+    InstallSDKSuccessListener.Subscribe(owner, std::move(success));
+    InstallSDKFailLIstener.Subscribe(owner, std::move(fail));
     if (installState == InstallState::Started)
         return;
     Log::Info("Start InstallSDK");
@@ -22,13 +23,13 @@ void YarrowinSDKBehaviour::InstallSDK(const Scope& owner, InstallCallBack succes
 
 void YarrowinSDKBehaviour::AddNotificationAuthorizationListener(const Scope& owner, InstallCallBack callback)
 {
-    notificationAuthorizationListeners.Subscribe(owner, std::move(callback));
+    NotificationAuthorizationListener.Subscribe(owner, std::move(callback));
 }
 
 void YarrowinSDKBehaviour::RequestIDFATrackingAuthorization(const Scope& owner,
                                                             std::function<void(VLIDFAAuthorizationStatus)> callback)
 {
-    trackingAuthorizationListeners.Subscribe(owner, std::move(callback));
+    RequestIDFATrackingAuthorizationLIstener.Subscribe(owner, std::move(callback));
     VLSdkUtils::RequestIDFATrackingAuthorization();
 }
 
@@ -42,13 +43,13 @@ void YarrowinSDKBehaviour::SetLoading(bool loading)
 void YarrowinSDKBehaviour::OnSdkInstallSuccess(const std::string& config)
 {
     installState = InstallState::Done;
-    installListeners.Succeed(config);
+    AnswerOnce(InstallSDKSuccessListener, InstallSDKFailLIstener, config);
 }
 
 void YarrowinSDKBehaviour::OnSdkInstallError(const VLError& error)
 {
     installState = InstallState::None;
-    installListeners.Fail(error.ToJsonString());
+    AnswerOnce(InstallSDKFailLIstener, InstallSDKSuccessListener, error.ToJsonString());
 }
 
 void YarrowinSDKBehaviour::OnReceiveNotificationMessage(const std::string&, int, const std::string& message)
@@ -66,7 +67,7 @@ void YarrowinSDKBehaviour::OnPushNotificationClickBack(const std::string& messag
 
 void YarrowinSDKBehaviour::OnNotificationAuthorizationStatus(VLNotificationAuthorizationStatus status)
 {
-    notificationAuthorizationListeners.Raise(std::string(NameOf(status)));
+    NotificationAuthorizationListener.Raise(std::string(NameOf(status)));
 }
 
 void YarrowinSDKBehaviour::OnSdkPushRegisterReadyMessage(bool isRegister, const std::string& pushToken)
@@ -77,7 +78,7 @@ void YarrowinSDKBehaviour::OnSdkPushRegisterReadyMessage(bool isRegister, const 
 
 void YarrowinSDKBehaviour::OnRequestIDFATrackingAuthorization(VLIDFAAuthorizationStatus status)
 {
-    trackingAuthorizationListeners.Raise(status);
+    RequestIDFATrackingAuthorizationLIstener.Raise(status);
 }
 
 void YarrowinSDKBehaviour::NotImplemented()

@@ -66,9 +66,10 @@ private:
     void OnRequestIosCameraAuthorizationResult(bool) override { NotImplemented(); }
 
     InstallState installState = InstallState::None;
-    SdkListeners<std::string> installListeners;
-    Event<std::string> notificationAuthorizationListeners;
-    Event<VLIDFAAuthorizationStatus> trackingAuthorizationListeners;
+    SdkListeners<std::string>::SuccessList InstallSDKSuccessListener;
+    SdkListeners<std::string>::FailureList InstallSDKFailLIstener;
+    Event<std::string> NotificationAuthorizationListener;
+    Event<VLIDFAAuthorizationStatus> RequestIDFATrackingAuthorizationLIstener;
     bool isLoading = true;
     std::vector<std::string> waitingPushMessages;
 };

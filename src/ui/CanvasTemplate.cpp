@@ -50,7 +50,7 @@ Widget Popups()
 // The layers of the screen, from the bottom up.
 Node BuildCanvas()
 {
-    return ScreenCanvas("Canvas").With<MainUI>().Children(
+    return ScreenCanvas("Canvas").With<MainUI>().With<MainLights>().Children(
         BuildHudBelowPanels(), Popups(), BuildHudAbovePanels(),
         Widget("Flying").Fill().Untouchable().With<FlyingAnimator>(),
         Widget("Toasts").Fill().Untouchable().With<GameToast>(),

@@ -1,5 +1,6 @@
 #include "core/config/ConfigManager.h"
 #include "core/config/ConfigTables.h"
+#include "economy/boosters/BoosterManager.h"
 #include "engine/core/Global.h"
 #include "engine/core/Log.h"
 
@@ -93,19 +94,6 @@ int CountUnlocked(const Table<Row>& table, int prestige)
     return std::ranges::count_if(table, [&](const auto& entry) { return entry.second.scene_unlock_limit <= prestige; });
 }
 
-// The row of a level, provided that the table covers the line: row 1 has one price for each that it does.
-template <class Row>
-const Row* FindLineLevel(const Table<Row>& table, int genId, int level)
-{
-    return genId >= 1 && genId <= std::ssize(table.at(1).cost) ? table.Find(level) : nullptr;
-}
-
-template <class T>
-T EntryOfLine(const std::vector<T>& list, int genId, T missing = 0)
-{
-    return genId <= std::ssize(list) ? list[genId - 1] : missing;
-}
-
 } // namespace
 
 const MiscConfig& ConfigManager::GetMiscConfig()
@@ -133,18 +121,14 @@ PackageConfig ConfigManager::GetPackageConfig(int genId)
 
 SortingCountData ConfigManager::GetSortingCountByLevel(int genId, int level)
 {
-    const SortingCountConfig* row = FindLineLevel(Selected().sortingCountConfigDic, genId, level);
-    if (!row)
-        return {};
-    return {genId, level, EntryOfLine(row->cost, genId, unaffordable), EntryOfLine(row->count, genId)};
+    return OrZero(
+        First(Tables().SortingCountConfigs, [&](auto& row) { return row.gen == genId && row.level == level; }));
 }
 
 SortingTimeData ConfigManager::GetSortingTimeByLevel(int genId, int level)
 {
-    const SortingTimeConfig* row = FindLineLevel(Selected().sortingTimeConfigDic, genId, level);
-    if (!row)
-        return {};
-    return {genId, level, EntryOfLine(row->cost, genId, unaffordable), EntryOfLine(row->speed, genId)};
+    return OrZero(
+        First(Tables().SortingTimeConfigs, [&](auto& row) { return row.gen == genId && row.level == level; }));
 }
 
 std::optional<MilestoneData> ConfigManager::GetMilestoneDataByLevel(int genId, int level)
@@ -320,6 +304,8 @@ const TaskConfig& ConfigManager::GetTaskConfig(int id)
 
 int ConfigManager::GetTaskRewardCount(int id)
 {
+    if (const int* qty = Tables().taskRewardDic.Find(id))
+        return *qty;
     return GetTaskConfig(id).reward.qty;
 }
 
@@ -382,9 +368,16 @@ BoxConfig ConfigManager::GetBoxConfig(BoxType type)
     return Required(Shared().boxConfigs, static_cast<int>(type), "box");
 }
 
-std::vector<BoxChanceConfig> ConfigManager::GetBoxChanceConfigs(int group)
+std::vector<BoxChanceData> ConfigManager::GetBoxChanceConfigs(int group)
 {
-    return Where(Shared().boxChanceConfigs, [&](auto& row) { return row.group == group; });
+    std::vector<BoxChanceData> chances;
+    for (const BoxChanceConfig& row : Shared().boxChanceConfigs)
+        if (row.group != group)
+            continue;
+        // A reward that cannot be read leaves its row out rather than stopping the game.
+        else if (BoosterPtr reward = BoosterManager::TryFromString(row.reward))
+            chances.push_back({std::move(reward), row.weight, row.item_pro_name, row.reward, row.gen_limit});
+    return chances;
 }
 
 std::vector<MachineCardConfig> ConfigManager::GetMachineCardConfig(int genId)
@@ -435,12 +428,14 @@ std::vector<LuckySpinConfig> ConfigManager::GetLuckySpinConfigsByGroup(int group
     return Where(Shared().luckySpinConfigs, [&](auto& row) { return row.group_id == groupId; });
 }
 
-std::optional<LuckySpinConfig> ConfigManager::GetLuckySpinConfig(int id)
+std::optional<std::vector<LuckySpinConfig>> ConfigManager::GetLuckySpinConfig(int id)
 {
     const LuckySpinConfig* row = Shared().luckySpinConfigs.Find(id);
-    if (!row)
+    if (!row) {
         Log::Error("Lucky Spin Config not exist: {}", id);
-    return OrNothing(row);
+        return std::nullopt;
+    }
+    return std::vector{*row};
 }
 
 std::vector<std::string> ConfigManager::GetAllProductIds()

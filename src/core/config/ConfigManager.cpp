@@ -36,10 +36,41 @@ std::vector<MilestoneData> MilestoneSpans(const Table<MilestoneConfig>& mileston
     return spans;
 }
 
+constexpr double unaffordable = std::numeric_limits<double>::max();
+
+template <class T>
+T EntryOfLine(const std::vector<T>& list, int gen, T missing = 0)
+{
+    return gen <= std::ssize(list) ? list[gen - 1] : missing;
+}
+
+// One row for each line and level: row 1 has one price for each line that the table covers.
+std::vector<SortingCountData> CreateDataFromConfig(const Table<SortingCountConfig>& rows)
+{
+    std::vector<SortingCountData> data;
+    const SortingCountConfig* first = rows.Find(1);
+    for (int gen = 1; first && gen <= std::ssize(first->cost); ++gen)
+        for (const auto& [level, row] : rows)
+            data.push_back({gen, level, EntryOfLine(row.cost, gen, unaffordable), EntryOfLine(row.count, gen)});
+    return data;
+}
+
+std::vector<SortingTimeData> CreateDataFromConfig(const Table<SortingTimeConfig>& rows)
+{
+    std::vector<SortingTimeData> data;
+    const SortingTimeConfig* first = rows.Find(1);
+    for (int gen = 1; first && gen <= std::ssize(first->cost); ++gen)
+        for (const auto& [level, row] : rows)
+            data.push_back({gen, level, EntryOfLine(row.cost, gen, unaffordable), EntryOfLine(row.speed, gen)});
+    return data;
+}
+
 // Rebuilds the tables that are derived from the selected set.
 void CreateDataFromConfig(ConfigTables& tables)
 {
     const SceneTables& scene = tables.Selected();
+    tables.SortingCountConfigs = CreateDataFromConfig(scene.sortingCountConfigDic);
+    tables.SortingTimeConfigs = CreateDataFromConfig(scene.sortingTimeConfigDic);
     tables.milestoneSpans.clear();
     for (int gen = 1; gen <= std::ssize(scene.milestoneConfigDic.at(1).multiplier); ++gen)
         tables.milestoneSpans[gen] = MilestoneSpans(scene.milestoneConfigDic, gen);
@@ -54,6 +85,12 @@ void CreateTutorialConfig(ConfigTables& tables)
     tables.tutorialDescDic.clear();
     for (const auto& [id, row] : tables.sets.shared.tutorialDescs)
         tables.tutorialDescDic[row.step].push_back(row);
+}
+
+void HandleTaskConfig(ConfigTables& tables)
+{
+    for (const auto& [id, row] : tables.sets.shared.taskConfigs)
+        tables.taskRewardDic[id] = row.reward.qty;
 }
 
 void SelectSet(bool isMainScene)
@@ -91,6 +128,7 @@ Step<std::string> ConfigManager::HandleConfig()
     SelectSet(true);
     CreateTutorialConfig(tables);
     Localization::Import(tables.sets.shared.langString);
+    HandleTaskConfig(tables);
     co_return "ok";
 }
 

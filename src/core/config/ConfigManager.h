@@ -43,6 +43,7 @@ struct TutorialDesc;
 
 struct BonusCoinsConfig; // RewardConfigs.h
 struct BoxChanceConfig;
+struct BoxChanceData;
 struct BoxConfig;
 struct BuffGroupConfig;
 struct CoffeeGameConfig;
@@ -167,7 +168,7 @@ public:
     static BuffGroupConfig GetBuffGroupConfig(int id); // or a zero row
     static std::vector<BonusCoinsConfig> GetBonusCoinsConfigs();
     static BoxConfig GetBoxConfig(BoxType type);
-    static std::vector<BoxChanceConfig> GetBoxChanceConfigs(int group);
+    static std::vector<BoxChanceData> GetBoxChanceConfigs(int group);
     // A line's rows by rising level.
     static std::vector<MachineCardConfig> GetMachineCardConfig(int genId);
     static MachineCardConfig GetMachineCardConfig(int genId, int level); // or a zero row
@@ -182,7 +183,7 @@ public:
     static const std::vector<AdVipConfig>* GetAdVipConfigs(int genId); // or null
     static std::vector<LuckySpinConfig> GetLuckySpinConfigsByGroup(int groupId);
     // A missing row is reported, and gives nothing.
-    static std::optional<LuckySpinConfig> GetLuckySpinConfig(int id);
+    static std::optional<std::vector<LuckySpinConfig>> GetLuckySpinConfig(int id);
 
     // The shop.
 

@@ -108,10 +108,15 @@ struct ConfigTables {
     bool isVerified = false;
     bool isVideoVerified = false;
 
-    // Derived: the first two from the selected set, by line id.
+    // Derived: the sorting rows of every line and level, by line and then in file order, and the next two by line id,
+    // all from the selected set.
+    std::vector<SortingCountData> SortingCountConfigs;
+    std::vector<SortingTimeData> SortingTimeConfigs;
     Table<std::vector<MilestoneData>> milestoneSpans;
     Table<std::vector<AdVipConfig>> adVipConfigsByLine;
     Table<std::vector<TutorialDesc>> tutorialDescDic;
+    // A quest's reward quantity by its id.
+    Table<int> taskRewardDic;
 };
 
 } // namespace qb

@@ -54,9 +54,14 @@ struct SortingCountData {
     double cost = 0;
     double count = 0;
     std::optional<std::string> animation;
+    std::optional<std::string> animation_stop; // not read
+    int porvell_count = 0; // not read
 
     bool operator==(const SortingCountData&) const = default;
 };
+
+// Holds nothing; kept for the records that name it.
+struct PorvellData {};
 
 // One line's share of a speed level. `gen` is 0 for a level that does not exist.
 struct SortingTimeData {

@@ -2,6 +2,7 @@
 
 #include "engine/json/JsonFields.h"
 
+#include <memory>
 #include <string>
 
 // The tables of buffs, coin drops, boxes, cards and coffee. A range between min and max leaves out the max.
@@ -52,6 +53,17 @@ struct BoxChanceConfig {
     int gen_limit = 0;
     std::string item_pro_name; // the text key of its caption
     JSON_FIELDS(group, reward, weight, gen_limit, item_pro_name)
+};
+
+class Booster;
+
+// One row of a box's chances, ready to be drawn.
+struct BoxChanceData {
+    std::shared_ptr<Booster> reward;
+    int weight = 0;
+    std::string item_pro_name; // the text key of its caption
+    std::string text; // the reward as the table writes it
+    int gen_limit = 0;
 };
 
 // "machine_card.json": one level of one line's card.

@@ -44,6 +44,10 @@ public:
     BigDouble& operator-=(BigDouble other) { return *this = *this - other; }
 
     friend constexpr bool operator==(BigDouble a, BigDouble b) = default;
+    // The same numerator and exponent, as ==.
+    constexpr bool Equals(const BigDouble& other) const { return *this == other; }
+    // The same for every value, which equal values therefore share.
+    constexpr int GetHashCode() const { return 0; }
     friend bool operator>(BigDouble a, BigDouble b);
     friend bool operator>=(BigDouble a, BigDouble b) { return a > b || a == b; }
     friend bool operator<(BigDouble a, BigDouble b) { return b > a; }

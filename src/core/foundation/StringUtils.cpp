@@ -34,7 +34,7 @@ T ParseOrLog(std::string_view str, T whenEmpty, std::string_view operation)
         else
             return static_cast<T>(NumberText::ParseDouble(str));
     } catch (const std::exception&) {
-        if constexpr (std::same_as<T, std::uint64_t>)
+        if constexpr (std::integral<T>)
             Log::Error("{} error from {}", operation, str);
         else
             Log::Info("{} error from {}", operation, str);

@@ -54,7 +54,7 @@ public:
     // Lowers it by another of its kind.
     virtual void Subtract(const Booster& other);
     // No kind writes its text back; those that answer give the empty one.
-    std::string Deserialize() const;
+    virtual std::string Deserialize() const = 0;
 
     // Where it came from, for analytics: "MAIL" and the mail's id, say.
     std::string From;

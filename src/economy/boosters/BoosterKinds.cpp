@@ -71,6 +71,36 @@ std::logic_error NotImplemented(const Booster& booster, std::string_view operati
     return std::logic_error(fmt::format("{} does not implement {}", TypeName(typeid(booster)), operation));
 }
 
+// "profit|generator|ratio", then optionally "|seconds"; the message names the kind.
+template <class Income>
+void ReadIncome(Income& booster, Booster::Items content, std::string_view message)
+{
+    booster.generator = Named(message, Item(content, 1), LineOrAll);
+    booster.ratio = Named(message, Item(content, 2), Number);
+    const bool timed = content.size() > 3 && !content[3].empty();
+    booster.duration =
+        timed ? Named(message, content[3], [](const std::string& item) { return WholeSeconds(item); }) : 0;
+}
+
+template <class Income>
+std::vector<std::string> IncomeParams(const Income& booster)
+{
+    return {Generator::GetName(booster.generator), booster.GetDescription(),
+            booster.duration <= 0 ? "Forever" : std::to_string(booster.duration)};
+}
+
+// The other must be of the same kind.
+template <class Kind>
+const Kind& Same(const Booster& other)
+{
+    return dynamic_cast<const Kind&>(other);
+}
+
+int LessCount(int count, const Booster& other)
+{
+    return Saturate(static_cast<double>(count) - other.GetCount());
+}
+
 } // namespace
 
 std::string Booster::GetDescription() const
@@ -83,68 +113,54 @@ void Booster::Subtract(const Booster&)
     throw NotImplemented(*this, "Subtract");
 }
 
-std::string Booster::Deserialize() const
+void BoosterProfit::Serialize(Items content)
 {
-    using enum BoosterType;
-    for (const BoosterType type : {Profit, ProfitExt, Product, AddToBox, OfflineRevenue, AddBuffGroup, MultipleIncome})
-        if (type == Type())
-            throw NotImplemented(*this, "Deserialize");
-    return {};
+    ReadIncome(*this, content, "Error BoosterProfit error count, count ");
 }
 
-void FactorBooster::Serialize(Items content)
+std::vector<std::string> BoosterProfit::ParamsToText() const
 {
-    ratio = Number(Item(content, 1));
+    return IncomeParams(*this);
 }
 
-std::string FactorBooster::GetDescription() const
+std::string BoosterProfit::GetDescription() const
 {
     return Percent(ratio - 1);
 }
 
-void FactorBooster::Subtract(const Booster& other)
+void BoosterProfit::Subtract(const Booster& other)
 {
-    ratio -= dynamic_cast<const FactorBooster&>(other).ratio - 1;
+    ratio -= Same<BoosterProfit>(other).ratio - 1;
 }
 
-void IncomeBooster::Serialize(Items content)
+std::string BoosterProfit::Deserialize() const
 {
-    const std::string_view message = Type() == BoosterType::Profit ? "Error BoosterProfit error count, count "
-                                                                   : "Error BoosterProfitExt error count, count ";
-    generator = Named(message, Item(content, 1), LineOrAll);
-    ratio = Named(message, Item(content, 2), Number);
-    const bool timed = content.size() > 3 && !content[3].empty();
-    duration = timed ? Named(message, content[3], [](const std::string& item) { return WholeSeconds(item); }) : 0;
+    throw NotImplemented(*this, "Deserialize");
 }
 
-std::vector<std::string> IncomeBooster::ParamsToText() const
+void BoosterProfitExt::Serialize(Items content)
 {
-    return {Generator::GetName(generator), GetDescription(), duration <= 0 ? "Forever" : std::to_string(duration)};
+    ReadIncome(*this, content, "Error BoosterProfitExt error count, count ");
 }
 
-void ReductionBooster::Serialize(Items content)
+std::vector<std::string> BoosterProfitExt::ParamsToText() const
 {
-    ratio = Number(Item(content, 1));
+    return IncomeParams(*this);
 }
 
-std::string ReductionBooster::GetDescription() const
+std::string BoosterProfitExt::GetDescription() const
 {
-    return Percent(ratio);
+    return Percent(ratio - 1);
 }
 
-void ReductionBooster::Subtract(const Booster& other)
+void BoosterProfitExt::Subtract(const Booster& other)
 {
-    ratio -= dynamic_cast<const ReductionBooster&>(other).ratio;
+    ratio -= Same<BoosterProfitExt>(other).ratio - 1;
 }
 
-void CountBooster::Serialize(Items content)
+std::string BoosterProfitExt::Deserialize() const
 {
-    count = Integer(Item(content, 1));
-}
-
-void CountBooster::Subtract(const Booster& other)
-{
-    count = Saturate(static_cast<double>(count) - other.GetCount());
+    throw NotImplemented(*this, "Deserialize");
 }
 
 void BoosterReduceUpgradeGenCost::Serialize(Items content)
@@ -156,12 +172,82 @@ void BoosterReduceUpgradeGenCost::Serialize(Items content)
 
 std::vector<std::string> BoosterReduceUpgradeGenCost::ParamsToText() const
 {
-    return {Generator::GetName(generator), GetDescription()};
+    return {qb::Generator::GetName(generator), GetDescription()};
+}
+
+std::string BoosterReduceUpgradeGenCost::GetDescription() const
+{
+    return Percent(ratio);
+}
+
+void BoosterReduceUpgradeGenCost::Subtract(const Booster& other)
+{
+    ratio -= Same<BoosterReduceUpgradeGenCost>(other).ratio;
+}
+
+void BoosterReducePrestigeCost::Serialize(Items content)
+{
+    ratio = Number(Item(content, 1));
+}
+
+std::string BoosterReducePrestigeCost::GetDescription() const
+{
+    return Percent(ratio);
+}
+
+void BoosterReducePrestigeCost::Subtract(const Booster& other)
+{
+    ratio -= Same<BoosterReducePrestigeCost>(other).ratio;
 }
 
 void BoosterReduceUpgradeStockCost::Serialize(Items content)
 {
     ratio = Named("Error BoosterReduceUpgradeStockCost error ratio, ratio ", Item(content, 1), Number);
+}
+
+std::string BoosterReduceUpgradeStockCost::GetDescription() const
+{
+    return Percent(ratio);
+}
+
+void BoosterReduceUpgradeStockCost::Subtract(const Booster& other)
+{
+    ratio -= Same<BoosterReduceUpgradeStockCost>(other).ratio;
+}
+
+void BoosterIncreaseWorkerSpeed::Serialize(Items content)
+{
+    ratio = Number(Item(content, 1));
+}
+
+std::string BoosterIncreaseWorkerSpeed::GetDescription() const
+{
+    return Percent(ratio - 1);
+}
+
+void BoosterIncreaseWorkerSpeed::Subtract(const Booster& other)
+{
+    ratio -= Same<BoosterIncreaseWorkerSpeed>(other).ratio - 1;
+}
+
+void BoosterAddToGems::Serialize(Items content)
+{
+    count = Integer(Item(content, 1));
+}
+
+void BoosterAddToGems::Subtract(const Booster& other)
+{
+    count = LessCount(count, other);
+}
+
+void BoosterAddToCoupon::Serialize(Items content)
+{
+    count = Integer(Item(content, 1));
+}
+
+void BoosterAddToCoupon::Subtract(const Booster& other)
+{
+    count = LessCount(count, other);
 }
 
 void BoosterAddToCard::Serialize(Items content)
@@ -173,6 +259,11 @@ void BoosterAddToCard::Serialize(Items content)
 std::vector<std::string> BoosterAddToCard::ParamsToText() const
 {
     return {std::to_string(generator), std::to_string(count)};
+}
+
+void BoosterAddToCard::Subtract(const Booster& other)
+{
+    count = LessCount(count, other);
 }
 
 void BoosterAddToBox::Serialize(Items content)
@@ -190,6 +281,16 @@ std::vector<std::string> BoosterAddToBox::ParamsToText() const
             std::to_string(count)};
 }
 
+void BoosterAddToBox::Subtract(const Booster& other)
+{
+    count = LessCount(count, other);
+}
+
+std::string BoosterAddToBox::Deserialize() const
+{
+    throw NotImplemented(*this, "Deserialize");
+}
+
 void BoosterAddGold::Serialize(Items content)
 {
     count = BigDouble::Parse(Item(content, 1));
@@ -199,7 +300,7 @@ void BoosterAddGold::Serialize(Items content)
 
 void BoosterAddGold::Subtract(const Booster& other)
 {
-    count -= dynamic_cast<const BoosterAddGold&>(other).count;
+    count -= Same<BoosterAddGold>(other).count;
 }
 
 void BoosterProduct::Serialize(Items content)
@@ -215,7 +316,12 @@ std::vector<std::string> BoosterProduct::ParamsToText() const
 
 void BoosterProduct::Subtract(const Booster& other)
 {
-    duration = Saturate(static_cast<double>(duration) - dynamic_cast<const BoosterProduct&>(other).duration);
+    duration = Saturate(static_cast<double>(duration) - Same<BoosterProduct>(other).duration);
+}
+
+std::string BoosterProduct::Deserialize() const
+{
+    throw NotImplemented(*this, "Deserialize");
 }
 
 double BoosterProduct::ToCount() const
@@ -226,6 +332,11 @@ double BoosterProduct::ToCount() const
 void BoosterOfflineRevenue::Serialize(Items content)
 {
     hours = Integer(Item(content, 1));
+}
+
+std::string BoosterOfflineRevenue::Deserialize() const
+{
+    throw NotImplemented(*this, "Deserialize");
 }
 
 void BoosterAddBuffGroup::Serialize(Items content)
@@ -239,9 +350,19 @@ std::vector<std::string> BoosterAddBuffGroup::ParamsToText() const
     return buff ? buff->ParamsToText() : std::vector<std::string>();
 }
 
+std::string BoosterAddBuffGroup::Deserialize() const
+{
+    throw NotImplemented(*this, "Deserialize");
+}
+
 void BoosterMultipleIncome::Serialize(Items content)
 {
     multiple = Integer(Item(content, 1));
+}
+
+std::string BoosterMultipleIncome::Deserialize() const
+{
+    throw NotImplemented(*this, "Deserialize");
 }
 
 } // namespace qb

@@ -54,7 +54,8 @@ std::string SourceIdOf(const Booster& booster)
     return booster.FromId.empty() ? "booster" : booster.FromId;
 }
 
-TimeProfit* Use(const IncomeBooster& booster)
+template <class Income>
+TimeProfit* UseIncome(const Income& booster)
 {
     const ProfitType type = booster.Type() == BoosterType::Profit ? ProfitType::TypeA : ProfitType::TypeB;
     if (booster.duration != 0)
@@ -113,23 +114,32 @@ std::string OutOf(std::string_view what, double value, double least, double most
                                            : fmt::format("{} {} is not between {} and {}", what, value, least, most);
 }
 
+template <class Income>
+std::string UnsoundIncome(const Income& income)
+{
+    if (!(income.ratio > 1 && income.ratio <= mostRatio))
+        return fmt::format("the factor {} must be above 1 and at most {}", income.ratio, mostRatio);
+    return OutOf("the duration", income.duration, 0, mostSeconds);
+}
+
+std::string UnsoundReduction(float ratio)
+{
+    return ratio > 0 && ratio < 1 ? "" : fmt::format("the reduction {} is not between 0 and 1", ratio);
+}
+
 // Why a reward pays nothing sound, or empty when it does: what it gives must be more than nothing, and not beyond
 // what any reward gives.
 std::string Unsound(const Booster& booster)
 {
     switch (booster.Type()) {
     case BoosterType::Profit:
-    case BoosterType::ProfitExt: {
-        const auto& income = As<IncomeBooster>(booster);
-        if (!(income.ratio > 1 && income.ratio <= mostRatio))
-            return fmt::format("the factor {} must be above 1 and at most {}", income.ratio, mostRatio);
-        return OutOf("the duration", income.duration, 0, mostSeconds);
-    }
+        return UnsoundIncome(As<BoosterProfit>(booster));
+    case BoosterType::ProfitExt:
+        return UnsoundIncome(As<BoosterProfitExt>(booster));
     case BoosterType::ReduceUpgradeGenCost:
-    case BoosterType::ReducePrestigeCost: {
-        const float ratio = As<ReductionBooster>(booster).ratio;
-        return ratio > 0 && ratio < 1 ? "" : fmt::format("the reduction {} is not between 0 and 1", ratio);
-    }
+        return UnsoundReduction(As<BoosterReduceUpgradeGenCost>(booster).Ratio());
+    case BoosterType::ReducePrestigeCost:
+        return UnsoundReduction(As<BoosterReducePrestigeCost>(booster).Ratio());
     case BoosterType::ReduceUpgradeStockCost:
     case BoosterType::IncreaseWorkerSpeed:
         return {};
@@ -222,7 +232,7 @@ void BoosterManager::TakeEffect(std::string_view content, std::string from, std:
 
 TimeProfit* BoosterManager::TakeEffect(const BoosterProfitExt& booster)
 {
-    return Use(booster);
+    return UseIncome(booster);
 }
 
 void BoosterManager::TakeEffect(const Booster& booster)
@@ -230,13 +240,15 @@ void BoosterManager::TakeEffect(const Booster& booster)
     DataManager& data = DataManager::Instance();
     switch (booster.Type()) {
     case BoosterType::Profit:
+        UseIncome(As<BoosterProfit>(booster));
+        return;
     case BoosterType::ProfitExt:
-        Use(As<IncomeBooster>(booster));
+        UseIncome(As<BoosterProfitExt>(booster));
         return;
     case BoosterType::ReduceUpgradeGenCost:
         return Use(As<BoosterReduceUpgradeGenCost>(booster));
     case BoosterType::ReducePrestigeCost:
-        return PrestigeManager::Instance().ReduceRatio.Set(As<ReductionBooster>(booster).ratio);
+        return PrestigeManager::Instance().ReduceRatio.Set(As<BoosterReducePrestigeCost>(booster).Ratio());
     case BoosterType::ReduceUpgradeStockCost:
     case BoosterType::IncreaseWorkerSpeed:
         return;
@@ -278,7 +290,9 @@ void BoosterManager::TakeDeltaEffect(const Booster* originBooster, const Booster
 
 bool BoosterManager::IsLostAtLoad(const Booster& booster)
 {
-    if (const auto* income = dynamic_cast<const IncomeBooster*>(&booster))
+    if (const auto* income = dynamic_cast<const BoosterProfit*>(&booster))
+        return income->duration == 0;
+    if (const auto* income = dynamic_cast<const BoosterProfitExt*>(&booster))
         return income->duration == 0;
     return booster.Type() == BoosterType::ReduceUpgradeGenCost || booster.Type() == BoosterType::ReducePrestigeCost;
 }

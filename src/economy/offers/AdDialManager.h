@@ -4,6 +4,11 @@
 #include "economy/OwedRewards.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Global.h"
+#include "engine/core/Math.h"
+
+#include <array>
+#include <string>
+#include <vector>
 
 namespace qb {
 
@@ -33,6 +38,17 @@ public:
     static LuckySpinConfig GetRandReward(int groupId);
     // The group's first row of that rarity, or an empty row.
     static LuckySpinConfig GetRareReward(int groupId, int rare);
+
+    // A wedge's inner and outer colour, by a rarity from 0 to 7.
+    static constexpr std::array<Color, 8> rareColorsInner{
+        Color::Hex(0x000000), Color::Hex(0xced2ed), Color::Hex(0xa6e56f), Color::Hex(0x5fb8e5),
+        Color::Hex(0x897cef), Color::Hex(0xfda550), Color::Hex(0xfee25f), Color::Hex(0xfe7c9b)};
+    static constexpr std::array<Color, 8> rareColorsOuter{
+        Color::Hex(0x000000), Color::Hex(0xb8bde1), Color::Hex(0x8fd352), Color::Hex(0x3a91db),
+        Color::Hex(0x7a5fdb), Color::Hex(0xfb9839), Color::Hex(0xf8c557), Color::Hex(0xf45b80)};
+    static std::pair<Color, Color> GetRareColor(int rare);
+    // The arguments for a prize's name and description; none for a kind that the wheel does not describe.
+    static std::vector<std::string> GetAwardParamByType(std::string_view award);
 
     static bool CanShowIcon();
     static bool IsTimesLeft() { return SpinLeftTime() > 0; }

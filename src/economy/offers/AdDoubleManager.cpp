@@ -84,7 +84,7 @@ void AdDoubleManager::StartCoolDown()
     data.userData->ad_double_reward_time = SystemTime::GetDateTime();
 }
 
-void AdDoubleManager::WatchAdVideo()
+void AdDoubleManager::WatchAdVideoOver()
 {
     DataManager& data = DataManager::Instance();
     if (GetRewardActive())

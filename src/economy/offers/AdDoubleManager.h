@@ -32,7 +32,7 @@ public:
     static void StartCoolDown();
 
     // Credits one video.
-    void WatchAdVideo();
+    void WatchAdVideo() { WatchAdVideoOver(); }
 
     const AdDoubleConfig& Config() const { return adDoubleConfig; }
 
@@ -40,6 +40,7 @@ public:
     Reactive<bool> ShowReminder;
 
 private:
+    void WatchAdVideoOver();
     friend Singleton;
     AdDoubleManager() = default;
 

@@ -19,9 +19,18 @@
 
 namespace qb {
 
+AdGemManager::AdGemManager()
+{
+    adGemLayers.emplace(AdGemLayer::Check, std::make_unique<AdGemLayerCheck>());
+    adGemLayers.emplace(AdGemLayer::Start, std::make_unique<AdGemLayerStart>());
+    adGemLayers.emplace(AdGemLayer::Show, std::make_unique<AdGemLayerShow>());
+    adGemLayers.emplace(AdGemLayer::CoolDown, std::make_unique<AdGemLayerCoolDown>());
+}
+
 void AdGemManager::Initialize()
 {
-    ReadSettings();
+    for (auto& [kind, layer] : adGemLayers)
+        layer->Init();
     Run(AdGemLayer::Check);
 }
 
@@ -44,31 +53,19 @@ void AdGemManager::ReadSettings()
     }
 }
 
+// One layer runs at a time: starting one ends the timers of all.
 void AdGemManager::Run(AdGemLayer layer)
 {
-    const MiscConfig& misc = ConfigManager::GetMiscConfig();
-    running.Clear();
-    switch (layer) {
-    case AdGemLayer::Check:
-        Timer::Every(running, 1, [this] {
-            if (MayStart())
-                Run(AdGemLayer::Start);
-        });
-        break;
-    case AdGemLayer::Start:
-        Timer::After(running, misc.adGemStartTime, [this] { Run(AdGemLayer::Show); });
-        break;
-    case AdGemLayer::Show:
-        ShowTip();
-        break;
-    case AdGemLayer::CoolDown:
-        Timer::After(running, misc.adGemShowTimeCD, [this] { Run(NoAdGem() ? AdGemLayer::Check : AdGemLayer::Show); });
-        break;
-    }
+    for (auto& [kind, each] : adGemLayers)
+        each->Cancel();
+    adGemLayers.at(layer)->Run();
 }
 
 bool AdGemManager::MayStart() const
 {
+    const auto& check = static_cast<const AdGemLayerCheck&>(*adGemLayers.at(AdGemLayer::Check));
+    if (!check.IsAdGemOpen || !check.IsAdGemShowScene)
+        return false;
     if (adGemRewardRanges.empty() || adGemUnlockLimit.empty() || !VideoGate::MayOffer())
         return false;
     const std::pair reached(DataManager::Instance().userData->prestige_index,
@@ -76,19 +73,88 @@ bool AdGemManager::MayStart() const
     return reached >= std::pair(adGemUnlockLimit[0], adGemUnlockLimit[1]) && !NoAdGem();
 }
 
-void AdGemManager::ShowTip()
+void AdGemLayerCheck::Init()
 {
-    const int seconds = ConfigManager::GetMiscConfig().adGemShowTimeLimit;
+    Cancel();
+    const MiscConfig& misc = ConfigManager::GetMiscConfig();
+    IsAdGemOpen = misc.adGemSwitch;
+    IsAdGemShowScene =
+        misc.adGemShowScene.find(SceneManager::Instance().IsEventScene() ? "event" : "main") != std::string::npos;
+    AdGemManager::Instance().ReadSettings();
+}
+
+void AdGemLayerCheck::Run()
+{
+    Timer::Every(timer, 1, [this] {
+        if (AdGemManager::Instance().MayStart())
+            Stop();
+    });
+}
+
+void AdGemLayerCheck::Stop()
+{
+    Cancel();
+    AdGemManager::Instance().Run(AdGemLayer::Start);
+}
+
+void AdGemLayerStart::Init()
+{
+    Cancel();
+    seconds = ConfigManager::GetMiscConfig().adGemStartTime;
+}
+
+void AdGemLayerStart::Run()
+{
+    Timer::After(timer, seconds, [this] { Stop(); });
+}
+
+void AdGemLayerStart::Stop()
+{
+    Cancel();
+    AdGemManager::Instance().Run(AdGemLayer::Show);
+}
+
+void AdGemLayerShow::Init()
+{
+    Cancel();
+    seconds = ConfigManager::GetMiscConfig().adGemShowTimeLimit;
+}
+
+// A tap opens the offer's panel, which starts the cool-down when it closes.
+void AdGemLayerShow::Run()
+{
     HudView::Get().ShowAdTip(adTips::diamond, static_cast<float>(seconds), [this] {
-        running.Clear();
-        HudView::Get().HideAdTip(adTips::diamond);
+        Stop();
         Panels::Open(PanelType::AdGemPanel);
     });
-    Timer::After(running, seconds, [this] {
+    Timer::After(timer, seconds, [] {
         HudView::Get().HideAdTip(adTips::diamond);
-        Run(AdGemLayer::CoolDown);
+        AdGemManager::Instance().Run(AdGemLayer::CoolDown);
     });
     DataAnalysis::TraceEvent(analytics::AdGemIconShow{});
+}
+
+void AdGemLayerShow::Stop()
+{
+    Cancel();
+    HudView::Get().HideAdTip(adTips::diamond);
+}
+
+void AdGemLayerCoolDown::Init()
+{
+    Cancel();
+    seconds = ConfigManager::GetMiscConfig().adGemShowTimeCD;
+}
+
+void AdGemLayerCoolDown::Run()
+{
+    Timer::After(timer, seconds, [this] { Stop(); });
+}
+
+void AdGemLayerCoolDown::Stop()
+{
+    Cancel();
+    AdGemManager::Instance().Run(AdGemManager::NoAdGem() ? AdGemLayer::Check : AdGemLayer::Show);
 }
 
 int AdGemManager::AdGemShowCount()

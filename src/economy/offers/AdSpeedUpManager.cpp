@@ -57,7 +57,10 @@ void AdSpeedUpManager::NextRound(int index)
 void AdSpeedUpManager::ShowIcon(int index)
 {
     const int seconds = TermsOf(index).tipTime;
-    HudView::Get().ShowAdTip(adTips::transport[index], static_cast<float>(seconds), [this, index] { ShowAd(index); });
+    void (AdSpeedUpManager::*const actions[])() = {&AdSpeedUpManager::ShowAd0, &AdSpeedUpManager::ShowAd1,
+                                                   &AdSpeedUpManager::ShowAd2};
+    HudView::Get().ShowAdTip(adTips::transport[index], static_cast<float>(seconds),
+                             [this, action = actions[index]] { (this->*action)(); });
     DataAnalysis::TraceEvent(analytics::AdSpeedIconShow{.iconIndex = index});
     Timer::After(offers[index].timer, seconds, [this, index] { NextStep(index, false); });
 }
@@ -87,14 +90,28 @@ void AdSpeedUpManager::ResetHideIconTime(int index)
 void AdSpeedUpManager::GetAdSpeedAward(int awardIndex)
 {
     if (awardIndex == VanCargo)
-        VanManager::Instance().SetAdDouble(ConfigManager::GetMiscConfig().adVanCargoVansCount,
-                                           TermsOf(VanCargo).factor);
+        VanCargoIncrease();
     else if (awardIndex == ConveyorSpeed)
-        StartSpeedUp(awardIndex, AdTimerType::AdConveyor,
-                     [](bool on) { ConveyorManager::Instance().UpdateAdSpeed(on); });
+        ConveyorSpeedIncrease();
     else if (awardIndex == PackingSpeed)
-        StartSpeedUp(awardIndex, AdTimerType::AdVanPackage,
-                     [](bool on) { GeneratorManager::Instance().UpdateGeneratorsSpeed(on); });
+        PackingSpeedIncrease();
+}
+
+void AdSpeedUpManager::VanCargoIncrease()
+{
+    VanManager::Instance().SetAdDouble(ConfigManager::GetMiscConfig().adVanCargoVansCount, TermsOf(VanCargo).factor);
+}
+
+void AdSpeedUpManager::ConveyorSpeedIncrease()
+{
+    StartSpeedUp(ConveyorSpeed, AdTimerType::AdConveyor,
+                 [](bool on) { ConveyorManager::Instance().UpdateAdSpeed(on); });
+}
+
+void AdSpeedUpManager::PackingSpeedIncrease()
+{
+    StartSpeedUp(PackingSpeed, AdTimerType::AdVanPackage,
+                 [](bool on) { GeneratorManager::Instance().UpdateGeneratorsSpeed(on); });
 }
 
 void AdSpeedUpManager::StartSpeedUp(int index, AdTimerType badgeType, void (*setRunning)(bool))

@@ -23,6 +23,17 @@ public:
     };
     static Terms TermsOf(int index);
 
+    // The offers' wording, by index.
+    static constexpr std::array<const char*, OfferCount> titleList{"ui_ads_package_title", "ui_ads_conveyor_title",
+                                                                   "ui_ads_packing_machine_title"};
+    static constexpr std::array<const char*, OfferCount> descList{"ui_ads_package_desc", "ui_ads_conveyor_desc",
+                                                                  "ui_ads_packing_machine_desc"};
+    static constexpr std::array<const char*, OfferCount> earningList{"ui_ads_package_earnings_detail",
+                                                                     "ui_ads_conveyor_earnings_detail",
+                                                                     "ui_ads_packagepacking_machine_earnings_detail"};
+    static constexpr std::array<const char*, OfferCount> iconList{"icon_random_urgent", "icon_random_machine",
+                                                                  "icon_random_speed"};
+
     // At each load.
     void Initialize();
     // Pays an offer. Any other index does nothing.
@@ -31,6 +42,10 @@ public:
     void NextStep(int index, bool isVideo);
     // Has the offer's cool-down count from the end of a speed-up that begins now.
     void ResetHideIconTime(int index);
+    // The tips' actions: each opens the panel of its offer.
+    void ShowAd0() { ShowAd(VanCargo); }
+    void ShowAd1() { ShowAd(ConveyorSpeed); }
+    void ShowAd2() { ShowAd(PackingSpeed); }
 
     std::int64_t LeftSecondConveyorSpeed() const { return LeftSeconds(ConveyorSpeed); }
     std::int64_t LeftSecondPackingSpeed() const { return LeftSeconds(PackingSpeed); }
@@ -54,6 +69,9 @@ private:
     void NextRound(int index);
     void ShowIcon(int index);
     void ShowAd(int index);
+    void VanCargoIncrease();
+    void ConveyorSpeedIncrease();
+    void PackingSpeedIncrease();
     void StartSpeedUp(int index, AdTimerType badgeType, void (*setRunning)(bool));
     std::int64_t LeftSeconds(int index) const;
 

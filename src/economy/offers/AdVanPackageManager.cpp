@@ -37,7 +37,7 @@ void AdVanPackageManager::ResetStatus()
     HudView::Get().HideAdTip(adTips::vanPackage);
 }
 
-void AdVanPackageManager::WatchAdVideo()
+void AdVanPackageManager::WatchAdVideoOver()
 {
     UpdateEvt.Raise();
     VanManager::Instance().SetAdDouble(adVanPackageConfig.van_count, static_cast<float>(adVanPackageConfig.pacakges));

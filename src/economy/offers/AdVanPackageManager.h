@@ -16,12 +16,13 @@ public:
     // Takes the tip down and begins the wait anew.
     void ResetStatus();
     // Pays the offer.
-    void WatchAdVideo();
+    void WatchAdVideo() { WatchAdVideoOver(); }
 
     bool isPause = true;
     Event<> UpdateEvt;
 
 private:
+    void WatchAdVideoOver();
     friend Singleton;
     AdVanPackageManager() = default;
 

@@ -4,6 +4,7 @@
 #include "engine/reactive/Reactive.h"
 
 #include <optional>
+#include <vector>
 
 namespace qb {
 
@@ -48,6 +49,11 @@ public:
     // What comes with those two upgrades.
     BoosterPtr doubleIncomeRewards;
     BoosterPtr coffeeBuffRewards;
+    // The first as a list, empty while the table has none.
+    std::vector<BoosterPtr> DoubleIncomeRewards() const
+    {
+        return doubleIncomeRewards ? std::vector{doubleIncomeRewards} : std::vector<BoosterPtr>();
+    }
 
     Reactive<bool> ActiveNoAdPopup;
     // The store has sent its product list; it has answered at all. Both last for the whole run.

@@ -37,6 +37,36 @@ void Purchase::OnInitializeError(const VLError& error)
     IAPManager::Instance().isInitOver.Set(true);
 }
 
+void Purchase::RestoreAllPurchase(std::function<void()> success,
+                                  std::function<void(std::int64_t code, const std::string& text)> fail)
+{
+    restoreCallBack = std::move(success);
+    restoreFailBack = std::move(fail);
+    isRestoreAll = true;
+    restoreProductId.clear();
+    VLPayment::Instance().checkOngoingSubscriptOrders();
+}
+
+void Purchase::OnCheckOngoingSubscriptOrders(const std::vector<VLSubscriptProduct>& products)
+{
+    if (!std::exchange(isRestoreAll, false))
+        return;
+    Log::Info("The store has {} open orders", products.size());
+    restoreFailBack = nullptr;
+    if (const auto success = std::exchange(restoreCallBack, nullptr))
+        success();
+}
+
+void Purchase::OnCheckOngoingSubscriptOrdersError(const VLError& error)
+{
+    if (!std::exchange(isRestoreAll, false))
+        return;
+    Log::Warning("The store did not list the open orders: {}", error.ToJsonString());
+    restoreCallBack = nullptr;
+    if (const auto fail = std::exchange(restoreFailBack, nullptr))
+        fail(error.uniErrorCode, error.ToJsonString());
+}
+
 std::optional<ProductInfo> Purchase::GetProductInfo(const std::string& id) const
 {
     constexpr std::int64_t millionthsInAHundredth = 10'000;

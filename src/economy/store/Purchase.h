@@ -37,6 +37,10 @@ public:
     std::optional<ProductInfo> GetProductInfo(const std::string& id) const;
     // A purchase that is unanswered five seconds after a pause counts as failed.
     void OnAppPause(bool pauseStatus);
+    // Asks the store to list the orders that are still open, and runs `success` when it has. The store brings an open
+    // order again by itself, so the list changes nothing. The game offers no way to start it.
+    void RestoreAllPurchase(std::function<void()> success,
+                            std::function<void(std::int64_t code, const std::string& text)> fail);
 
     // From Buy until that purchase ends.
     Reactive<bool> IsPayment;
@@ -58,6 +62,8 @@ private:
     void OnPurchaseSuccessWithOrderId(const std::string& productId, const std::string& orderId) override;
     void OnGetThroughCargoWithProviderIdSuccess(const std::string& throughCargo, const std::string& productId) override;
     void OnGetThroughCargoWithProviderIdError(const VLError& error) override { OnPurchaseError(error); }
+    void OnCheckOngoingSubscriptOrders(const std::vector<VLSubscriptProduct>& products) override;
+    void OnCheckOngoingSubscriptOrdersError(const VLError& error) override;
     // The country of the player's store account, which only one kind of store reports, and this game never asks.
     void OnFetchAppleStoreFrontCountryCodeComplete(const std::string& countryCode) const;
 
@@ -79,6 +85,12 @@ private:
 
     std::vector<Order> postponed;
     Scope scope;
+
+    // The check for open orders.
+    std::function<void()> restoreCallBack;
+    std::function<void(std::int64_t code, const std::string& text)> restoreFailBack;
+    bool isRestoreAll = false;
+    std::string restoreProductId; // empty: all of them
 };
 
 } // namespace qb

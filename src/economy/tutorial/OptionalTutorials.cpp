@@ -52,7 +52,12 @@ void TutorialManager::CheckOptionalTutoial()
         else
             StartOptional3();
     } else if (optionalStep.Get() == next && !CanAfford(next)) {
-        StopOptional();
+        if (next == SecondOutlet)
+            StopOptional1();
+        else if (next == SecondLine)
+            StopOptional2();
+        else
+            StopOptional3();
     }
 }
 

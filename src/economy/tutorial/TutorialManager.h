@@ -82,6 +82,10 @@ private:
     void StartOptional1();
     void StartOptional2();
     void StartOptional3();
+    // Each steps back from a guide that the gold no longer pays for.
+    void StopOptional1() { StopOptional(); }
+    void StopOptional2() { StopOptional(); }
+    void StopOptional3() { StopOptional(); }
     void StopOptional();
     void EndOptional4();
 

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
 
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 namespace qb {
 namespace detail {
@@ -50,6 +55,9 @@ T* FindGlobal()
 template <class T>
 class Singleton {
 public:
+    static constexpr std::string_view ErrorMessage =
+        " must have a parameterless constructor and all constructors have to be NonPublic.";
+
     static T& Instance()
     {
         static_assert(!std::is_default_constructible_v<T>,
@@ -63,7 +71,12 @@ public:
     Singleton(const Singleton&) = delete;
 
 protected:
-    Singleton() = default;
+    // A manager that can be made from outside is refused here too, when it is made.
+    Singleton()
+    {
+        if constexpr (std::is_default_constructible_v<T>)
+            throw std::logic_error(TypeName(typeid(T)) + std::string(ErrorMessage));
+    }
 };
 
 // The base of a scene component of which one at a time is "the" instance. It calls MakeCurrent when it is created;

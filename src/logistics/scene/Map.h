@@ -50,7 +50,7 @@ public:
     void FocusMapItem(const std::string& name, Vec2 uiPos) override;
     void CancelFocusMapItem() override;
     void MoveToMapItem(const std::string& name) override;
-    void SelectArrowMapItem(const std::string& name, Vec3 offsetPos, bool isFocus) override;
+    void SelectArrowMapItem(const std::string& name, Vec3 offsetPos, bool IsFocus) override;
     void CancelArrowMapItem() override;
     // Null while there is no arrow.
     MapItemView* ItemUnderArrow() const { return Arrow ? ArrowMapItem.Get() : nullptr; }
@@ -70,6 +70,13 @@ public:
     // --- For the vans
     FleetVan& CreateVan() override;
     void SetDoor(YardDoor door, bool open) override;
+    // Each swings its door; a scene without that door does nothing.
+    void OpenLeftDoor();
+    void CloseLeftDoor();
+    void OpenRightDoor();
+    void CloseRightDoor();
+    void OpenBackDoor();
+    void CloseBackDoor();
     ProgressBar& CreateProgress(Vec3 pos) override;
 
     // Set by the template.

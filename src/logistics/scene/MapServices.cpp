@@ -142,7 +142,7 @@ void Map::PanOver(Vec3 point)
                                                    Ease::InOutQuad);
 }
 
-void Map::SelectArrowMapItem(const std::string& name, Vec3 offsetPos, bool isFocus)
+void Map::SelectArrowMapItem(const std::string& name, Vec3 offsetPos, bool IsFocus)
 {
     MapItemView* item = FindItem(name);
     if (!item)
@@ -150,7 +150,7 @@ void Map::SelectArrowMapItem(const std::string& name, Vec3 offsetPos, bool isFoc
     ArrowMapItem = item;
     if (!Arrow)
         Arrow = Instantiate(Prefab::Load("Quellbrook/Prefabs/MapItemArrow"), &GetObject());
-    if (isFocus)
+    if (IsFocus)
         item->SetFocus();
     Arrow->SetPosition(item->GetObject().Position() + offsetPos);
 }
@@ -223,13 +223,44 @@ FleetVan& Map::CreateVan()
 
 void Map::SetDoor(YardDoor door, bool open)
 {
-    const Ref<GameObject> arm = door == YardDoor::Left    ? sceneView->leftDoorStop
-                                : door == YardDoor::Right ? sceneView->rightDoorStop
-                                                          : sceneView->leftBackStop;
-    if (open)
-        SwingDoor(arm, doorOpenAngle, Ease::OutBack);
-    else
-        SwingDoor(arm, door == YardDoor::Left ? leftDoorClosedAngle : 0, Ease::InOutBack);
+    switch (door) {
+    case YardDoor::Left:
+        return open ? OpenLeftDoor() : CloseLeftDoor();
+    case YardDoor::Right:
+        return open ? OpenRightDoor() : CloseRightDoor();
+    case YardDoor::Back:
+        return open ? OpenBackDoor() : CloseBackDoor();
+    }
+}
+
+void Map::OpenLeftDoor()
+{
+    SwingDoor(sceneView->leftDoorStop, doorOpenAngle, Ease::OutBack);
+}
+
+void Map::CloseLeftDoor()
+{
+    SwingDoor(sceneView->leftDoorStop, leftDoorClosedAngle, Ease::InOutBack);
+}
+
+void Map::OpenRightDoor()
+{
+    SwingDoor(sceneView->rightDoorStop, doorOpenAngle, Ease::OutBack);
+}
+
+void Map::CloseRightDoor()
+{
+    SwingDoor(sceneView->rightDoorStop, 0, Ease::InOutBack);
+}
+
+void Map::OpenBackDoor()
+{
+    SwingDoor(sceneView->leftBackStop, doorOpenAngle, Ease::OutBack);
+}
+
+void Map::CloseBackDoor()
+{
+    SwingDoor(sceneView->leftBackStop, 0, Ease::InOutBack);
 }
 
 ProgressBar& Map::CreateProgress(Vec3 pos)

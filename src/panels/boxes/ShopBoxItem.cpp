@@ -51,10 +51,13 @@ void ShopBoxItem::InitData(const std::string& param)
     Show("DetailsButton", ConfigManager::GetMiscConfig().boxProbabilitySwitch);
     tile.Get<Button>("FreeButton").onClick.Subscribe(shown, [this] { OnClickFreeButton(); });
     CostButton().onClick.Subscribe(shown, [this] { OnClickCostButton(); });
-    tile.Get<Button>("DetailsButton").onClick.Subscribe(shown, [type = boosterBox->boxType] {
-        Panels::Open(PanelType::BoxDetailsPanel, type);
-    });
+    tile.Get<Button>("DetailsButton").onClick.Subscribe(shown, [this] { OnClickDetailsButton(); });
     Follow();
+}
+
+void ShopBoxItem::OnClickDetailsButton() const
+{
+    Panels::Open(PanelType::BoxDetailsPanel, boosterBox->boxType);
 }
 
 void ShopBoxItem::ShowOwned(int count) const

@@ -18,6 +18,8 @@ protected:
     virtual void Follow() = 0;
     virtual void OnClickFreeButton() = 0;
     virtual void OnClickCostButton() = 0;
+    // Shows what the box may hold.
+    void OnClickDetailsButton() const;
 
     void ShowOwned(int count) const;
     void Show(std::string_view path, bool visible) const { GetObject().At(path).SetActive(visible); }

@@ -12,28 +12,15 @@
 namespace qb {
 namespace {
 
-struct Wording {
-    const char* offerName;
-    const char* title;
-    const char* desc;
-    const char* earning;
-    const char* icon;
-};
-
-constexpr std::array<Wording, AdSpeedUpManager::OfferCount> wordings{{
-    {"vanCargo", "ui_ads_package_title", "ui_ads_package_desc", "ui_ads_package_earnings_detail", "icon_random_urgent"},
-    {"SortingSpeed", "ui_ads_conveyor_title", "ui_ads_conveyor_desc", "ui_ads_conveyor_earnings_detail",
-     "icon_random_machine"},
-    {"PackingSpeed", "ui_ads_packing_machine_title", "ui_ads_packing_machine_desc",
-     "ui_ads_packagepacking_machine_earnings_detail", "icon_random_speed"},
-}};
+// The offers' names in the analytics records.
+constexpr std::array<const char*, AdSpeedUpManager::OfferCount> offerNames{"vanCargo", "SortingSpeed", "PackingSpeed"};
 
 } // namespace
 
 void AdSpeedPanel::Init()
 {
     awardIndex = GetData<int>();
-    BindOffer({.name = wordings.at(awardIndex).offerName, .captionKey = "ui_vip_video_btn"});
+    BindOffer({.name = offerNames.at(awardIndex), .captionKey = "ui_vip_video_btn"});
     EnableWatch(VideoGate::IsVideoReady());
     DataAnalysis::TraceEvent(analytics::AdSpeedShow{
         .ad_status = VideoGate::AdStatus(), .iconIndex = awardIndex, .is_coupon = VideoGate::HasCoupon()});
@@ -42,14 +29,14 @@ void AdSpeedPanel::Init()
 
 void AdSpeedPanel::ShowAwardDesc()
 {
-    const Wording& wording = wordings[awardIndex];
     const AdSpeedUpManager::Terms terms = AdSpeedUpManager::TermsOf(awardIndex);
     const bool isCargo = awardIndex == AdSpeedUpManager::VanCargo;
     const int extent = isCargo ? ConfigManager::GetMiscConfig().adVanCargoVansCount : terms.effectTime;
-    SetText("Title/Text", Localization::Get(wording.title));
-    SetIcon("IconAwardType", SceneImagePath("AdSpeedUp/") + wording.icon);
-    SetText("Reward_Earning", Localization::Format(wording.earning, terms.factor));
-    SetText("TextRewardDesc", Localization::Format(wording.desc, extent, terms.factor));
+    using Offers = AdSpeedUpManager;
+    SetText("Title/Text", Localization::Get(Offers::titleList[awardIndex]));
+    SetIcon("IconAwardType", SceneImagePath("AdSpeedUp/") + Offers::iconList[awardIndex]);
+    SetText("Reward_Earning", Localization::Format(Offers::earningList[awardIndex], terms.factor));
+    SetText("TextRewardDesc", Localization::Format(Offers::descList[awardIndex], extent, terms.factor));
     Show("Reward_PackIcon", isCargo);
     Show("Reward_TimeIcon", !isCargo);
 }

@@ -14,9 +14,10 @@ namespace qb {
 
 void DialAwardPanel::Init()
 {
-    const std::optional<LuckySpinConfig> row = ConfigManager::GetLuckySpinConfig(GetData<int>());
-    if (!row)
+    const std::optional<std::vector<LuckySpinConfig>> rows = ConfigManager::GetLuckySpinConfig(GetData<int>());
+    if (!rows)
         return ClosePanel();
+    const LuckySpinConfig* row = &rows->front();
     prize = BoosterManager::TryFromString(row->rewards);
     SetText("textItemDesc", Localization::FormatList(row->desc, DialAwards::GetAwardParamByType(row->rewards)));
     Get<DialAwardIcon>("nodeAwardItem").SetAwards(*row);

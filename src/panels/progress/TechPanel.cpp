@@ -73,6 +73,11 @@ void TechItemView::OnUpgrade()
 void TechPanel::Init()
 {
     Get<Text>("Hint").SetKey(SceneManager::Instance().IsEventScene() ? "tech_hint_event" : "tech_hint");
+    UpdateItems();
+}
+
+void TechPanel::UpdateItems()
+{
     const std::vector<TechData*> techs = TechManager::Instance().GetItems();
     for (TechData* tech : techs) {
         GameObject& row = AddRow("List/Content", Prefab::Load("Quellbrook/Prefabs/UI/TechItem").Build());

@@ -28,6 +28,8 @@ public:
 
 private:
     void Init() override;
+    // One row for each tech of the scene.
+    void UpdateItems();
 };
 
 } // namespace qb

@@ -7,6 +7,7 @@
 #include "core/ports/Panels.h"
 #include "core/ports/Sounds.h"
 #include "economy/OfflineManager.h"
+#include "economy/store/Purchase.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "panels/settings/SettingLanguagePanel.h"
@@ -139,6 +140,13 @@ void SettingPanel::OnResetContent()
 void SettingPanel::OnAccountDelete()
 {
     Panels::Open(PanelType::DeleteAccountPanel);
+}
+
+void SettingPanel::OnRestore()
+{
+    Purchase::Instance().RestoreAllPurchase(
+        [] { Log::Info("The store has listed the open orders"); },
+        [](std::int64_t code, const std::string& text) { Log::Warning("No restore: {} {}", code, text); });
 }
 
 void SettingPanel::OnHideDebugPanel(int ix)

@@ -32,6 +32,8 @@ private:
     void OnHelpShiftFun();
     void OnResetContent();
     void OnAccountDelete();
+    // Offered by no button.
+    void OnRestore();
     void OnHideDebugPanel(int ix);
 
     // How much of the hidden order has been tapped.

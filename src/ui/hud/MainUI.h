@@ -4,6 +4,8 @@
 #include "engine/reactive/Reactive.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace qb {
 
 // The root of the UI canvas. It holds the two flags that the whole UI follows, and passes on to the HUD's widgets what
@@ -34,6 +36,16 @@ private:
     void ClearPackageIcons() override;
     void ShowTaskTip() override;
     void ShowVanTip() override;
+};
+
+// The scene's set of lights, for whoever would change them. The sun of this game is the renderer's, so the set is empty
+// unless a template fills it.
+class MainLights final : public Component, public Current<MainLights> {
+public:
+    std::vector<Ref<GameObject>> lights;
+
+private:
+    void OnCreate() override { MakeCurrent(); }
 };
 
 } // namespace qb

@@ -8,6 +8,10 @@
 
 namespace qb {
 
+// What a menu button stands for, for templates to wire up; the game neither raises nor reads it.
+enum class MenuItem { Shop, Upgrade, Payment, Setting, Box, Else, Remove };
+using MenuItemEvent = Event<MenuItem>;
+
 // A button of the menu. It decides for itself when it shows and what it is marked with, and opens its panel.
 class MenuButtonBase : public Component {
 protected:
@@ -80,6 +84,12 @@ class MenuEventScenePackageButton final : public MenuButtonBase {
     void OnInit() override;
     void OnClickButton() override;
     void Refresh();
+};
+
+// A place for a debug entry in the menu. It hides itself and does nothing.
+class MenuDebugButton final : public MenuButtonBase {
+    void OnInit() override { GetObject().SetActive(false); }
+    void OnClickButton() override {}
 };
 
 class MenuEventSceneRewardButton final : public MenuButtonBase {

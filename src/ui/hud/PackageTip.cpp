@@ -29,17 +29,31 @@ constexpr std::pair<std::string_view, std::string_view> spritesByResource[] = {
 class PackageTipIcon final : public Component {
 public:
     PackageTipIcon(const ShopPackageConfig& package, std::function<double()> secondsLeft)
-        : packId(package.id), resource(package.resource_icon), secondsLeft(std::move(secondsLeft))
+        : resource(package.resource_icon), secondsLeft(std::move(secondsLeft))
     {
+        SetPackId(package.id);
     }
 
-private:
-    void OnCreate() override
+    void SetPackId(int id) { packId = id; }
+    // Shows the picture of the package's theme.
+    void UpdateIcon()
     {
         for (const auto& [name, sprite] : spritesByResource)
             if (name == resource)
                 GetObject().Get<Image>("Icon").SetSprite(
                     std::string("Quellbrook/Images/ShopPackage/icon/").append(sprite));
+    }
+    void OnClick() const { actionOnClick(packId); }
+
+    // Each is given the package's id.
+    std::function<void(int)> actionOnClick;
+    std::function<void(int)> actionOnTime;
+
+private:
+    void OnCreate() override
+    {
+        UpdateIcon();
+        GetObject().Get<Button>().onClick.Subscribe(*this, [this] { OnClick(); });
     }
 
     void Update() override
@@ -50,7 +64,7 @@ private:
         const auto left = static_cast<std::int64_t>(secondsLeft());
         GetObject().Get<Text>("Timer/Text").SetText(countdown::HoursMinutesSeconds(left));
         if (left <= 0)
-            PackageTip::Instance()->RemoveIcon(packId);
+            actionOnTime(packId);
     }
 
     int packId;
@@ -89,16 +103,26 @@ void PackageTip::AddPackageIcon(int packId, std::function<double()> secondsLeft,
     const ShopPackageConfig package = ConfigManager::GetShopPackageConfig(packId).value();
     GameObject& icon = Instantiate(modelTipIcon, &GetObject());
     icon.name = "Package" + std::to_string(packId);
-    icon.AddComponent<PackageTipIcon>(package, std::move(secondsLeft));
-    icon.Get<Button>().onClick.Subscribe(icon, [package, openPanel = std::move(openPanel)] {
+    auto& tipIcon = icon.AddComponent<PackageTipIcon>(package, std::move(secondsLeft));
+    tipIcon.actionOnClick = [this](int id) { PackageIconOnClick(id); };
+    tipIcon.actionOnTime = [this](int id) { RemoveIcon(id); };
+    packIcons[packId] = icon;
+    openPanels[packId] = [package, openPanel = std::move(openPanel)] {
         TraceIconTap(package);
         openPanel();
-    });
-    packIcons[packId] = icon;
+    };
+}
+
+void PackageTip::PackageIconOnClick(int packId)
+{
+    // A copy, since opening the panel may remove the icon.
+    if (const auto entry = openPanels.find(packId); entry != openPanels.end())
+        std::function<void()>(entry->second)();
 }
 
 void PackageTip::RemoveIcon(int packId)
 {
+    openPanels.erase(packId);
     if (const auto entry = packIcons.extract(packId)) {
         // Hidden at once, so that it cannot remove a successor of the same id before the frame ends.
         entry.mapped()->SetActive(false);

@@ -16,6 +16,7 @@ public:
     // Adds nothing for a package that has its icon, and throws for one that the table lacks.
     void AddPackageIcon(int packId, std::function<double()> secondsLeft, std::function<void()> openPanel);
     void RemoveIcon(int packId);
+    void PackageIconOnClick(int packId);
     void ClearAllIcons();
 
     void ShowAdIcon();
@@ -27,6 +28,7 @@ private:
 
     Prefab modelTipIcon;
     std::map<int, Ref<GameObject>> packIcons;
+    std::map<int, std::function<void()>> openPanels;
 };
 
 } // namespace qb

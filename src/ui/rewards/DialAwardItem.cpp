@@ -79,8 +79,8 @@ void DialAwardItem::SetPiece(int total)
 
 void DialAwardItem::SetAward(int id)
 {
-    if (const std::optional<LuckySpinConfig> config = ConfigManager::GetLuckySpinConfig(id))
-        SetAward(*config);
+    if (const std::optional<std::vector<LuckySpinConfig>> rows = ConfigManager::GetLuckySpinConfig(id))
+        SetAward(rows->front());
 }
 
 void DialAwardItem::SetAward(const LuckySpinConfig& config)

@@ -88,6 +88,7 @@ TEST_F(UtilsTest, ParsesTexts)
     EXPECT_EQ(StringToInt("many"), 0);
     EXPECT_EQ(StringToUInt(""), INVALID_UINT);
     EXPECT_THROW(StringToUInt("4294967296"), std::overflow_error);
+    ExpectError("StringToUInt error from 4294967296");
     EXPECT_TRUE(StringToBool(" tRue "));
     EXPECT_THROW(StringToBool("1"), std::invalid_argument);
     EXPECT_EQ(StringToVector3("1,2.5,-3"), Vec3(1, 2.5, -3));

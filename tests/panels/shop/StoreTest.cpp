@@ -15,6 +15,7 @@
 #include "logistics/model/MapManager.h"
 #include "panels/shop/ShopPackagePanel.h"
 #include "services/SDKManager.h"
+#include "services/sdk/VLPayment.h"
 #include "support/GameTest.h"
 #include "ui/popup/PopupManager.h"
 
@@ -75,6 +76,22 @@ TEST_F(StoreTest, EachUpgradeIsBoughtByTapsAndUploadedAtOnce)
     EXPECT_EQ(Uploaded()["iap_purchase_count"].AsInt(), 4);
     EXPECT_EQ(Data().gem.Get(), gems + 100);
     EXPECT_EQ(Data().totalMultipleIncomeA.Get(), 6);
+}
+
+TEST_F(StoreTest, ARestoreHearsTheStoreOnceAndGrantsNothingByItself)
+{
+    Launch(early);
+    const int gems = Data().gem.Get();
+    int successes = 0;
+    int failures = 0;
+    Purchase::Instance().RestoreAllPurchase([&] { ++successes; },
+                                            [&](std::int64_t, const std::string&) { ++failures; });
+    Play("wait 0.1");
+    VLPayment::Instance().checkOngoingSubscriptOrders();
+    Play("wait 0.1");
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(Data().gem.Get(), gems);
 }
 
 TEST_F(StoreTest, CouponsAreBoughtAndBecomeGemsWithNoAds)

@@ -2,6 +2,8 @@
 
 #include "engine/reactive/Timer.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Builders.h"
+#include "engine/ui/Button.h"
 
 #include <algorithm>
 
@@ -16,6 +18,23 @@ void GeneratorAnimationQueue::OnStart()
         GetAnimatorInstance(parent.Get()).SetTrigger(stateName);
         --count;
     });
+
+    using namespace ui;
+    constexpr int aboveEverything = 1000;
+    testButton = Instantiate(ScreenCanvas("GeneratorAnimationQueue", aboveEverything)
+                                 .Children(Widget("test")
+                                               .Background(Color(1, 1, 1, 1))
+                                               .Size(40, 50)
+                                               .At(Anchor::TopLeft, 0, -50)
+                                               .Children(Label("Text", 16, Color(0, 0, 0, 1)).Says("test"))
+                                               .Clickable()));
+    testButton->Get<Button>("test").onClick.Subscribe(*this, [this] { Increase(); });
+}
+
+void GeneratorAnimationQueue::OnDestroy()
+{
+    if (testButton)
+        testButton->Destroy();
 }
 
 Animator& GeneratorAnimationQueue::GetAnimatorInstance(GameObject* parent)

@@ -15,6 +15,8 @@ public:
     void HideProgress();
     void ShowMature() { Show(false, true); }
     void ShowUpgrade() { Show(false, false); }
+    // The badge has nothing to show of an upgrade.
+    void UpdateUpgradeUI() {}
     // Floats above the point, in front of the badges that are further from the camera.
     void UpdatePosition(Vec3 point);
 

@@ -8,6 +8,7 @@ namespace qb {
 // line of speed 1.
 struct GeneratorWorkerData {
     float speedRatio = 2;
+    float workerSpeedRatio = 2; // read by nothing
     // Units walked, and seconds of animation played, in a crew second.
     float inWorkerSpeedRatio = 2;
     float outWorkerSpeedRatio = 2;
@@ -19,6 +20,7 @@ struct GeneratorWorkerData {
     float inPutDownTime = 0.967f;
     float inUnloadingTime = 0.2f;
     float outTakeUpTime = 1.533f;
+    float outTurningTime = 0.5f; // read by nothing
     float outPutDownTime = 0.967f;
 
     // The heading that an in-worker turns to after taking up.

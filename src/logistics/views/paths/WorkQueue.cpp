@@ -7,9 +7,9 @@ namespace qb {
 void WorkQueueItem::Work()
 {
     isWorking = true;
-    workFinishTime = Time::Now() + WorkingTime;
-    if (OnWorkStart)
-        OnWorkStart();
+    workFinishTime = Time::Now() + workingTime;
+    if (OnStart)
+        OnStart();
 }
 
 void WorkQueueItem::Stop()
@@ -18,7 +18,7 @@ void WorkQueueItem::Stop()
     if (OnStop)
         OnStop();
     CanWork = OnUpdate = nullptr;
-    OnWorkStart = OnStop = nullptr;
+    OnStart = OnStop = nullptr;
 }
 
 void WorkQueueItem::MoveTo(Vec3 position, Quat rotation)

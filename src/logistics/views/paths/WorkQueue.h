@@ -19,10 +19,12 @@ public:
     // Whether the work is to go on.
     bool UpdateState() const { return !OnUpdate || OnUpdate(); }
 
-    float WorkingTime = 2;
+    // Seconds of work.
+    void WorkingTime(float seconds) { workingTime = seconds; }
+
     // Each may be empty. The first holds the work back, and the last ends it early, by answering false.
     std::function<bool()> CanWork;
-    std::function<void()> OnWorkStart;
+    std::function<void()> OnStart;
     std::function<void()> OnStop;
     std::function<bool()> OnUpdate;
 
@@ -33,6 +35,7 @@ public:
 private:
     bool isWorking = false;
     double workFinishTime = 0;
+    float workingTime = 2;
 };
 
 // Lines items up along a path, with the first at its end. When that one has done its work it leaves the queue, and the

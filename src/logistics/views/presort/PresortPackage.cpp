@@ -119,7 +119,7 @@ void PresortPackage::UpdateNextTarget()
 
     const bool turns = reached.roation.y != next.roation.y;
     if (turns && !Coincide(reached.pos, next.pos)) {
-        BeginCurve(next);
+        GetTurnPathList(next);
         return;
     }
     const float turn = next.roation.y - std::exchange(currentAngle, next.roation.y);
@@ -131,7 +131,7 @@ void PresortPackage::UpdateNextTarget()
     }
 }
 
-void PresortPackage::BeginCurve(const PresortPath& next)
+void PresortPackage::GetTurnPathList(const PresortPath& next)
 {
     const Vec3 from = GetObject().LocalPosition();
     const Vec3 ahead = from + GetObject().LocalRotation() * axis::right;

@@ -39,7 +39,8 @@ public:
 
 private:
     void UpdateNextTarget();
-    void BeginCurve(const PresortPath& next);
+    // Lays out the curve to `next`, and starts along it.
+    void GetTurnPathList(const PresortPath& next);
     Vec4 GetTurnNextPostion(float step);
 
     std::vector<PresortPath> pathList;

@@ -38,7 +38,7 @@ void RaiserVanManager::TryCreateRaiserVan()
 
 void RaiserVanManager::TryLoadRaiserVan()
 {
-    if (loadingRaiserVan || vanRaisers.empty() || !vanRaisers.front()->waitLoad)
+    if (loadingRaiserVan || vanRaisers.empty() || !vanRaisers.front()->WaitLoad())
         return;
     VanRaiser& van = *vanRaisers.front();
     vanRaisers.erase(vanRaisers.begin());

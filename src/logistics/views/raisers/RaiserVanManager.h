@@ -9,6 +9,9 @@ class VanRaiser;
 // Keeps the lift van coming and going, along the paths of the RaiserPath beside it.
 class RaiserVanManager : public Component {
 public:
+    // Which kind of yard it serves; the scene sets it and nothing reads it.
+    enum class UseType { Normal, New };
+
     void OnStart() override;
 
     // Makes a van and starts its first trip.
@@ -19,6 +22,7 @@ public:
     // The first is used.
     std::vector<Prefab> raiserVanPrefabs;
     bool loadingRaiserVan = false;
+    UseType type = UseType::Normal;
 
 private:
     std::vector<Ref<VanRaiser>> vanRaisers;

@@ -37,6 +37,9 @@ public:
     void RunEnter();
     void RunLeave();
 
+    int Index() const { return index; }
+    bool WaitLoad() const { return waitLoad; }
+
     int index = 0;
     // It stands at the hall and waits for its turn to be loaded.
     bool waitLoad = false;

@@ -17,15 +17,17 @@ void ShowFPS::OnStart()
                                            .Size(500, 300)
                                            .At(Anchor::TopLeft, 100, -50)));
     f_LastInterval = Time::RealSinceStartup();
-    Show(0);
+    Show();
 }
 
 void ShowFPS::Update()
 {
     ++i_Frames;
     const double now = Time::RealSinceStartup();
-    if (now > f_LastInterval + f_UpdateInterval)
-        Show(std::exchange(i_Frames, 0) / (now - std::exchange(f_LastInterval, now)));
+    if (now > f_LastInterval + f_UpdateInterval) {
+        f_Fps = std::exchange(i_Frames, 0) / (now - std::exchange(f_LastInterval, now));
+        Show();
+    }
 }
 
 void ShowFPS::OnDestroy()
@@ -34,9 +36,9 @@ void ShowFPS::OnDestroy()
         canvas->Destroy();
 }
 
-void ShowFPS::Show(double fps)
+void ShowFPS::Show()
 {
-    canvas->Get<Text>("Text").SetText(fmt::format("FPS:{:.2f}", fps));
+    canvas->Get<Text>("Text").SetText(fmt::format("FPS:{:.2f}", f_Fps));
 }
 
 } // namespace qb

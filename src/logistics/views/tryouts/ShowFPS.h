@@ -15,11 +15,12 @@ private:
     void OnStart() override;
     void Update() override;
     void OnDestroy() override;
-    void Show(double fps);
+    void Show();
 
     Ref<GameObject> canvas;
     double f_LastInterval = 0;
     int i_Frames = 0;
+    double f_Fps = 0;
 };
 
 } // namespace qb

@@ -48,6 +48,7 @@ Vec3 WorldStep(Vec2 from, Vec2 to, float depth)
 
 void CameraMove::OnStart()
 {
+    m_transsform = GetObject();
     m_player = Scene::Get().Root().At("Player");
 }
 
@@ -74,7 +75,7 @@ void CameraMove::Zoom()
 
 void CameraMove::Follow()
 {
-    GameObject& self = GetObject();
+    GameObject& self = *m_transsform;
     const Vec3 player = m_player->Position();
     const float t = std::clamp(m_smooth * Time::Delta(), 0.f, 1.f);
     const float ownYaw = EulerAngles(self.Rotation()).y;
@@ -89,19 +90,51 @@ void CameraMove::Follow()
 void CameraMove::StayInSight()
 {
     const Vec3 player = m_player->Position();
-    const auto hit = Physics::Linecast(player + axis::up, GetObject().Position());
+    const auto hit = Physics::Linecast(player + axis::up, m_transsform->Position());
     if (hit && hit->object->tag != "MainCamera" && distance(hit->point, player) < m_distanceAway)
-        GetObject().SetPosition(hit->point);
+        m_transsform->SetPosition(hit->point);
+}
+
+bool MainCamera2::IsTouchDown()
+{
+    const auto touches = Input::Touches();
+    return !touches.empty() && touches.front().phase == TouchPhase::Began;
+}
+
+bool MainCamera2::IsTouchUp()
+{
+    const auto touches = Input::Touches();
+    return !touches.empty() && touches.front().IsLifted();
+}
+
+bool MainCamera2::IsTouchMove()
+{
+    const auto touches = Input::Touches();
+    return !touches.empty() && touches.front().phase == TouchPhase::Moved;
+}
+
+bool MainCamera2::IsTouching()
+{
+    return !Input::Touches().empty();
+}
+
+Vec3 MainCamera2::TouchPos()
+{
+    const auto touches = Input::Touches();
+    return touches.empty() ? Vec3(0) : PointUnder(touches.front().position, {.maxDistance = 512});
 }
 
 void MainCamera2::LateUpdate()
 {
-    const Touch* touch = HeldTouch();
-    if (!touch)
+    if (!HeldTouch())
         return;
-    const Vec3 point = PointUnder(touch->position, {.maxDistance = 512});
-    if (touch->phase == TouchPhase::Began) {
+    const Vec3 point = TouchPos();
+    if (IsTouchDown()) {
         startPos = point;
+        const GameObject& camera = MainCamera();
+        if (const auto ahead = Physics::Raycast({camera.Position(), camera.Forward()}, {.maxDistance = 512}))
+            pos = ahead->point;
+        dir = camera.Position();
         Log::Info("startPosition({:.1f}, {:.1f}, {:.1f})", point.x, point.y, point.z);
     }
     MainCamera().SetPosition(MainCamera().Position() + (startPos - point) * Vec3(1, 0, 1));
@@ -123,7 +156,13 @@ void MainCamera5::Update()
         hit_position = touch->position;
         camera_position = GetObject().Position();
     }
-    GetObject().SetPosition(camera_position - WorldStep(hit_position, touch->position, camera_position.y));
+    current_position = touch->position;
+    GetObject().SetPosition(camera_position - WorldStep(hit_position, current_position, camera_position.y));
+}
+
+Vec3 MainCamera6::getWorldPoint(Vec2 screen)
+{
+    return PointUnder(screen);
 }
 
 void MainCamera6::Update()
@@ -131,20 +170,36 @@ void MainCamera6::Update()
     const Touch* touch = HeldTouch();
     if (!touch)
         return;
-    if (touch->phase != TouchPhase::Began)
-        MainCamera().SetPosition(MainCamera().Position() - (PointUnder(touch->position) - worldStartPoint));
-    worldStartPoint = PointUnder(touch->position);
+    if (touch->phase == TouchPhase::Began) {
+        cameraStartPoint = MainCamera().Position();
+    } else {
+        cameraStartPoint = MainCamera().Position() - (getWorldPoint(touch->position) - worldStartPoint);
+        MainCamera().SetPosition(cameraStartPoint);
+    }
+    worldStartPoint = getWorldPoint(touch->position);
+}
+
+void Test1::OnStart()
+{
+    mainCamera = MainCamera();
 }
 
 void Test1::Update()
 {
     const Touch* touch = HeldTouch();
-    if (!touch || touch->phase != TouchPhase::Moved)
+    if (!touch || !mainCamera)
         return;
-    GameObject& camera = MainCamera();
+    if (touch->phase == TouchPhase::Began)
+        latPostion = touch->position;
+    if (touch->phase != TouchPhase::Moved)
+        return;
+    GameObject& camera = *mainCamera;
     const float depth = std::abs(GetObject().Position().z - camera.Position().z);
-    const Vec3 step = camera.Rotation() * (WorldStep(touch->position - touch->delta, touch->position, depth) * -3.f);
+    startPos = Camera::Main().ScreenToWorldPoint({latPostion, depth});
+    endPos = Camera::Main().ScreenToWorldPoint({touch->position, depth});
+    const Vec3 step = camera.Rotation() * ((endPos - startPos) * -3.f);
     camera.SetPosition(clamp(camera.Position() + step, Vec3(30, 15, -50), Vec3(160, 50, 120)));
+    latPostion = touch->position;
 }
 
 } // namespace qb
