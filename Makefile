@@ -40,14 +40,13 @@ packages:
 
 # Installs the game below $(DESTDIR)$(PREFIX).
 install: build
-	@scripts/install-packages package
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Debian packages of the game for both processors, in build/packages.
 package:
+	@scripts/install-packages arm64 package
 	@$(MAKE) --no-print-directory build PRESET=release
 	@$(MAKE) --no-print-directory build PRESET=arm64
-	@scripts/install-packages package
 	scripts/make-deb build/release build/packages
 	scripts/make-deb build/arm64 build/packages
 
