@@ -16,7 +16,7 @@ run: build
 	$(BUILD)/quellbrook
 
 test: build $(HOST_BUILD)
-	ctest --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS) $(CTEST_ARGS)
 
 build: packages
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
