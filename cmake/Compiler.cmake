@@ -31,7 +31,14 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+    # A cross compiler asks for the linker under its target's name, so it is given mold's folder of plain names.
+    cmake_path(GET MOLD PARENT_PATH folder)
+    cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+    if(EXISTS ${folder}/../libexec/mold/ld)
+        add_link_options(-B${folder}/../libexec/mold)
+    endif()
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

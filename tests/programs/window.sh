@@ -39,7 +39,8 @@ mouse() {
 ! env -u DISPLAY "$bin/quellbrook" 2> "$work/log" || fail "it ran with no display"
 [ "$(wc -l < "$work/log")" = 1 ] || fail "no display takes one line to say, not: $(cat "$work/log")"
 
-Xvfb -noreset -displayfd 3 -screen 0 600x800x24 3> "$work/display" 2> /dev/null &
+# A square screen is a desktop's, where the game opens a window of its own shape; an upright one would be filled.
+Xvfb -noreset -displayfd 3 -screen 0 800x800x24 3> "$work/display" 2> /dev/null &
 eventually test -s "$work/display"
 export DISPLAY=:$(cat "$work/display")
 

@@ -52,7 +52,7 @@ private:
         else if (dice < 120)
             TapTwice(AnyButton());
         else if (dice < 126)
-            player.Hold(AnyButton(), chance.Range(0.2f, 1.5f));
+            HoldAny(chance.Range(0.2f, 1.5f));
         else if (dice < 164)
             player.Tap(AnyPoint());
         else if (dice < 182)
@@ -69,6 +69,14 @@ private:
     {
         player.Tap(point);
         player.Tap(point);
+    }
+
+    // The length comes first, as it always has. Both draw from the chance, and the order of a call's arguments is the
+    // compiler's to choose, which differs between processors.
+    void HoldAny(double seconds)
+    {
+        const Vec2 button = AnyButton();
+        player.Hold(button, seconds);
     }
 
     void DragFrom(Vec2 from) { player.Drag(from, AnyPoint()); }

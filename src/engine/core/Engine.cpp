@@ -16,7 +16,12 @@ Engine* running = nullptr;
 std::filesystem::path EngineOptions::FolderBesideProgram(std::string_view name)
 {
     std::error_code ignored;
-    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / name;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    const std::filesystem::path beside = program.parent_path() / name;
+    // An installed program finds it in PREFIX/share/PROGRAM when its own folder is PREFIX/bin.
+    const std::filesystem::path installed = program.parent_path().parent_path() / "share" / program.filename() / name;
+    return !std::filesystem::exists(beside, ignored) && std::filesystem::exists(installed, ignored) ? installed
+                                                                                                    : beside;
 }
 
 Engine::Engine(Clock& clock, EngineOptions options)

@@ -60,7 +60,12 @@ GlContext::GlContext(const std::string& title, int width, int height)
         Close();
         throw std::runtime_error("There is no display to open a window on.");
     }
-    Open(title, FitDesktop(width, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // An upright screen is a phone's, where the game fills the screen as an app does there.
+    SDL_Rect screen;
+    if (SDL_GetDisplayBounds(0, &screen) == 0 && screen.h > screen.w)
+        Open(title, {screen.w, screen.h}, SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_ALLOW_HIGHDPI);
+    else
+        Open(title, FitDesktop(width, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_GL_SetSwapInterval(1);
 }
 
