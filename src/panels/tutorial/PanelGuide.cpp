@@ -13,6 +13,8 @@ using namespace kit;
 constexpr std::string_view folder = "Quellbrook/Prefabs/UI/";
 constexpr float holeMargin = 16;
 constexpr float tipRise = 50;
+// How far the bubble's foot stands above its place before it rises.
+constexpr float tipLift = 70;
 constexpr float moveSeconds = 0.3f;
 constexpr float fadeSeconds = 0.2f;
 
@@ -26,7 +28,7 @@ Widget Tip()
     return std::move(bubble)
         .Padding(metrics::margin, 28)
         .Width(width)
-        .At(Anchor::BottomRight, overhang, 70)
+        .At(Anchor::BottomRight, overhang, tipLift)
         .Untouchable()
         .Hidden();
 }
@@ -37,6 +39,19 @@ Vec3 Fingertip(GameObject& button)
     auto& rect = button.Get<RectTransform>();
     const Vec2 size = rect.Size();
     return rect.WorldPosition() + Vec3(0.55f, -0.1f, 0) * std::max(0.f, size.x - size.y);
+}
+
+// Over the target's column, above the panel's title bar: every row of a panel has texts that a tip next to its button
+// would cover.
+Vec3 TipPlace(const GameObject& guide, Vec3 target)
+{
+    constexpr float gap = 16;
+    const GameObject* title = guide.Parent() ? guide.Parent()->Find("Title") : nullptr;
+    if (!title || !title->IsActiveInHierarchy())
+        return target;
+    auto& bar = title->Get<RectTransform>();
+    const float top = bar.WorldPosition().y + bar.Height() * (1 - bar.Pivot().y);
+    return {target.x, std::max(target.y, top + gap - tipLift - tipRise), target.z};
 }
 
 Node Guide()
@@ -110,7 +125,7 @@ void PanelGuide::LateUpdate()
     guide.At("Mask").SetPosition(position);
     guide.At("ArrowHand").SetPosition(Fingertip(*target) + handLag);
     if (tipFollows)
-        guide.At("TipPlace").SetPosition(position);
+        guide.At("TipPlace").SetPosition(TipPlace(guide, position));
 }
 
 void PanelGuide::SetTip(std::string_view text) const

@@ -32,7 +32,7 @@ void Smoke(Site& site, Vec3 from, float size)
 {
     constexpr int puffs = 4;
     for (int i = 0; i < puffs; ++i)
-        site.Move(SharedMesh(Puff), Drift(from, size, static_cast<float>(i) / puffs));
+        site.Carry(SharedMesh(Puff), Drift(from, size, static_cast<float>(i) / puffs));
 }
 
 void Gulls(Site& site, Vec3 centre)

@@ -19,6 +19,9 @@ using Motion = std::function<Placement(double seconds)>;
 struct Mover {
     MeshRef mesh;
     Motion motion;
+    // Borne by a prop of its own, as a cabin by its wheel, or by the air, as smoke: it goes where it is taken, and has
+    // no way of its own to keep clear.
+    bool carried = false;
 };
 
 // Points on the ground, as (x, z).

@@ -54,6 +54,9 @@ void Site::Claim(const Course& course, float width)
 
 bool Site::IsVacant(Rect area) const
 {
+    // Beyond the land nothing is seen and no ground is kept, so nothing is put there.
+    if (land.Intersection(area).IsEmpty() && !land.Contains(area.Centre()))
+        return false;
     bool vacant = true;
     ForEachSquare(area, [&](int square) { vacant = vacant && !claimed[square]; });
     return vacant;
@@ -84,7 +87,9 @@ bool Site::Settle(Shape shape, Spot spot, Ground ground)
         return false;
     }
     Claim(Grown(footprint, -give / 2));
-    solids.push_back(Grown(footprint, -give));
+    constexpr float flat = 0.3f, headroom = 2.5f;
+    if (extent.max.y > flat && extent.min.y < headroom)
+        solids.push_back(Grown(footprint, -give));
     return true;
 }
 

@@ -61,6 +61,15 @@ public:
     void Line(const Course& course, float spacing, const std::function<void(Spot, int)>& place);
 
     void Move(MeshRef model, Motion motion) { movers.push_back({std::move(model), std::move(motion)}); }
+    void Carry(MeshRef model, Motion motion) { movers.push_back({std::move(model), std::move(motion), true}); }
+    // Adds a bridge or a deck, which what moves goes over or under.
+    template <class Function, class... Arguments>
+    void Span(Spot spot, Function&& model, Arguments&&... arguments)
+    {
+        const std::size_t count = solids.size();
+        Put(spot, model, arguments...);
+        solids.resize(count);
+    }
 
     void Claim(Rect area);
     void Claim(const Course& course, float width);
@@ -76,7 +85,8 @@ public:
 
     MeshBuilder mesh;
     std::vector<Mover> movers;
-    // The footprints of what stands, less the eaves and crowns that may overlap, for what moves to keep out of.
+    // The footprints of what stands, less the eaves and crowns that may overlap, for what moves to keep out of. What
+    // lies flat enough to drive over, or spans high enough to pass beneath, has none.
     std::vector<Rect> solids;
     RandomStream random;
 

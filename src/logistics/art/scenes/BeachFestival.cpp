@@ -168,7 +168,7 @@ void BigWheel(Site& site, Vec3 hub)
     const Motion turn = Spin(hub, 0, 40);
     site.Move(SharedMesh(WheelRim), turn);
     for (int i = 0; i < 8; ++i) {
-        site.Move(SharedMesh(WheelCabin, Bright(i)), [=](double seconds) {
+        site.Carry(SharedMesh(WheelCabin, Bright(i)), [=](double seconds) {
             return Placement{hub + turn(seconds).rotation * Euler({0, 0, 45.f * i}) * Vec3(0, wheelRadius, -1.2f)};
         });
     }

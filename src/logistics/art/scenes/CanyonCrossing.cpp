@@ -180,7 +180,7 @@ void Gorge(Site& site)
     site.Move(SharedMesh(Balloon, red), Bob({118, 5, -6}, 0, 1));
     site.Move(SharedMesh(Balloon, teal), Bob({146, 9, 106}, 0, 1));
 
-    site.Put({LiftRoadX(site.lines), 4, 90}, [](MeshBuilder& m) {
+    site.Span({LiftRoadX(site.lines), 4, 90}, [](MeshBuilder& m) {
         m.Box({30, 0.9f, 11.4f}, red).At(0, -1, 0);
         const auto arch = [](int i) { return Vec3(5.f * i, 6.5f - 0.72f * i * i, 5.4f); };
         for (int i = -3; i < 3; ++i) {
@@ -225,9 +225,15 @@ void Oasis(Site& site)
     site.Put({-10, 42, 20}, Dinosaur);
     Pasture(site, Area(-44, 66, -22, 82), Cow);
     site.Put({-30, 92}, Barn, clay);
+    const Vec2 whirl(-44, 32);
     for (int i = 0; i < 3; ++i)
         site.Move(SharedMesh(Tumbleweed),
-                  Hopping(Circle({-40, 0, 30}, 7.f + 2 * i, 17.f + 5 * i, 0.3f * i), 0.9f, 0.8f, 0.3f * i));
+                  Hopping(Circle({whirl.x, 0, whirl.y}, 7.f + 2 * i, 17.f + 5 * i, 0.3f * i), 0.9f, 0.8f, 0.3f * i));
+    // Their ring is swept bare of cacti and stones.
+    Course ring;
+    for (int step = 0; step <= 24; ++step)
+        ring.push_back(whirl + 9.f * Vec2(std::cos(glm::radians(15.f * step)), std::sin(glm::radians(15.f * step))));
+    site.Claim(ring, 7);
 }
 
 void Dress(Site& site)

@@ -206,7 +206,8 @@ void Dress(Site& site)
     site.Put({120, 97}, ContainerStack, 3);
     for (const Course& aisle : {Course{{-44, 44}, {-6, 44}}, Course{{-44, 66}, {-6, 66}}}) {
         site.Move(SharedMesh(Forklift), Travel(ThereAndBack(aisle, 1.4f), 3, aisle[0].y));
-        site.Claim(aisle, 5);
+        // A forklift swings wide as it turns at either end.
+        site.Claim(aisle, 9);
     }
     Strollers(site, {{86, 18}, {128, 18}}, 5);
     int block = 0;

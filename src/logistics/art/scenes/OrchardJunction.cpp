@@ -118,10 +118,10 @@ void Crossroads(Site& site)
     site.Put({92, 8}, GiantApple);
     for (int i = 0; i < 3; ++i)
         site.Put({104 + 7.f * i, 9}, MarketStall, i % 2 ? red : green, i % 2 ? orange : red);
-    Crowd(site, Area(100, 2, 122, 6), 6);
+    Crowd(site, Area(100, 2.8f, 122, 6.4f), 6);
     Orchard(site, Area(82, 15, 132, 21), 0);
     Tulips(site, Area(52, -17, 88, 0));
-    Strollers(site, {{86, 1.6f}, {126, 1.6f}}, 6);
+    Strollers(site, {{86, 1.2f}, {126, 1.2f}}, 6);
     site.Line({{42, 4}, {78, 4}}, 4, [&](Spot spot, int i) { site.Put(spot, Beehive, Pastel(i)); });
 }
 
