@@ -44,7 +44,7 @@ protected:
 
     void PublishChangedTable()
     {
-        const std::string& secret = Settings::Factory().aesSecret;
+        const std::string secret = Settings::Factory().aesSecret;
         Json misc = Json::Parse(Crypto::DecryptStringFromBytes_Aes_FromBase64(Factory("misc_config.json"), secret));
         misc.Set("mailTimeout", changedTimeout);
         Publish("misc_config.json", Crypto::EncryptStringToBytes_Aes_ToBase64(misc.Dump()));
@@ -136,7 +136,7 @@ TEST_F(HotUpdateTest, ASetThatANewPlayerCannotStartFromKeepsTheLastGoodOne)
                                                           {"event_init_data.json", {"van_cargo_level", 0}},
                                                           {"event_init_data.json", {"conveyor_level", -1}}};
     for (const auto& [name, fault] : cases) {
-        const std::string& secret = Settings::Factory().aesSecret;
+        const std::string secret = Settings::Factory().aesSecret;
         Json record = Json::Parse(Crypto::DecryptStringFromBytes_Aes_FromBase64(Factory(name), secret));
         record.Set(fault.first, fault.second);
         Publish(name, Crypto::EncryptStringToBytes_Aes_ToBase64(record.Dump()));
