@@ -133,6 +133,17 @@ bool OwedRewards::PaySaved()
         due.push_back(std::move(saved));
         return true;
     });
+    // No game leaves more than a handful of rewards waiting. A record may come from anywhere: one that owes more than
+    // this is not honoured, rather than paid with a line in the log for each of its entries.
+    constexpr std::size_t mostEntries = 100, mostRewards = 200;
+    std::size_t rewardCount = 0;
+    for (const OwedRewardData& saved : due)
+        rewardCount += saved.rewards.size();
+    if (due.size() > mostEntries || rewardCount > mostRewards) {
+        Log::Warning("The record owes {} rewards in {} entries, more than a game leaves; none of them is paid",
+                     rewardCount, due.size());
+        return true;
+    }
     for (const OwedRewardData& saved : due) {
         // The record may come from anywhere: the log gets no more than the start of a long text.
         constexpr std::size_t most = 200;

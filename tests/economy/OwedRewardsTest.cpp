@@ -38,5 +38,26 @@ TEST_F(OwedRewardsTest, AStartPaysWhatAStoppedGameLeftOnceAndNothingUnsound)
     EXPECT_EQ(data.coffeeBeans.Get(), beans + 4);
 }
 
+TEST_F(OwedRewardsTest, AListBeyondWhatAGameLeavesIsRefusedInOneLine)
+{
+    struct Case {
+        std::size_t entries, rewardsEach;
+        bool paid;
+    };
+    for (const Case given : {Case{100'000, 1, false}, {1, 100'000, false}, {100, 2, true}}) {
+        const int gems = data.gem.Get();
+        const std::vector<std::string> rewards(given.rewardsEach, "addToGems|1");
+        record->owed_rewards.assign(given.entries, {.rewards = rewards});
+        int lines = 0;
+        Scope listening;
+        Log::Messages().Subscribe(listening, [&](LogLevel, std::string_view) { ++lines; });
+        EXPECT_TRUE(OwedRewards::PaySaved());
+        EXPECT_TRUE(record->owed_rewards.empty());
+        const auto total = static_cast<int>(given.entries * given.rewardsEach);
+        EXPECT_EQ(data.gem.Get(), gems + (given.paid ? total : 0)) << given.entries;
+        EXPECT_LE(lines, given.paid ? 300 : 1) << given.entries;
+    }
+}
+
 } // namespace
 } // namespace qb

@@ -22,6 +22,7 @@
 #include "services/analytics/CurrencyEvents.h"
 #include "services/analytics/DataAnalysis.h"
 #include "services/analytics/StoreEvents.h"
+#include "services/sdk/VLPayment.h"
 
 #include <algorithm>
 
@@ -124,6 +125,7 @@ ProductInfo ListedProduct(const std::string& productId)
 
 void IAPManager::Initialize()
 {
+    ForgetClosedOrders();
     InitializeNoAd();
     const ShopConfig doubleIncome = ConfigManager::GetShopConfigById(shopRows::doubleIncome);
     DoubleIncomeProductId = doubleIncome.product_id;
@@ -170,21 +172,45 @@ bool IAPManager::CanGrantNow(const std::string& productId, const std::string& th
     return type != "iap_package" || !IsEventPackage(throughCargo);
 }
 
-void IAPManager::BuySuccess(const std::string& productId, const std::string& throughCargo,
+void IAPManager::BuySuccess(const std::string& productId, const std::string& throughCargo, const std::string& orderId,
                             const std::function<void()>& closeOrder)
 {
     const IAPConfig product = ConfigManager::GetIAPConfig(productId);
     Log::Info("BuySuccess {} {} {}", product.package_type, productId, throughCargo);
-    Preferences::Together([&] {
-        if (const std::optional<int> packageId = GrantGoods(product, throughCargo)) {
-            CountPurchase(product, *packageId);
-            DataManager::Instance().SaveDataToServer();
-        }
-        closeOrder();
-    });
-    // The disk comes first: were the server to have the goods while the order is open, they would be granted again.
-    Preferences::Save();
+    DataManager& data = DataManager::Instance();
+    std::vector<std::string>& granted = data.mainUserData->granted_orders;
+    if (std::ranges::find(granted, orderId) == granted.end()) {
+        Preferences::Together([&] {
+            if (const std::optional<int> packageId = GrantGoods(product, throughCargo)) {
+                CountPurchase(product, *packageId);
+                granted.push_back(orderId);
+                data.SaveDataToServer();
+            }
+        });
+        // The disk comes first: an order closed before the goods are stored would be lost with a kill.
+        if (!Preferences::Save())
+            return SimpleDataManager::SaveToServer();
+    } else {
+        Log::Info("The order {} had been granted", orderId);
+    }
+    closeOrder();
+    std::erase(granted, orderId);
     SimpleDataManager::SaveToServer();
+}
+
+void IAPManager::ForgetClosedOrders()
+{
+    std::vector<std::string>& granted = DataManager::Instance().mainUserData->granted_orders;
+    if (granted.empty())
+        return;
+    // A store that cannot be read keeps the notes, and the record loads.
+    Guard("the store's open orders", [&] {
+        std::vector<std::string> open;
+        for (const std::string& id : granted)
+            if (VLPayment::Instance().IsOrderIdOpen(id))
+                open.push_back(id);
+        granted = std::move(open);
+    });
 }
 
 std::optional<int> IAPManager::GrantGoods(const IAPConfig& product, const std::string& throughCargo) const

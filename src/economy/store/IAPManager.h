@@ -27,9 +27,13 @@ public:
 
     // Whether a grant made now would be stored, in the record that it is meant for.
     static bool CanGrantNow(const std::string& productId, const std::string& throughCargo);
-    // Grants, counts, stores and uploads one purchase. What `closeOrder` writes to the preferences is stored in one
-    // transaction with the record. For a purchase that the tables cannot explain it throws, and changes nothing.
-    void BuySuccess(const std::string& productId, const std::string& throughCargo,
+    // Grants, counts, stores and uploads one purchase, and the record notes the order as granted. Once the record
+    // is on the disk, `closeOrder` closes it in the store's own file. An order that the record already notes is only
+    // closed: a kill came between the two. For a purchase that the tables cannot explain it throws, and changes
+    // nothing.
+    // Drops the notes of orders that the store has closed.
+    static void ForgetClosedOrders();
+    void BuySuccess(const std::string& productId, const std::string& throughCargo, const std::string& orderId,
                     const std::function<void()>& closeOrder);
 
     // Counts a watched video. An inhibited one never brings up the offer itself.

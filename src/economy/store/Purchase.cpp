@@ -154,12 +154,13 @@ void Purchase::Grant(const Order& order)
 {
     VLPayment& store = VLPayment::Instance();
     // It may have been heard of twice, or belong to a player who has signed out since.
-    if (!store.IsOrderOpen(order.productId, order.throughCargo))
+    const std::string orderId = store.OpenOrderId(order.productId, order.throughCargo);
+    if (orderId.empty())
         return Fail(order, notGrantedCode, "the order is not open");
 
     const auto closeOrder = [&] { store.CloseOrder(order.productId, order.throughCargo); };
     if (!Guard("BuySuccess",
-               [&] { IAPManager::Instance().BuySuccess(order.productId, order.throughCargo, closeOrder); }))
+               [&] { IAPManager::Instance().BuySuccess(order.productId, order.throughCargo, orderId, closeOrder); }))
         return Fail(order, notGrantedCode, "the product cannot be granted");
 
     Log::Info("Granted {}", order.productId);

@@ -5,7 +5,7 @@
 #include "core/foundation/SystemTime.h"
 #include "engine/json/JsonMapper.h"
 #include "engine/reactive/Timer.h"
-#include "engine/storage/Preferences.h"
+#include "local/sdk/SdkStorage.h"
 #include "local/sdk/SimulatedSheet.h"
 #include "services/SDKManager.h"
 
@@ -28,7 +28,7 @@ std::string BookKey()
 
 std::vector<Order> OpenOrders()
 {
-    return FromJson<std::vector<Order>>(Preferences::GetString(BookKey(), "[]"));
+    return FromJson<std::vector<Order>>(SdkStorage().GetString(BookKey(), "[]"));
 }
 
 std::optional<Order> FindOrder(std::string Order::*field, const std::string& value)
@@ -42,21 +42,22 @@ void Erase(const std::string& productId)
 {
     std::vector<Order> orders = OpenOrders();
     std::erase_if(orders, [&](const Order& order) { return order.productId == productId; });
-    Preferences::SetString(BookKey(), ToJson(orders));
+    SdkStorage().SetString(BookKey(), ToJson(orders));
 }
 
 // Gives the order its id, and answers whether it is safely on the disk.
 bool WriteDown(Order& order)
 {
     constexpr std::string_view countKey = "vl__order_count";
-    const int number = Preferences::GetInt(countKey) + 1;
-    order.id = fmt::format("local-{}", number);
+    const int number = SdkStorage().GetInt(countKey) + 1;
     order.createTs = SystemTime::GetTime();
+    // The time too, so that an id is not given again after the file has been lost.
+    order.id = fmt::format("local-{}-{}", number, order.createTs);
     std::vector<Order> orders = OpenOrders();
     orders.push_back(order);
-    Preferences::SetInt(countKey, number);
-    Preferences::SetString(BookKey(), ToJson(orders));
-    if (Preferences::Save())
+    SdkStorage().SetInt(countKey, number);
+    SdkStorage().SetString(BookKey(), ToJson(orders));
+    if (SdkStorage().Save())
         return true;
     Erase(order.productId);
     return false;
@@ -187,16 +188,23 @@ void LocalStore::RequestThroughCargo(const std::string& orderId)
         game.Send(&Delegate::OnGetThroughCargoWithProviderIdError, VLError::Of(unknownCode, "No such order"));
 }
 
-bool LocalStore::IsOrderOpen(const std::string& productId, const std::string& throughCargo)
+std::string LocalStore::OpenOrderId(const std::string& productId, const std::string& throughCargo)
 {
     const std::optional<Order> order = FindOrder(&Order::productId, productId);
-    return order && order->throughCargo == throughCargo;
+    return order && order->throughCargo == throughCargo ? order->id : std::string();
+}
+
+bool LocalStore::IsOrderIdOpen(const std::string& orderId)
+{
+    return FindOrder(&Order::id, orderId).has_value();
 }
 
 void LocalStore::CloseOrder(const std::string& productId, const std::string& throughCargo)
 {
-    if (IsOrderOpen(productId, throughCargo))
+    if (!OpenOrderId(productId, throughCargo).empty()) {
         Erase(productId);
+        SdkStorage().Save();
+    }
 }
 
 } // namespace qb::local

@@ -8,8 +8,8 @@ namespace qb::local {
 
 // The store of the local SDK. It sells the products of "iap.json" on a simulated sheet, and no money moves.
 //
-// An order is written down before the game hears of it, and stays until the game closes it. The game never asks for
-// open orders, so the store brings them by itself when it starts and whenever their owner signs in.
+// An order is written down before the game hears of it, in the SDK's own file, and stays until the game closes it. The
+// game never asks for open orders, so the store brings them by itself when it starts and whenever their owner signs in.
 //
 // Scripted: `store ok|fail|slow` for its start, and `buy ask|ok|cancel|fail|later|slow`. `ask` shows the sheet;
 // `later` answers that the payment is pending and completes it after a while; `slow` is paid at once, but silent for
@@ -24,7 +24,8 @@ public:
     void Buy(const std::string& productId, const std::string& throughCargo) override;
     void CheckOngoingSubscriptOrders() override;
     void RequestThroughCargo(const std::string& orderId) override;
-    bool IsOrderOpen(const std::string& productId, const std::string& throughCargo) override;
+    std::string OpenOrderId(const std::string& productId, const std::string& throughCargo) override;
+    bool IsOrderIdOpen(const std::string& orderId) override;
     void CloseOrder(const std::string& productId, const std::string& throughCargo) override;
 
     struct Order {

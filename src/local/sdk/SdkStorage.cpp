@@ -11,28 +11,27 @@
 namespace qb::local {
 namespace {
 
-constexpr std::array<std::string_view, 5> identityKeys = {"vl__device_id", "vl__guest_id", "vl__logged_in_id",
-                                                          "vl__logged_in_type", "vl__accounts"};
-// Followed by the player's id.
-constexpr std::string_view credentialPrefix = "vl__credential_";
+constexpr std::array<std::string_view, 6> identityKeys = {"vl__device_id",      "vl__guest_id", "vl__logged_in_id",
+                                                          "vl__logged_in_type", "vl__accounts", "vl__order_count"};
+// Followed by the player's id: the credentials, and the store's open orders.
+constexpr std::array<std::string_view, 2> playerPrefixes = {"vl__credential_", "vl__orders_"};
 
 struct SdkFile : PreferenceStore {
-    SdkFile() : PreferenceStore("sdk.db")
-    {
-        if (StartedEmpty())
-            TakeOverFromPreferences();
-    }
+    SdkFile() : PreferenceStore("sdk.db") { TakeOverFromPreferences(); }
 
+    // Also after a kill that cut the move short, when both files have them: what this file has is the newer.
     void TakeOverFromPreferences()
     {
         std::vector<std::string> keys(identityKeys.begin(), identityKeys.end());
-        std::ranges::copy(Preferences::KeysStartingWith(credentialPrefix), std::back_inserter(keys));
+        for (const std::string_view prefix : playerPrefixes)
+            std::ranges::copy(Preferences::KeysStartingWith(prefix), std::back_inserter(keys));
         std::erase_if(keys, [](const std::string& key) { return !Preferences::HasKey(key); });
         if (keys.empty())
             return;
         Together([&] {
             for (const std::string& key : keys)
-                SetString(key, Preferences::GetString(key));
+                if (!HasKey(key))
+                    SetString(key, Preferences::GetString(key));
         });
         // Only once they are on the disk here may they leave the preferences.
         if (Save())
@@ -52,7 +51,7 @@ PreferenceStore& SdkStorage()
 
 void ReopenSdkStorage()
 {
-    if (SdkFile* file = FindGlobal<SdkFile>(); file && file->Reopen() && file->StartedEmpty())
+    if (SdkFile* file = FindGlobal<SdkFile>(); file && file->Reopen())
         file->TakeOverFromPreferences();
 }
 

@@ -9,8 +9,10 @@ namespace qb::local {
 // these apart from the game's preferences, so damage to the game's file costs no more than what had not reached the
 // server, and the player's record comes back from there.
 //
-// An install from before this file had them in the preferences: the first start that finds this file empty takes
-// them from there, once.
+// The store's open orders are kept here too, beside the identity.
+//
+// An install from before this file had them in the preferences: the first start that finds them there moves them
+// here, once.
 PreferenceStore& SdkStorage();
 // Reads the file again if it could not be read at first (see PreferenceStore::Reopen).
 void ReopenSdkStorage();

@@ -52,10 +52,16 @@ void VLPayment::RequestGetThroughCargoWithProviderOrderId(const std::string& ord
         game.Send(&IDelegate::OnGetThroughCargoWithProviderIdError, VLError::Unavailable());
 }
 
-bool VLPayment::IsOrderOpen(const std::string& productId, const std::string& throughCargo)
+std::string VLPayment::OpenOrderId(const std::string& productId, const std::string& throughCargo)
 {
     auto* device = DeviceModule(&VLDevice::Payment);
-    return device && device->IsOrderOpen(productId, throughCargo);
+    return device ? device->OpenOrderId(productId, throughCargo) : std::string();
+}
+
+bool VLPayment::IsOrderIdOpen(const std::string& orderId)
+{
+    auto* device = DeviceModule(&VLDevice::Payment);
+    return device && device->IsOrderIdOpen(orderId);
 }
 
 void VLPayment::CloseOrder(const std::string& productId, const std::string& throughCargo)

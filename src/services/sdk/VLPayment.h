@@ -37,9 +37,10 @@ public:
     void Buy(const std::string& productId, const std::string& throughCargo);
     void checkOngoingSubscriptOrders();
     void RequestGetThroughCargoWithProviderOrderId(const std::string& orderId);
-    // A paid order of the signed-in player stays open, and is delivered again, until it is closed. Closing is a write
-    // to the preferences, so it can share a transaction with the record that holds the goods.
-    bool IsOrderOpen(const std::string& productId, const std::string& throughCargo);
+    // A paid order of the signed-in player stays open, and is delivered again, until it is closed. The store keeps its
+    // orders in a file of its own, apart from the game's record. The id of the open order, or empty when none is.
+    std::string OpenOrderId(const std::string& productId, const std::string& throughCargo);
+    bool IsOrderIdOpen(const std::string& orderId);
     void CloseOrder(const std::string& productId, const std::string& throughCargo);
 
 private:
@@ -57,7 +58,8 @@ public:
     virtual void Buy(const std::string& productId, const std::string& throughCargo) = 0;
     virtual void CheckOngoingSubscriptOrders() = 0;
     virtual void RequestThroughCargo(const std::string& orderId) = 0;
-    virtual bool IsOrderOpen(const std::string& productId, const std::string& throughCargo) = 0;
+    virtual std::string OpenOrderId(const std::string& productId, const std::string& throughCargo) = 0;
+    virtual bool IsOrderIdOpen(const std::string& orderId) = 0;
     virtual void CloseOrder(const std::string& productId, const std::string& throughCargo) = 0;
 };
 

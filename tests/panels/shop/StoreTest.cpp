@@ -7,10 +7,13 @@
 #include "economy/store/IAPManager.h"
 #include "economy/store/Purchase.h"
 #include "economy/store/ShopPackageManager.h"
+#include "engine/json/JsonMapper.h"
 #include "engine/locale/Localization.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/ScrollView.h"
+#include "local/sdk/LocalStore.h"
+#include "local/sdk/SdkStorage.h"
 #include "local/server/BuiltInServer.h"
 #include "logistics/model/MapManager.h"
 #include "panels/shop/ShopPackagePanel.h"
@@ -26,6 +29,8 @@
 
 namespace qb {
 namespace {
+
+namespace fs = std::filesystem;
 
 class StoreTest : public GameTest {
 protected:
@@ -185,6 +190,75 @@ TEST_F(StoreTest, AKillBeforeOrAfterTheGrantLeavesOnePack)
     }
 }
 
+// The store keeps its open orders apart from the game's preferences, as a phone's does: a damaged preferences file
+// between the payment and the grant costs no paid order, and a kill between the grant and the closing of the order
+// does not grant it twice.
+TEST_F(StoreTest, APaidOrderOutlivesADamagedPreferenceFileAndIsGrantedOnce)
+{
+    Launch(early);
+    Data().SaveDataToServer();
+    Play("wait 5");
+    const int before = Data().gem.Get();
+    Open(PanelType::ShopPanel);
+    Buy(gemPack, "slow");
+    RestartEngine();
+    const fs::path preferences = options.dataFolder / "preferences.db";
+    Files::Replace(preferences, std::string(Files::Read(preferences).size(), '?'));
+    Launch();
+    ExpectError("set aside");
+    Play("wait 1.5");
+    EXPECT_EQ(Data().gem.Get(), before + 80);
+    EXPECT_EQ(Purchases(), 1);
+
+    // Granted and stored, but the order is still open: as after a kill before the store heard of it.
+    Open(PanelType::ShopPanel);
+    Buy(gemPack, "slow");
+    const std::string book = "vl__orders_" + SDKManager::SDK_Ywid();
+    const std::string open = local::SdkStorage().GetString(book);
+    Play("wait 21");
+    ASSERT_EQ(Data().gem.Get(), before + 160);
+    local::SdkStorage().SetString(book, open);
+    ASSERT_TRUE(local::SdkStorage().Save());
+    Data().mainUserData->granted_orders = {FromJson<std::vector<local::LocalStore::Order>>(open).at(0).id};
+    Data().SaveDataCache();
+    for (int start = 0; start < 2; ++start) {
+        KillAndLaunch();
+        EXPECT_EQ(Data().gem.Get(), before + 160);
+        EXPECT_EQ(Purchases(), 2);
+    }
+    EXPECT_EQ(local::SdkStorage().GetString(book), "[]");
+}
+
+// An install from before kept the open orders among the preferences; the first start moves them, also when a kill
+// had cut the move short and left them in both files.
+TEST_F(StoreTest, AnOpenOrderFromBeforeIsMovedOnceAndGranted)
+{
+    Launch(early);
+    Data().SaveDataToServer();
+    Play("wait 5");
+    const int before = Data().gem.Get();
+    Open(PanelType::ShopPanel);
+    Buy(gemPack, "slow");
+    const std::string book = "vl__orders_" + SDKManager::SDK_Ywid();
+    for (const bool cutShort : {false, true}) {
+        RestartEngine();
+        Preferences::SetString(book, local::SdkStorage().GetString(book));
+        Preferences::SetString("vl__order_count", local::SdkStorage().GetString("vl__order_count"));
+        if (!cutShort) {
+            local::SdkStorage().DeleteKey(book);
+            ASSERT_TRUE(local::SdkStorage().Save());
+        }
+        ASSERT_TRUE(Preferences::Save());
+        RestartEngine();
+        Launch();
+        EXPECT_FALSE(Preferences::HasKey(book)) << cutShort;
+        EXPECT_FALSE(Preferences::HasKey("vl__order_count")) << cutShort;
+        EXPECT_TRUE(local::SdkStorage().HasKey(book)) << cutShort;
+        Play("wait 1.5");
+        EXPECT_EQ(Data().gem.Get(), before + 80) << cutShort;
+    }
+}
+
 class BoughtDecoration : public StoreTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(BoughtDecoration, StaysOnTheMap)
@@ -232,12 +306,21 @@ TEST_F(StoreTest, ABuyerWhoHasGoneHearsNothingAndAPurchaseThatCannotStartEnds)
     EXPECT_EQ(Data().gem.Get(), before + 80);
 
     const std::string book = "vl__orders_" + SDKManager::SDK_Ywid();
-    Preferences::SetString(book, "torn");
+    local::SdkStorage().SetString(book, "torn");
     Purchase::Instance().Buy(scope, "quellbrook.gems_80", "1", counting);
     ExpectError("Purchase");
-    Preferences::DeleteKey(book);
     EXPECT_EQ(heard, 1);
     EXPECT_FALSE(IsStuck());
+
+    // Nor does a torn book keep a record that notes an order from loading.
+    Data().mainUserData->granted_orders = {"local-1-1"};
+    Data().SaveDataCache();
+    ASSERT_TRUE(local::SdkStorage().Save());
+    KillAndLaunch();
+    ExpectError("open orders");
+    ExpectError("timer");
+    EXPECT_EQ(Data().gem.Get(), before + 80);
+    local::SdkStorage().DeleteKey(book);
 }
 
 TEST_F(StoreTest, AnOrderWaitsForARecordThatCanKeepIt)
