@@ -130,7 +130,7 @@ void DataManager::InitDataEvent()
     // The handlers point into the records, which only InitUserData replaces, after it has ended them.
     writeBacks.Clear();
     const auto writeText = [this](Reactive<BigDouble>& mirror, std::string& field) {
-        mirror.Subscribe(writeBacks, [&field](BigDouble amount) { field = amount.ToString(); });
+        mirror.Subscribe(writeBacks, [&field](BigDouble amount) { amount.WriteTo(field); });
     };
     writeText(gold, userData->gold);
     writeText(offlineCache, userData->offline_cache);

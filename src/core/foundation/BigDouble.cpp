@@ -94,11 +94,23 @@ BigDouble BigDouble::Parse(std::string_view scientific)
 
 std::string BigDouble::ToString(int startingExponent) const
 {
-    if (*this == ZERO)
-        return "0";
-    if (exponent > -std::int64_t{startingExponent} && exponent < startingExponent)
-        return NumberText::General(Expanded());
-    return fmt::format("{}E{:+}", NumberText::General(numerator), exponent);
+    std::string text;
+    WriteTo(text, startingExponent);
+    return text;
+}
+
+void BigDouble::WriteTo(std::string& text, int startingExponent) const
+{
+    fmt::memory_buffer out;
+    if (*this == ZERO) {
+        out.push_back('0');
+    } else if (exponent > -std::int64_t{startingExponent} && exponent < startingExponent) {
+        NumberText::AppendGeneral(out, Expanded());
+    } else {
+        NumberText::AppendGeneral(out, numerator);
+        fmt::format_to(fmt::appender(out), "E{:+}", exponent);
+    }
+    text.assign(out.data(), out.size());
 }
 
 double BigDouble::Expanded() const

@@ -31,6 +31,8 @@ public:
     static BigDouble Parse(std::string_view scientific);
     // The text that saves hold. From `startingExponent` on, the numerator and the exponent are written apart.
     std::string ToString(int startingExponent = 31) const;
+    // The same text, written into `text`, whose room is reused when it suffices.
+    void WriteTo(std::string& text, int startingExponent = 31) const;
 
     constexpr double Numerator() const { return numerator; }
     constexpr std::int64_t Exponent() const { return exponent; }

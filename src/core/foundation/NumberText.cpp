@@ -7,13 +7,24 @@
 
 namespace qb::NumberText {
 
+void AppendGeneral(fmt::memory_buffer& out, double value)
+{
+    const auto append = [&out](std::string_view text) { out.append(text); };
+    if (std::isnan(value))
+        append("NaN");
+    else if (std::isinf(value))
+        append(value > 0 ? "Infinity" : "-Infinity");
+    else if (value == 0)
+        append("0");
+    else
+        fmt::format_to(fmt::appender(out), "{:.15G}", value);
+}
+
 std::string General(double value)
 {
-    if (std::isnan(value))
-        return "NaN";
-    if (std::isinf(value))
-        return value > 0 ? "Infinity" : "-Infinity";
-    return value == 0 ? "0" : fmt::format("{:.15G}", value);
+    fmt::memory_buffer out;
+    AppendGeneral(out, value);
+    return fmt::to_string(out);
 }
 
 std::string_view Trim(std::string_view text)

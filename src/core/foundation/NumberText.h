@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <concepts>
 #include <stdexcept>
@@ -11,6 +13,8 @@ namespace qb::NumberText {
 
 // Fifteen significant digits without trailing zeros: "1500", "1E-05", "1.5E+20", "Infinity", "NaN".
 std::string General(double value);
+// The same text, added to the end of `out`.
+void AppendGeneral(fmt::memory_buffer& out, double value);
 
 // The text without the white space at its ends.
 std::string_view Trim(std::string_view text);

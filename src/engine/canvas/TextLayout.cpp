@@ -59,7 +59,9 @@ TaggedText ParseTags(std::string_view source, bool richText)
         return result;
     const std::unique_ptr<char, decltype(&g_free)> valid(g_utf8_make_valid(source.data(), std::ssize(source)), g_free);
 
-    std::vector<std::optional<Color>> open{std::nullopt};
+    // The colours that are open, innermost last; kept from call to call, so that its room is not asked for again.
+    static thread_local std::vector<std::optional<Color>> open;
+    open.assign(1, std::nullopt);
     for (std::string_view text = valid.get(); !text.empty();) {
         const bool opens = richText && text.starts_with(opening) && text.find('>') != std::string_view::npos;
         if (!opens && !(richText && text.starts_with(closing))) {

@@ -5,9 +5,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 
 namespace qb {
@@ -49,29 +51,34 @@ struct PatternPart {
     int value;
 };
 
-std::string FillPattern(std::string_view pattern, std::initializer_list<PatternPart> parts)
+void AppendPattern(fmt::memory_buffer& text, std::string_view pattern, std::span<const PatternPart> parts)
 {
-    std::string text;
     while (!pattern.empty()) {
         const char first = pattern.front();
         const auto part = std::ranges::find(parts, first, &PatternPart::letter);
         std::size_t used = 1;
         if (part != parts.end()) {
             used = std::min(pattern.find_first_not_of(first), pattern.size());
-            text += fmt::format("{:0{}}", std::abs(part->value), used);
+            fmt::format_to(fmt::appender(text), "{:0{}}", std::abs(part->value), used);
         } else if (first == '\'') {
             const std::string_view quoted = pattern.substr(1, pattern.find('\'', 1) - 1);
-            text += quoted;
+            text.append(quoted);
             used = quoted.size() + 2;
         } else if (first == '\\') {
-            text += pattern.substr(1, 1);
+            text.append(pattern.substr(1, 1));
             used = 2;
         } else {
-            text += first;
+            text.push_back(first);
         }
         pattern.remove_prefix(std::min(used, pattern.size()));
     }
-    return text;
+}
+
+std::string FillPattern(std::string_view pattern, std::initializer_list<PatternPart> parts)
+{
+    fmt::memory_buffer text;
+    AppendPattern(text, pattern, std::span(parts.begin(), parts.size()));
+    return fmt::to_string(text);
 }
 
 // Takes an ISO 8601 text apart from left to right, and remembers whether anything was amiss.
@@ -193,22 +200,42 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text)
     return Clamped(*ticks + fraction - offset.value_or(0), offset ? DateTimeKind::Utc : DateTimeKind::Unspecified);
 }
 
+namespace {
+
+std::array<PatternPart, 6> DateParts(const DateTime& date)
+{
+    return {{{'y', date.Year()},
+             {'M', date.Month()},
+             {'d', date.Day()},
+             {'H', date.Hour()},
+             {'m', date.Minute()},
+             {'s', date.Second()}}};
+}
+
+} // namespace
+
 std::string DateTime::ToString() const
 {
     if (kind == DateTimeKind::Local)
         return ToUniversalTime().ToString();
-    std::string text = Format("yyyy-MM-ddTHH:mm:ss");
+    // Put together on the stack, since every save writes several.
+    fmt::memory_buffer text;
+    AppendPattern(text, "yyyy-MM-ddTHH:mm:ss", DateParts(*this));
     if (const std::int64_t fraction = ticks % TimeSpan::ticksPerSecond) {
-        text += fmt::format(".{:07}", fraction);
-        text.erase(text.find_last_not_of('0') + 1);
+        fmt::format_to(fmt::appender(text), ".{:07}", fraction);
+        while (text.size() > 0 && text[text.size() - 1] == '0')
+            text.resize(text.size() - 1);
     }
-    return kind == DateTimeKind::Utc ? text + 'Z' : text;
+    if (kind == DateTimeKind::Utc)
+        text.push_back('Z');
+    return fmt::to_string(text);
 }
 
 std::string DateTime::Format(std::string_view pattern) const
 {
-    return FillPattern(pattern,
-                       {{'y', Year()}, {'M', Month()}, {'d', Day()}, {'H', Hour()}, {'m', Minute()}, {'s', Second()}});
+    fmt::memory_buffer text;
+    AppendPattern(text, pattern, DateParts(*this));
+    return fmt::to_string(text);
 }
 
 int DateTime::Year() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/HandlerList.h"
@@ -12,7 +13,7 @@ namespace qb {
 // same frame fire in the order in which they were started.
 class Timer {
 public:
-    using Action = std::function<void()>;
+    using Action = InlineFunction<void()>;
 
     static Subscription After(const Scope& owner, double seconds, Action action);
     static Subscription AfterFrames(const Scope& owner, int frames, Action action);

@@ -25,7 +25,7 @@ void Adopt(TweenNode& sequence, double at, Tween tween)
         sequence.Adopt(*child, at);
 }
 
-Tween Moment(const TweenNode& sequence, std::function<void()> callback)
+Tween Moment(const TweenNode& sequence, InlineFunction<void()> callback)
 {
     TweenNode& node = Runner().Start(sequence.owner);
     node.onComplete = std::move(callback);
@@ -64,12 +64,12 @@ Tween Tween::OwnedBy(const Scope& owner) const
     return Changed(*this, [&](TweenNode& node) { node.secondOwner = owner.GetToken(); });
 }
 
-Tween Tween::OnComplete(std::function<void()> callback) const
+Tween Tween::OnComplete(InlineFunction<void()> callback) const
 {
     return Changed(*this, [&](TweenNode& node) { node.onComplete = std::move(callback); });
 }
 
-Tween Tween::OnKill(std::function<void()> callback) const
+Tween Tween::OnKill(InlineFunction<void()> callback) const
 {
     return Changed(*this, [&](TweenNode& node) { node.onKill = std::move(callback); });
 }
@@ -120,12 +120,12 @@ Sequence Sequence::AppendInterval(float seconds) const
     });
 }
 
-Sequence Sequence::AppendCallback(std::function<void()> callback) const
+Sequence Sequence::AppendCallback(InlineFunction<void()> callback) const
 {
     return Changed(*this, [&](TweenNode& node) { Append(Moment(node, std::move(callback))); });
 }
 
-Sequence Sequence::InsertCallback(float at, std::function<void()> callback) const
+Sequence Sequence::InsertCallback(float at, InlineFunction<void()> callback) const
 {
     return Changed(*this, [&](TweenNode& node) { Insert(at, Moment(node, std::move(callback))); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/InlineFunction.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
@@ -34,9 +35,9 @@ public:
     Tween Relative() const;
     // Also ends with this owner: for callbacks that refer to something that the moving thing may outlive.
     Tween OwnedBy(const Scope& owner) const;
-    Tween OnComplete(std::function<void()> callback) const;
+    Tween OnComplete(InlineFunction<void()> callback) const;
     // Runs when the tween is killed, and also after it has completed.
-    Tween OnKill(std::function<void()> callback) const;
+    Tween OnKill(InlineFunction<void()> callback) const;
 
     bool IsActive() const;
     // Stops where it is.
@@ -66,8 +67,8 @@ public:
     Sequence Join(Tween tween) const;
     Sequence Insert(float at, Tween tween) const;
     Sequence AppendInterval(float seconds) const;
-    Sequence AppendCallback(std::function<void()> callback) const;
-    Sequence InsertCallback(float at, std::function<void()> callback) const;
+    Sequence AppendCallback(InlineFunction<void()> callback) const;
+    Sequence InsertCallback(float at, InlineFunction<void()> callback) const;
 };
 
 namespace tween {

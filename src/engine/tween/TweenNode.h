@@ -27,8 +27,8 @@ struct TweenNode {
     std::uint64_t serial = 0;
     Token owner;
     std::optional<Token> secondOwner;
-    std::function<void()> onComplete;
-    std::function<void()> onKill;
+    InlineFunction<void()> onComplete;
+    InlineFunction<void()> onKill;
 
     double delay = 0;
     double duration = 0; // of one pass

@@ -123,10 +123,13 @@ int ConveyorManager::GetPackageIdByGenId(int genId) const
 
 int ConveyorManager::GetBoxId(int genId) const
 {
-    const auto ends = StringUtils::StringSplit(EntryOfLine(conveyorConfig.show_icon, genId, {}), "-");
-    if (ends.size() != 2)
+    const auto& icons = conveyorConfig.show_icon;
+    const std::string_view range = genId >= 1 && genId <= std::ssize(icons) ? std::string_view(icons[genId - 1]) : "";
+    const std::size_t dash = range.find('-');
+    if (dash == std::string_view::npos || range.find('-', dash + 1) != std::string_view::npos)
         return 1;
-    return Random::Range(StringUtils::StringToInt(ends[0]), StringUtils::StringToInt(ends[1]) + 1);
+    return Random::Range(StringUtils::StringToInt(range.substr(0, dash)),
+                         StringUtils::StringToInt(range.substr(dash + 1)) + 1);
 }
 
 void ConveyorManager::UpdateAdSpeed(bool speedUp)

@@ -54,9 +54,12 @@ TEST(BigDouble, TextFormReadsBack)
                                                        {{1.5, 31}, "1.5E+31"},
                                                        {{-1.5, -31}, "-1.5E-31"},
                                                        {infinity, "InfinityE+9223372036854775807"}};
+    std::string reused = "a leftover longer than any amount's text";
     for (auto [amount, text] : cases) {
         EXPECT_EQ(amount.ToString(), text);
         EXPECT_EQ(BigDouble::Parse(text).ToString(), text);
+        amount.WriteTo(reused);
+        EXPECT_EQ(reused, text);
     }
     EXPECT_EQ(BigDouble::Parse(" +1,500.5 ").ToString(), "1500.5");
     EXPECT_EQ(BigDouble::Parse("1.5e3").ToString(), "1500");

@@ -92,7 +92,11 @@ GameObject& GeneratorView::CreatePackage() const
 GameObject& GeneratorView::CreatePackage(int lineId, int boxId)
 {
     const int package = ConveyorManager::Instance().GetPackageIdByGenId(lineId);
-    const std::string path = ScenePrefabPath(fmt::format("Package/Package_{}_{}", package, boxId));
+    // Formatted on the stack: a package leaves a line every few frames.
+    fmt::memory_buffer buffer;
+    fmt::format_to(fmt::appender(buffer), "Quellbrook{}/Prefabs/Package/Package_{}_{}",
+                   SceneManager::Instance().resourceId, package, boxId);
+    const std::string_view path(buffer.data(), buffer.size());
     if (const Prefab prefab = Prefab::Find(path))
         return ObjectPool::Spawn(prefab);
     Log::Error("No package: {}", path);

@@ -26,19 +26,22 @@ bool Coincide(Vec3 a, Vec3 b)
 GameObject& PresortPackage::CreatePackage(int genId, int boxId)
 {
     const int package = ConveyorManager::Instance().GetPackageIdByGenId(genId);
-    const std::string stem = "Quellbrook" + SceneManager::Instance().resourceId + "/Prefabs/Package/Package_";
-    const std::string path = fmt::format("{}{}{}{}", stem, package, package == packageWithBeltArt ? "_5_" : "_", boxId);
+    fmt::memory_buffer buffer;
+    fmt::format_to(fmt::appender(buffer), "Quellbrook{}/Prefabs/Package/Package_{}{}{}",
+                   SceneManager::Instance().resourceId, package, package == packageWithBeltArt ? "_5_" : "_", boxId);
+    const std::string_view path(buffer.data(), buffer.size());
     Prefab art = Prefab::Find(path);
     if (!art) {
         Log::Error("No package: {}", path);
-        art = Prefab::Load(stem + "1_1");
+        art =
+            Prefab::Load(fmt::format("Quellbrook{}/Prefabs/Package/Package_1_1", SceneManager::Instance().resourceId));
     }
     return ObjectPool::Spawn(art);
 }
 
-void PresortPackage::InitPath(std::vector<PresortPath> points)
+void PresortPackage::InitPath(std::span<const PresortPath> points)
 {
-    pathList = std::move(points);
+    pathList.assign(points.begin(), points.end());
     pathIndex = 0;
     target = pathList.at(0);
     currentAngle = target.roation.y;

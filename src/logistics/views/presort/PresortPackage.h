@@ -4,6 +4,8 @@
 #include "engine/reactive/Event.h"
 #include "engine/scene/GameObject.h"
 
+#include <span>
+
 namespace qb {
 
 enum class PackageAniState { Idle, Moveing, Arrived };
@@ -19,7 +21,7 @@ public:
     static GameObject& CreatePackage(int genId, int boxId);
 
     // Puts the parcel on the first point, of which there must be one.
-    void InitPath(std::vector<PresortPath> points);
+    void InitPath(std::span<const PresortPath> points);
     void SetData(int boxId, int genId, float cargo);
     void SetSpeed(float factor) { speed = factor; }
     void SetState(PackageAniState newState) { state = newState; }

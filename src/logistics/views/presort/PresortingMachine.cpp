@@ -18,15 +18,15 @@
 namespace qb {
 namespace {
 
-std::vector<PresortPath> WayToLine(int lane, int genId)
+// Fills the given list, so that its room is reused from package to package.
+void WayToLine(int lane, int genId, std::vector<PresortPath>& way)
 {
-    std::vector<PresortPath> way;
+    way.clear();
     for (const std::string& name :
          {"InPath" + std::to_string(lane), std::string("Turn"), "OutPath" + std::to_string(genId)}) {
         const std::vector<PresortPath>& points = ConfigManager::GetPresortPathList(name);
         way.insert(way.end(), points.begin(), points.end());
     }
-    return way;
 }
 
 void ShowDecoration(Ref<GameObject>& decoration, GameObject& place, std::string_view name, bool show)
@@ -172,13 +172,13 @@ void PresortingMachine::ServeNextLine(int lane)
 void PresortingMachine::PlayPresortPackage(int lane, int genId)
 {
     // The way comes first: if there is none, the cargo stays where it is.
-    std::vector<PresortPath> way = WayToLine(lane, genId);
+    WayToLine(lane, genId, way);
     ConveyorManager& conveyor = ConveyorManager::Instance();
     const float cargo = conveyor.GetCountByGenType(genId);
     if (cargo <= 0)
         return;
     PresortPackage& package = GetPackage();
-    package.InitPath(std::move(way));
+    package.InitPath(way);
     package.SetSpeed(boxSpeed);
     package.SetData(conveyor.GetBoxId(genId), genId, cargo);
     PresortPackageList.emplace_back(package);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/config/MapConfigs.h"
 #include "logistics/model/FloorPlan.h"
 #include "logistics/scene/MapItemView.h"
 
@@ -73,6 +74,7 @@ private:
 
     std::vector<Ref<PresortPackage>> PresortPackageList;
     std::vector<Ref<PresortPackage>> PresortPackageCacheList;
+    std::vector<PresortPath> way; // room for the next package's way, kept between packages
     int inStockCount = 1;
     int outStockCount = 1;
     float boxSpeed = 1;
