@@ -279,7 +279,9 @@ GameObject& PopupManager::ShowToast(std::string_view msg, Vec3 pos)
     auto& rect = toast.Get<RectTransform>();
     const Vec2 point = GetObject().InverseTransformPoint(pos);
     const float reach = std::max(0.f, (rect.Parent()->Width() - rect.Width()) / 2 - screenMargin);
-    rect.SetShift({std::clamp(point.x + towardsMiddle, -reach, reach), point.y});
+    // The point is where the tap was, on whichever side the screen's rows begin.
+    const float across = std::clamp(point.x + towardsMiddle, -reach, reach);
+    rect.SetShift({rect.IsMirrored() ? -across : across, point.y});
     GameToast::FloatAway(toast, 1.2f);
     return toast;
 }
