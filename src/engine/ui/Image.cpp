@@ -40,7 +40,8 @@ void Image::Draw(DrawList& list, const Rect& rect, const UiContext& context)
     Paint paint = PaintIn(context);
     paint.additive = additive;
     const Rect area = keepAspect && shown ? FitInside(rect, shown.Size()) : rect;
-    const bool mirrored = GetRect().IsMirrored();
+    const bool turns = showsDirection || (amount < 1 && fillMethod == FillMethod::Horizontal);
+    const bool mirrored = turns && GetRect().IsMirrored();
     const Affine2 unturned = list.transform;
     if (mirrored && showsDirection)
         list.transform = unturned * Affine2::From({2 * area.Centre().x, 0}, 0, {-1, 1});
