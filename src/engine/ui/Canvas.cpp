@@ -68,6 +68,8 @@ private:
 void Canvas::OnCreate()
 {
     PointerRouter::Get();
+    // A screen mirrors for a language that is written from right to left; labels in the world keep their order.
+    GetRect().followsLanguage = space == CanvasSpace::Screen;
     Engine::Get().screenSize.OnChange(*this, [this] { MarkLayoutDirty(); });
     MarkLayoutDirty();
 }

@@ -40,12 +40,20 @@ void Image::Draw(DrawList& list, const Rect& rect, const UiContext& context)
     Paint paint = PaintIn(context);
     paint.additive = additive;
     const Rect area = keepAspect && shown ? FitInside(rect, shown.Size()) : rect;
+    const bool turns = showsDirection || (amount < 1 && fillMethod == FillMethod::Horizontal);
+    const bool mirrored = turns && GetRect().IsMirrored();
+    const Affine2 unturned = list.transform;
+    if (mirrored && showsDirection)
+        list.transform = unturned * Affine2::From({2 * area.Centre().x, 0}, 0, {-1, 1});
+    const float unfilled = mirrored && fillMethod == FillMethod::Horizontal ? 1 - amount : 0;
     if (amount < 1 && fillMethod == FillMethod::Radial)
         list.AddRadial(shown, area, amount, paint);
     else if (shown && shown.HasBorder())
-        list.AddSliced(shown, {area.x, area.y, area.width * amount, area.height}, paint, borderScale);
+        list.AddSliced(shown, {area.x + area.width * unfilled, area.y, area.width * amount, area.height}, paint,
+                       borderScale);
     else
-        list.AddPart(shown, area, {0, 0, amount, 1}, paint);
+        list.AddPart(shown, area, {unfilled, 0, amount, 1}, paint);
+    list.transform = unturned;
 }
 
 float Image::ContentWidth()

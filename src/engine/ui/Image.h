@@ -17,9 +17,12 @@ public:
     float borderScale = 1;
     bool keepAspect = false;
     bool additive = false;
-    // The share that shows: from the left, or clockwise from the top. A nine-sliced bar keeps both its ends.
+    // The share that shows: from the left (the right where its rectangle is mirrored), or clockwise from the top. A
+    // nine-sliced bar keeps both its ends.
     float fillAmount = 1;
     FillMethod fillMethod = FillMethod::Horizontal;
+    // It points a way, as an arrow does: where its rectangle is mirrored, so is the picture.
+    bool showsDirection = false;
 
     Sprite GetSprite() const { return sprite; }
     void SetSprite(Sprite value);

@@ -1,11 +1,27 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/Global.h"
+#include "engine/locale/Localization.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace qb {
 namespace {
+
+// Whether the player's language is written from right to left.
+struct LayoutDirection {
+    LayoutDirection()
+    {
+        Follow();
+        Localization::LanguageChanged().Subscribe(scope, [this] { Follow(); });
+    }
+
+    void Follow() { rightToLeft = IsRightToLeft(Localization::CurrentLanguage()); }
+
+    Scope scope;
+    bool rightToLeft = false;
+};
 
 // What gives an object its natural size. A picture on a layout group is only its background.
 UiComponent* ContentOf(const GameObject& object)
@@ -43,26 +59,26 @@ void RectTransform::SetPivot(Vec2 value)
 Vec2 RectTransform::AnchoredPosition()
 {
     LayoutNow();
-    return (home - anchorPoint) + Shift();
+    return Facing(home - anchorPoint) + Shift();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position)
 {
     LayoutNow();
-    SetShift(position - (home - anchorPoint));
+    SetShift(position - Facing(home - anchorPoint));
 }
 
 // The object may have been moved directly. If it has not, the stored value spares the caller a rounding error.
 Vec2 RectTransform::Shift() const
 {
     const Vec2 position(GetObject().LocalPosition());
-    return position == home + shift ? shift : position - home;
+    return position == home + Facing(shift) ? shift : Facing(position - home);
 }
 
 void RectTransform::SetShift(Vec2 value)
 {
     shift = value;
-    GetObject().SetLocalPosition(Vec3(home + shift, GetObject().LocalPosition().z));
+    GetObject().SetLocalPosition(Vec3(home + Facing(shift), GetObject().LocalPosition().z));
 }
 
 Vec3 RectTransform::WorldPosition()
@@ -177,8 +193,13 @@ void RectTransform::LayoutNow()
 {
     if (RectTransform* parent = Parent())
         parent->LayoutNow();
-    else if (dirty || childChanged)
-        Resolve({}, nullptr);
+    else if (const bool mirrors = MirrorsAsRoot(); dirty || childChanged || mirrors != mirrored)
+        Resolve({}, nullptr, mirrors);
+}
+
+bool RectTransform::MirrorsAsRoot() const
+{
+    return followsLanguage && Global<LayoutDirection>().rightToLeft;
 }
 
 // A template is laid out as it is instantiated, so that its creator finds every object in its place.
@@ -193,7 +214,7 @@ void RectTransform::OnCreate()
 void RectTransform::OnParentChanged()
 {
     const Vec3 position = GetObject().LocalPosition();
-    const bool keptWorldPlace = Vec2(position) != home + shift;
+    const bool keptWorldPlace = Vec2(position) != home + Facing(shift);
     const GameObject* parent = GetObject().Parent();
     const auto* group = parent ? parent->GetComponent<LayoutGroup>() : nullptr;
     const bool joinsSequence = !floats && group && group->IsSequence();
@@ -203,22 +224,29 @@ void RectTransform::OnParentChanged()
     MarkDirty();
     LayoutNow();
     if (keptWorldPlace && !joinsSequence)
-        SetShift(Vec2(position) - home);
+        SetShift(Facing(Vec2(position) - home));
 }
 
-void RectTransform::Resolve(const Rect& parentRect, const LayoutGroup* parentGroup)
+// Mirrored, the slot and the anchors stand as in a mirror down the middle of the parent.
+void RectTransform::Resolve(const Rect& parentRect, const LayoutGroup* parentGroup, bool mirrors)
 {
     const Vec2 oldSize = size;
+    const bool turned = mirrors != mirrored;
+    const Vec2 ownPivot = mirrors ? Vec2(1 - pivot.x, pivot.y) : pivot;
     if (parentGroup && !floats) {
         size = slot.Size();
-        anchorPoint = parentRect.Min() + parentRect.Size() * (parentGroup->IsSequence() ? Vec2(0, 1) : Vec2(0.5f));
-        MoveHome(slot.Min() + size * pivot);
+        const Vec2 corner = parentGroup->IsSequence() ? Vec2(mirrors ? 1 : 0, 1) : Vec2(0.5f);
+        anchorPoint = parentRect.Min() + parentRect.Size() * corner;
+        const float left = mirrors ? 2 * parentRect.x + parentRect.width - slot.Max().x : slot.x;
+        MoveHome(Vec2(left, slot.y) + size * ownPivot, mirrors);
     } else {
         size = SizeAtAnchors(parentRect.Size());
-        anchorPoint = parentRect.Min() + parentRect.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
-        MoveHome(anchorPoint);
+        const Vec2 low = mirrors ? Vec2(1 - anchorMax.x, anchorMin.y) : anchorMin;
+        const Vec2 high = mirrors ? Vec2(1 - anchorMin.x, anchorMax.y) : anchorMax;
+        anchorPoint = parentRect.Min() + parentRect.Size() * (low + (high - low) * ownPivot);
+        MoveHome(anchorPoint, mirrors);
     }
-    if (std::exchange(dirty, false) || size != oldSize)
+    if (std::exchange(dirty, false) || size != oldSize || turned)
         ResolveChildren();
     else if (childChanged)
         ResolveChangedChildren();
@@ -234,12 +262,13 @@ Vec2 RectTransform::SizeAtAnchors(Vec2 parentSize)
     return max(Vec2(width, span.y + PreferredHeight(width)), Vec2(0));
 }
 
-void RectTransform::MoveHome(Vec2 newHome)
+void RectTransform::MoveHome(Vec2 newHome, bool mirrors)
 {
-    if (newHome == home)
+    if (newHome == home && mirrors == mirrored)
         return;
     const Vec2 kept = Shift();
     home = newHome;
+    mirrored = mirrors;
     SetShift(kept);
 }
 
@@ -251,7 +280,7 @@ void RectTransform::ResolveChildren()
         group->Arrange(rect);
     for (const GameObject* child : GetObject().Children())
         if (auto* childRect = child->GetComponent<RectTransform>())
-            childRect->Resolve(rect, group);
+            childRect->Resolve(rect, group, mirrored);
 }
 
 // The places stand as they were arranged: only the changed rectangles below are resolved again.
@@ -262,7 +291,7 @@ void RectTransform::ResolveChangedChildren()
     for (const GameObject* child : GetObject().Children())
         if (auto* childRect = child->GetComponent<RectTransform>();
             childRect && (childRect->dirty || childRect->childChanged))
-            childRect->Resolve(rect, group);
+            childRect->Resolve(rect, group, mirrored);
 }
 
 } // namespace qb

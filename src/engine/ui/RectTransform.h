@@ -15,10 +15,17 @@ class LayoutGroup;
 // its anchors. Either way its width and height follow its content until they are set, and being moved shifts it from
 // its place without being undone by the next layout. Whatever is read from it is up to date: a pending layout runs
 // first.
+//
+// On a screen's canvas, while the player's language is written from right to left, it stands as in a mirror: its
+// anchors, pivot, slot and shift count from the right, so a row runs from right to left and what is pinned to the
+// top right corner stands at the top left. What is read and set is counted the same way; positions in the parent's
+// space (the object's own, and those in the world) are where it really stands.
 class RectTransform final : public Copyable<RectTransform> {
 public:
     // Null when the object's parent is no rectangle.
     RectTransform* Parent() const;
+    // Whether the last layout mirrored it.
+    bool IsMirrored() const { return mirrored; }
 
     // --- Anchors and pivot, as shares of the parent's and of its own rectangle from the lower left
 
@@ -79,6 +86,7 @@ public:
 
 private:
     friend LayoutGroup;
+    friend class Canvas;
     friend class CanvasWalk;
 
     void OnCreate() override;
@@ -87,11 +95,15 @@ private:
     void OnChildrenChanged() override;
 
     bool Stretches(int axis) const { return anchorMin[axis] != anchorMax[axis]; }
-    Rect CurrentRect() const { return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}; }
+    Rect CurrentRect() const { return {-PlacedPivot().x * size.x, -pivot.y * size.y, size.x, size.y}; }
     void SetExtent(int axis, float extent);
-    void Resolve(const Rect& parentRect, const LayoutGroup* parentGroup);
+    // A horizontal offset as it stands in the parent's space.
+    Vec2 Facing(Vec2 offset) const { return mirrored ? Vec2(-offset.x, offset.y) : offset; }
+    Vec2 PlacedPivot() const { return {mirrored ? 1 - pivot.x : pivot.x, pivot.y}; }
+    bool MirrorsAsRoot() const;
+    void Resolve(const Rect& parentRect, const LayoutGroup* parentGroup, bool mirrors);
     Vec2 SizeAtAnchors(Vec2 parentSize);
-    void MoveHome(Vec2 newHome);
+    void MoveHome(Vec2 newHome, bool mirrors);
     void ResolveChildren();
     void ResolveChangedChildren();
     void MarkChildChanged();
@@ -104,12 +116,15 @@ private:
     glm::bvec2 followsContent{true};
     float flex = 0;
     bool floats = false;
+    // Set on the root of a screen's canvas: it follows the direction of the player's language.
+    bool followsLanguage = false;
 
     // What the last layout found, in the parent's space.
     Rect slot;
     Vec2 anchorPoint{0};
     Vec2 home{0};
     Vec2 size{0};
+    bool mirrored = false;
 
     bool dirty = true;
     // Something below needs a layout, though this rectangle and its children's places stay as they are.

@@ -53,7 +53,7 @@ void ScrollView::Reveal(RectTransform& item)
     };
     const float beforeMin = std::max(view.Min()[Axis()] - inView(own.Min()), 0.f);
     const float beyondMax = std::max(inView(own.Max()) - view.Max()[Axis()], 0.f);
-    ScrollTo(Scrolled() + (beforeMin - beyondMax) * Forward()[Axis()]);
+    ScrollTo(Scrolled() + (beforeMin - beyondMax) * ForwardOnScreen()[Axis()]);
 }
 
 bool ScrollView::WantsDrag(Vec2 travel)
@@ -101,7 +101,7 @@ void ScrollView::OnDisable()
 
 float ScrollView::FingerAt(Vec2 screen) const
 {
-    return dot(Canvas::Of(GetObject()).ScreenToLocal(GetObject(), screen), Forward());
+    return dot(Canvas::Of(GetObject()).ScreenToLocal(GetObject(), screen), ForwardOnScreen());
 }
 
 float ScrollView::Overshoot(float distance) const

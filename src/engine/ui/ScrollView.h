@@ -46,6 +46,8 @@ private:
     int Axis() const { return direction == ScrollAxis::Vertical ? 1 : 0; }
     // The way the content moves as the view goes on through it.
     Vec2 Forward() const { return direction == ScrollAxis::Vertical ? Vec2(0, 1) : Vec2(-1, 0); }
+    // The same in the viewport's space: a mirrored row scrolls the other way.
+    Vec2 ForwardOnScreen() const { return content->IsMirrored() ? Vec2(-Forward().x, Forward().y) : Forward(); }
     float FingerAt(Vec2 screen) const;
     float Overshoot(float distance) const;
     void MoveTo(float distance);

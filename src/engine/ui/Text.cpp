@@ -93,10 +93,14 @@ const TextLayout& Text::Layout()
     return LayoutIn(GetRect().Size());
 }
 
+// Text that keeps to one side of its box keeps to the other where the box is mirrored.
 const TextLayout& Text::LayoutIn(Vec2 box)
 {
     Global<FontLanguage>();
-    layout.Set(text, format, box);
+    TextFormat placed = format;
+    if (placed.align != TextAlign::Center && GetRect().IsMirrored())
+        placed.align = placed.align == TextAlign::Left ? TextAlign::Right : TextAlign::Left;
+    layout.Set(text, placed, box);
     return layout;
 }
 

@@ -82,7 +82,10 @@ Widget TutorialHand(std::string name)
 {
     constexpr float size = 170;
     constexpr float toFingertipX = 0.07f, toFingertipY = -0.46f;
-    Widget hand = Icon("", "hand", size).On(Anchor::Center, toFingertipX * size, toFingertipY * size);
+    // It points: mirrored, the picture turns round with its offset, so that the fingertip stays on the spot.
+    Widget hand = Icon("", "hand", size)
+                      .On(Anchor::Center, toFingertipX * size, toFingertipY * size)
+                      .Set<Image>([](Image& image) { image.showsDirection = true; });
     return Widget(std::move(name))
         .Size(1)
         .Untouchable()

@@ -1,5 +1,8 @@
 #include "ui/kit/Theme.h"
 
+#include <algorithm>
+#include <array>
+
 namespace qb::kit {
 
 Color ColorOf(Tone tone)
@@ -32,9 +35,25 @@ std::string ShapePath(std::string_view shape)
     return "Quellbrook/Images/Theme/" + std::string(shape);
 }
 
+namespace {
+
+// The icons and shapes that point along a row: they turn round with it where the screen is mirrored.
+bool ShowsDirection(std::string_view path)
+{
+    constexpr std::array<std::string_view, 5> pointing{"Icons/next", "Icons/back", "Icons/arrow_right", "Theme/next",
+                                                       "Theme/back"};
+    return std::ranges::any_of(pointing, [path](std::string_view name) { return path.ends_with(name); });
+}
+
+} // namespace
+
 Widget Icon(std::string name, std::string_view icon, float size)
 {
-    return Picture(std::move(name), IconPath(icon)).Size(size);
+    const std::string path = IconPath(icon);
+    const bool pointing = ShowsDirection(path);
+    return Picture(std::move(name), path).Size(size).Set<Image>([pointing](Image& image) {
+        image.showsDirection = pointing;
+    });
 }
 
 Widget Rounded(Widget widget, Color color, float radius)

@@ -279,7 +279,9 @@ GameObject& PopupManager::ShowToast(std::string_view msg, Vec3 pos)
     auto& rect = toast.Get<RectTransform>();
     const Vec2 point = GetObject().InverseTransformPoint(pos);
     const float reach = std::max(0.f, (rect.Parent()->Width() - rect.Width()) / 2 - screenMargin);
-    rect.SetShift({std::clamp(point.x + towardsMiddle, -reach, reach), point.y});
+    // A mirrored screen counts its shifts from the right.
+    const float along = rect.IsMirrored() ? -point.x : point.x;
+    rect.SetShift({std::clamp(along + towardsMiddle, -reach, reach), point.y});
     GameToast::FloatAway(toast, 1.2f);
     return toast;
 }

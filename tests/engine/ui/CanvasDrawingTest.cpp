@@ -1,3 +1,4 @@
+#include "engine/locale/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "support/Photographer.h"
@@ -66,6 +67,46 @@ TEST_F(UiDrawing, ACardIsFilledGreyedAndClipped)
     EXPECT_GT(enabled.g, enabled.r + 50);
     EXPECT_EQ(disabled.g, disabled.r);
     EXPECT_EQ(colorIn("Card/View/Row5", {0.5, 0.1}), glm::ivec3(0));
+}
+
+// Arabic fills a bar from the right and turns an arrow round; a coin stays as it is.
+TEST_F(UiDrawing, ARightToLeftScreenFillsFromTheRightAndTurnsOnlyArrows)
+{
+    Show(Widget().Background(Color::Black()));
+    GameObject& bar =
+        Show(Bar("Bar", Plate("Fill", rounded, red)).Size(600, 48).Background(rounded, ink).At(Anchor::Top));
+    bar.Get<Slider>().SetValue(0.3f);
+    Show(Picture("Arrow", "Quellbrook/Images/Icons/next")
+             .Size(200)
+             .At(Anchor::Center, 0, 150)
+             .Set<Image>([](Image& image) { image.showsDirection = true; }));
+    Show(Picture("Coin", "Quellbrook/Images/Icons/gold").Size(200).At(Anchor::Center, 0, -150));
+
+    Photographer photographer;
+    const Screenshot english = photographer.Shoot();
+    Localization::SetLanguage(Language::Arabic);
+    const Screenshot arabic = photographer.Shoot("ui-right-to-left");
+
+    const auto at = [&](const Screenshot& shot, std::string_view path, Vec2 share) {
+        const Vec4 box = Box(path);
+        return ColorAt(shot, (Vec2(box) + Vec2(box.z, box.w) * share) / 2.f);
+    };
+    for (const float x : {0.1f, 0.25f, 0.4f, 0.6f, 0.75f, 0.9f})
+        EXPECT_EQ(at(arabic, "Bar", {x, 0.5f}), at(english, "Bar", {1 - x, 0.5f})) << x;
+    EXPECT_EQ(at(arabic, "Bar", {0.9f, 0.5f}), glm::ivec3(255, 0, 0));
+    // Edges fall on other pixels once turned, and so are only alike, and a thin stroke may be missed.
+    const auto alike = [](glm::ivec3 one, glm::ivec3 other) {
+        return glm::all(glm::lessThan(glm::abs(one - other), glm::ivec3(48)));
+    };
+    int turned = 0, differs = 0;
+    for (float x = 0.05f; x < 1; x += 0.1f)
+        for (float y = 0.05f; y < 1; y += 0.1f) {
+            EXPECT_EQ(at(arabic, "Coin", {x, y}), at(english, "Coin", {x, y})) << x << "," << y;
+            turned += alike(at(arabic, "Arrow", {x, y}), at(english, "Arrow", {1 - x, y}));
+            differs += !alike(at(arabic, "Arrow", {x, y}), at(english, "Arrow", {x, y}));
+        }
+    EXPECT_GE(turned, 85);
+    EXPECT_GT(differs, 5);
 }
 
 TEST_F(UiDrawing, WorldWidgetsStandInTheSceneAndGrowWithTheZoom)

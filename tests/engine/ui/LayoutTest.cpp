@@ -119,6 +119,49 @@ TEST_F(UiLayout, TextsGrowWrapAndYield)
     EXPECT_EQ(RectOf("Card").Height(), 100 + RectOf("Card/Desc").Height());
 }
 
+// Arabic lays the screen out as in a mirror: rows run from the right, corners and padding change sides, and an offset
+// from an anchor counts from the right. Read back, positions are the same numbers in both directions.
+TEST_F(UiLayout, ARightToLeftLanguageMirrorsTheScreenWhileItIsChosen)
+{
+    GameObject& panel = Show(
+        Column(
+            "Panel",
+            Row("Title", Widget("Icon").Size(60), Widget("Name").Flex().Height(60), Widget("Close").Size(80)).Gap(10),
+            Row("Stages", Widget("A").Size(100), Widget("B").Size(100)).Gap(20),
+            Label("Caption", 40).Says("Hi").TextAlign(TextAlign::Left).Width(400))
+            .Padding({30, 20, 10, 20})
+            .Width(600)
+            .At(Anchor::TopLeft, 40, -50));
+    Show(Widget("Corner").Size(80).At(Anchor::TopRight, -16, -16));
+    Show(Widget("Strip").Fill({100, 0, 20, 0}));
+    const std::string_view paths[] = {"Panel",          "Panel/Title/Icon", "Panel/Title/Name", "Panel/Title/Close",
+                                      "Panel/Stages/A", "Panel/Stages/B",   "Panel/Caption",    "Corner",
+                                      "Strip"};
+    std::vector<Vec4> english;
+    for (std::string_view path : paths)
+        english.push_back(Box(path));
+    const Vec2 shifted = RectOf("Panel/Stages/B").AnchoredPosition();
+    auto& caption = canvas.Get<Text>("Panel/Caption");
+    EXPECT_LT(caption.Layout().Lines()[0].x, 10);
+
+    Localization::SetLanguage(Language::Arabic);
+    for (std::size_t index = 0; index < std::size(paths); ++index) {
+        const Vec4 box = english[index];
+        EXPECT_EQ(Box(paths[index]), Vec4(1080 - box.x - box.z, box.y, box.z, box.w)) << paths[index];
+    }
+    EXPECT_EQ(RectOf("Panel/Stages/B").AnchoredPosition(), shifted);
+    EXPECT_GT(caption.Layout().Lines()[0].x, 300);
+
+    // A shift made while mirrored moves it towards the row's start, and stays where it is put.
+    panel.Get<RectTransform>().SetShift({50, -50});
+    EXPECT_EQ(Box("Panel").x, 1080 - 50 - 600);
+    Localization::SetLanguage(Language::English);
+    EXPECT_EQ(Box("Panel").x, 50);
+    panel.Get<RectTransform>().SetShift({40, -50});
+    for (std::size_t index = 0; index < std::size(paths); ++index)
+        EXPECT_EQ(Box(paths[index]), english[index]) << paths[index];
+}
+
 TEST_F(UiLayout, AChangeMeasuresOnlyWhatDependsOnIt)
 {
     Show(Column("Card", Paragraph("Desc", 40), Widget("Probe").With<Probe>()).Dock(Edge::Top));

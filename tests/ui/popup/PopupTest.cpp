@@ -4,7 +4,9 @@
 #include "core/ports/DialogData.h"
 #include "economy/OwedRewards.h"
 #include "engine/core/Input.h"
+#include "engine/locale/Localization.h"
 #include "engine/reactive/Timer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ScreenQuery.h"
 #include "support/GameTest.h"
 #include "support/Photographer.h"
@@ -360,6 +362,21 @@ TEST_F(PopupTest, PagesComeToRestOnTheNearestOne)
     pages.Index.Set(3);
     RunSeconds(2);
     EXPECT_FLOAT_EQ(pages.GetObject().Get<ScrollView>().content->AnchoredPosition().x, -3 * 720);
+}
+
+// Pages that run from the right follow the finger as they do from the left: a drag to the right brings the next one.
+TEST_F(PopupTest, MirroredPagesFollowTheFinger)
+{
+    Localization::SetLanguage(Language::Arabic);
+    Show(plain);
+    auto& pages = Top().GetObject().Get<PageScroll>("Pages");
+    auto& view = pages.GetObject().Get<RectTransform>();
+    const Vec2 middle = Canvas::Of(view.GetObject()).WorldToScreen(view.WorldPosition());
+    for (const auto& [travel, page] : {std::pair(-150.f, 0), {150.f, 1}, {150.f, 2}, {-150.f, 1}}) {
+        player.Drag(middle - Vec2(travel / 2, 0), middle + Vec2(travel / 2, 0));
+        RunSeconds(2);
+        EXPECT_EQ(pages.Index.Get(), page) << travel;
+    }
 }
 
 TEST_F(PopupTest, MusicFollowsItsSwitchTheFocusAndANewRecord)
