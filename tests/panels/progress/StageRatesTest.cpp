@@ -91,5 +91,33 @@ TEST_F(StageRates, TheStatisticsShowWhatTheStageThatHoldsTheCentreBackDelivers)
     }
 }
 
+// A load keeps the times that the vans took, so the figures hold from the first second, before any van has come round
+// again; the stage that holds the centre back keeps its figure as play goes on.
+TEST_F(StageRates, TheFiguresHoldRightAfterALoad)
+{
+    const std::pair<const char*, Stage> cases[] = {{"tests/saves/early.json", Stage::Vans},
+                                                   {"tests/saves/one-place.json", Stage::Conveyor},
+                                                   {"tests/saves/late.json", Stage::Conveyor}};
+    const auto figures = [] {
+        return std::pair{VanManager::Instance().GetEfficiencyPerMinute(), ConveyorManager::Instance().GetEfficiency()};
+    };
+    for (const auto& [record, stage] : cases) {
+        SCOPED_TRACE(record);
+        Launch(record);
+        Play("wait 180");
+        const auto [vansBefore, conveyorBefore] = figures();
+        CloseGame();
+        Launch();
+        Play("wait 1");
+        const auto [vans, conveyor] = figures();
+        EXPECT_NEAR(vans / vansBefore, 1, 0.02);
+        EXPECT_NEAR(conveyor / conveyorBefore, 1, 0.02);
+        Play("wait 180");
+        const auto [vansLater, conveyorLater] = figures();
+        EXPECT_NEAR(stage == Stage::Vans ? vans / vansLater : conveyor / conveyorLater, 1, 0.02);
+        CloseGame();
+    }
+}
+
 } // namespace
 } // namespace qb
