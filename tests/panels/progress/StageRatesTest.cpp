@@ -64,6 +64,7 @@ TEST_F(StageRates, TheStatisticsShowWhatTheStageThatHoldsTheCentreBackDelivers)
         {"tests/saves/early.json", Stage::Vans, "three vans and two places"},
         {"tests/saves/one-place.json", Stage::Conveyor, "many vans and one place"},
         {"tests/saves/late.json", Stage::Lines, "vans and places to spare"},
+        {"tests/saves/event.json", Stage::Lines, "lines of which some outrun the cargo that they get"},
     };
     for (const auto& [record, stage, what] : cases) {
         SCOPED_TRACE(what);
@@ -71,7 +72,7 @@ TEST_F(StageRates, TheStatisticsShowWhatTheStageThatHoldsTheCentreBackDelivers)
         Play("wait 120");
         const double vans = VanManager::Instance().GetEfficiencyPerMinute();
         const double conveyor = ConveyorManager::Instance().GetEfficiency();
-        const double lines = GeneratorManager::Instance().GetEfficiencyPerMinute();
+        const double lines = GeneratorManager::Instance().GetPackedPerMinute();
         constexpr double minutes = 30;
         const Handed handed = PlayFor(minutes * 60);
 
