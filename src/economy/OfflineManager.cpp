@@ -164,15 +164,19 @@ void OfflineManager::CreditSilently(std::int64_t time) const
 
 void OfflineManager::OfflineRevenue(std::int64_t time, int offlineMultipleGem)
 {
-    OfflineData offer{.maxTime = GetRealMaxOfflineTime(),
-                      .maxManagerTime = GetMaxOfflineTime(ManagerCap()),
+    // A buff that ran out during the absence still pays for the part that it covered, so the caps shown are never
+    // below what is paid.
+    const std::int64_t validTime = GetRealOfflineTime(time, OfflineTimeBase());
+    const std::int64_t managerTime = GetRealOfflineTime(time, ManagerCap());
+    OfflineData offer{.maxTime = std::max(GetRealMaxOfflineTime(), validTime),
+                      .maxManagerTime = std::max(GetMaxOfflineTime(ManagerCap()), managerTime),
                       .time = time,
-                      .validTime = GetRealOfflineTime(time, OfflineTimeBase()),
+                      .validTime = validTime,
                       .hasManager = DataManager::Instance().offlineManager.Get(),
                       .gems = offlineMultipleGem};
     const double earning = CalculateOfflineRevenue(offer.validTime);
     const bool managerWouldHelp = !offer.hasManager && offer.validTime >= OfflineTimeBase();
-    const double withManager = managerWouldHelp ? CalculateOfflineRevenue(GetRealOfflineTime(time, ManagerCap())) : 0;
+    const double withManager = managerWouldHelp ? CalculateOfflineRevenue(managerTime) : 0;
     offer.earning = std::nearbyint(earning);
     offer.managerEarning = std::nearbyint(std::max(earning, withManager));
 

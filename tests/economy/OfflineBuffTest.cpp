@@ -26,6 +26,16 @@ TEST_F(OfflineBuff, CountsForThePartOfTheAbsenceThatItCovered)
         Play("wait 2\naway 36000\nuntil OfflinePanel");
         const double perSecond = DataHelper::Instance().GetProductPerSecond();
         EXPECT_NEAR(DataManager::Instance().offlineCache.Get().ToDouble() / perSecond, paid * hour, 60);
+        // The panel's cap is what was paid for, where the absence ran past it (the buff ended the two seconds of the
+        // first wait later than the hours).
+        Play("wait 0.6");
+        std::string cap;
+        const Json screen = Play("screen");
+        for (const Json& widget : screen["widgets"].AsArray())
+            if (widget["text"].IsString() && widget["path"].AsString().ends_with("Manager_Time1/Value"))
+                cap = widget["text"].AsString();
+        ASSERT_TRUE(cap.ends_with(" h")) << cap;
+        EXPECT_NEAR(std::stod(cap), paid, 0.01) << cap;
         // Once it has been counted, one that has run out is gone.
         if (endsBefore > 0)
             Play("wait 2\nexpect buffs.length == 0");

@@ -161,6 +161,8 @@ void DataManager::RebuildUserData(const UserData& initUserData)
     userData->conveyor_level = initUserData.conveyor_level;
     userData->conveyor_in_stock = initUserData.conveyor_in_stock;
     userData->conveyor_out_stock = initUserData.conveyor_out_stock;
+    // The next centre has a yard of its own.
+    userData->van_trip_seconds = userData->van_hold_seconds = 0;
     InitUserData(mainUserData);
 
     DataAnalysis::TraceEvent(analytics::UnlockGen{

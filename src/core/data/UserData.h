@@ -119,6 +119,10 @@ struct UserData {
     int64_t latest_ts = 0; // the latest that ts has been, in device seconds
     // main; the store's orders whose goods this record holds, until the store has closed them
     std::vector<std::string> granted_orders;
+    // Seconds that the last vans took on the road and at their places, besides unloading and waiting; 0 until one has
+    // come round in this yard.
+    double van_trip_seconds = 0;
+    double van_hold_seconds = 0;
 
     JSON_FIELDS(gem, gold, max_gold, offline_cache, ts, van_cargo_level, van_count_level, prestige_index, generators,
                 cards, techsData, task_rank, task_data, histroy_task_data, ad_double_count, ad_double_reward_time,
@@ -133,7 +137,7 @@ struct UserData {
                 packageBuyDate, buffs, LastSpinRefresh, spinTimes, hasDial, spinUnluckyTimes, coffee_beans,
                 free_coffee_game, free_coffee_game_ts, coffee_buff, coffee_unlocked, tarvo_begin_show_time,
                 forceUpdateVersion, lastVersion, locale, ignoreEmailList, ad_gem_show_time, ad_gem_show_count, coupon,
-                owed_rewards, latest_ts, granted_orders)
+                owed_rewards, latest_ts, granted_orders, van_trip_seconds, van_hold_seconds)
 };
 
 } // namespace qb

@@ -16,6 +16,7 @@
 #include "services/analytics/CentreEvents.h"
 #include "services/analytics/DataAnalysis.h"
 
+#include <algorithm>
 #include <numeric>
 #include <set>
 
@@ -159,6 +160,19 @@ double ConveyorManager::ServedShare() const
         if (const auto found = genPercent.find(line); found != genPercent.end())
             share += found->second;
     return share;
+}
+
+double ConveyorManager::ArrivingPerMinute(int line) const
+{
+    if (std::ranges::find(conveyorOutConfig.package_gen, line) == conveyorOutConfig.package_gen.end())
+        return 0;
+    const auto share = genPercent.find(line);
+    if (share == genPercent.end())
+        return 0;
+    const VanManager& fleet = VanManager::Instance();
+    const double unloaded =
+        std::min(fleet.GetEfficiencyPerMinute(), fleet.GetMeasuredStockFlux() * fleet.GetCargo() * 60);
+    return unloaded * share->second;
 }
 
 int ConveyorManager::GetInStockCount() const

@@ -52,6 +52,8 @@ public:
     double GetEfficiency() const;
     // The part of the cargo that goes to lines that the presorting machine serves.
     double ServedShare() const;
+    // Cargo a minute that reaches one line's pile: its part of what the vans unload, where an outlet serves it.
+    double ArrivingPerMinute(int line) const;
     float GetAniSpeed() const { return conveyorConfig.ani_speed * SpeedUpPix(); }
 
     // Purchases. One that fails tells the player why. The scene limits, each the prestige index that the next step

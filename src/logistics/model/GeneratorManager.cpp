@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 #include "economy/PrestigeManager.h"
 #include "engine/core/Log.h"
+#include "logistics/model/ConveyorManager.h"
 
 #include <algorithm>
 
@@ -97,6 +98,15 @@ double GeneratorManager::GetEfficiencyPerMinute() const
     double sum = 0;
     for (const Generator& line : generators)
         sum += line.Speed.Get() * 60;
+    return sum;
+}
+
+double GeneratorManager::GetPackedPerMinute() const
+{
+    const ConveyorManager& conveyor = ConveyorManager::Instance();
+    double sum = 0;
+    for (const Generator& line : generators)
+        sum += std::min(line.Speed.Get() * 60, conveyor.ArrivingPerMinute(line.id));
     return sum;
 }
 

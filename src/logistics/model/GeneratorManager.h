@@ -34,6 +34,8 @@ public:
 
     // Packages a minute that all the lines can sort.
     double GetEfficiencyPerMinute() const;
+    // Packages a minute that the lines sort as the cargo comes: each line the lesser of its speed and what reaches it.
+    double GetPackedPerMinute() const;
     // Packages on all the in piles.
     double GetAllToBeCount() const;
     int GetUnlockedCount() const;

@@ -60,8 +60,10 @@ void VanManager::Initialize(const Scope& owner, FleetScene& scene)
     MakeArrivalDue();
     adDoubleNums = 0;
     doubleCount = 0;
-    // The yard may be another one now.
-    measuredTrip = measuredHold = 0;
+    // The times of the last vans in this yard hold from the first second; a new yard starts them again.
+    const UserData& record = *DataManager::Instance().userData;
+    measuredTrip = record.van_trip_seconds;
+    measuredHold = record.van_hold_seconds;
     UpdateReportStatus();
 }
 

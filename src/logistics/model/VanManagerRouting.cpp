@@ -1,3 +1,4 @@
+#include "core/data/DataManager.h"
 #include "economy/TaskManager.h"
 #include "economy/tutorial/TutorialManager.h"
 #include "engine/core/Time.h"
@@ -105,8 +106,10 @@ void VanManager::KeepDistance(FleetVan& van, const FleetVan& previous) const
 
 void VanManager::RemoveVan(FleetVan& van)
 {
-    if (van.setOffTime >= 0 && van.placeTime >= 0)
+    if (van.setOffTime >= 0 && van.placeTime >= 0) {
         Measure(measuredTrip, Time::Now() - van.setOffTime - van.waitedSeconds - van.unloadSeconds);
+        DataManager::Instance().userData->van_trip_seconds = measuredTrip;
+    }
     van.state = VanState::Idle;
     van.Clear();
     std::erase(vans, Ref<FleetVan>(van));
@@ -155,8 +158,10 @@ void VanManager::VanNextTargetEvent(FleetVan& van)
         }
         break;
     case VanPath::ExitUnloadingArea:
-        if (van.placeTime >= 0)
+        if (van.placeTime >= 0) {
             Measure(measuredHold, Time::Now() - van.placeTime - van.unloadSeconds);
+            DataManager::Instance().userData->van_hold_seconds = measuredHold;
+        }
         UnloadingAreaState.at(van.unloadingStockIndex) = false;
         CheckWaitUnloading();
         StartPath(van, VanPath::Exit);

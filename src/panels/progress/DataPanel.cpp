@@ -92,7 +92,7 @@ void DataPanel::ShowRates()
     const MiscConfig& misc = ConfigManager::GetMiscConfig();
     const double vans = VanManager::Instance().GetEfficiencyPerMinute();
     const double conveyor = ConveyorManager::Instance().GetEfficiency();
-    const double lines = GeneratorManager::Instance().GetEfficiencyPerMinute();
+    const double lines = GeneratorManager::Instance().GetPackedPerMinute();
     const double best = std::max({vans, conveyor, lines});
     for (const auto& [card, rate] : {std::pair{"Vans", vans}, {"Conveyor", conveyor}, {"Lines", lines}}) {
         const double share = best > 0 ? rate / best : -1;

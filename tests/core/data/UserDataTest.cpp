@@ -12,12 +12,13 @@ TEST(UserData, KeepsEveryKeyInOrder)
     const Json sample = Json::Parse(Files::Read("tests/core/data/whole_record.json"));
     ASSERT_EQ(sample.AsObject().size(), 86u);
     const Json written = Json::Parse(UserData::Parse(sample.Dump())->ToJson());
-    // What is still owed, the latest date seen and the store's orders being closed follow the fields that every copy
-    // knows, so older readers pass them by.
-    ASSERT_EQ(written.AsObject().size(), 89u);
+    // What is still owed, the latest date seen, the store's orders being closed and the vans' last times follow the
+    // fields that every copy knows, so older readers pass them by.
+    ASSERT_EQ(written.AsObject().size(), 91u);
     EXPECT_EQ(written.AsObject()[86].first, "owed_rewards");
     EXPECT_EQ(written.AsObject()[87].first, "latest_ts");
-    EXPECT_EQ(written.AsObject().back().first, "granted_orders");
+    EXPECT_EQ(written.AsObject()[88].first, "granted_orders");
+    EXPECT_EQ(written.AsObject().back().first, "van_hold_seconds");
 
     for (size_t i = 0; i < sample.AsObject().size(); ++i) {
         const auto& [key, value] = sample.AsObject()[i];

@@ -64,6 +64,7 @@ TEST_F(StageRates, TheStatisticsShowWhatTheStageThatHoldsTheCentreBackDelivers)
         {"tests/saves/early.json", Stage::Vans, "three vans and two places"},
         {"tests/saves/one-place.json", Stage::Conveyor, "many vans and one place"},
         {"tests/saves/late.json", Stage::Lines, "vans and places to spare"},
+        {"tests/saves/event.json", Stage::Lines, "lines of which some outrun the cargo that they get"},
     };
     for (const auto& [record, stage, what] : cases) {
         SCOPED_TRACE(what);
@@ -71,7 +72,7 @@ TEST_F(StageRates, TheStatisticsShowWhatTheStageThatHoldsTheCentreBackDelivers)
         Play("wait 120");
         const double vans = VanManager::Instance().GetEfficiencyPerMinute();
         const double conveyor = ConveyorManager::Instance().GetEfficiency();
-        const double lines = GeneratorManager::Instance().GetEfficiencyPerMinute();
+        const double lines = GeneratorManager::Instance().GetPackedPerMinute();
         constexpr double minutes = 30;
         const Handed handed = PlayFor(minutes * 60);
 
@@ -87,6 +88,34 @@ TEST_F(StageRates, TheStatisticsShowWhatTheStageThatHoldsTheCentreBackDelivers)
         else
             EXPECT_LT(lines, std::min(vans * served, conveyor));
         fmt::print("{}: {:.4f}\n", what, played / minutes / shown);
+        CloseGame();
+    }
+}
+
+// A load keeps the times that the vans took, so the figures hold from the first second, before any van has come round
+// again; the stage that holds the centre back keeps its figure as play goes on.
+TEST_F(StageRates, TheFiguresHoldRightAfterALoad)
+{
+    const std::pair<const char*, Stage> cases[] = {{"tests/saves/early.json", Stage::Vans},
+                                                   {"tests/saves/one-place.json", Stage::Conveyor},
+                                                   {"tests/saves/late.json", Stage::Conveyor}};
+    const auto figures = [] {
+        return std::pair{VanManager::Instance().GetEfficiencyPerMinute(), ConveyorManager::Instance().GetEfficiency()};
+    };
+    for (const auto& [record, stage] : cases) {
+        SCOPED_TRACE(record);
+        Launch(record);
+        Play("wait 180");
+        const auto [vansBefore, conveyorBefore] = figures();
+        CloseGame();
+        Launch();
+        Play("wait 1");
+        const auto [vans, conveyor] = figures();
+        EXPECT_NEAR(vans / vansBefore, 1, 0.02);
+        EXPECT_NEAR(conveyor / conveyorBefore, 1, 0.02);
+        Play("wait 180");
+        const auto [vansLater, conveyorLater] = figures();
+        EXPECT_NEAR(stage == Stage::Vans ? vans / vansLater : conveyor / conveyorLater, 1, 0.02);
         CloseGame();
     }
 }
