@@ -192,7 +192,18 @@ protected:
         RecordProperty("olds", olds);
         RecordProperty("news", news);
         std::cerr << fmt::format("{} writes: {} cuts gave the old state, {} the new\n", writes, olds, news);
-        EXPECT_GT(news, 0);
+
+        // How many writes an action takes moves a little with the timing of the batches, so a cut at the last one
+        // counted may still fall before the end; with nothing cut, the action must come through whole.
+        Restore();
+        Launch();
+        act();
+        Play("wait 3");
+        CloseGame();
+        Launch();
+        Play("wait 1.5");
+        EXPECT_TRUE(isNew()) << "the action with nothing cut";
+        CloseGame();
     }
 
     FailingDisk disk;
