@@ -143,7 +143,7 @@ std::string FormatText(std::string_view pattern, std::span<const std::string> ar
 {
     // The first strong letter inside decides the run's direction; the run counts as neither outside.
     constexpr std::string_view firstStrongIsolate = "\u2068", popIsolate = "\u2069";
-    static constexpr std::string_view signs[] = {"\u2212", "+", "\u00d7"};
+    static constexpr std::string_view signs[] = {"\u2212", "+", "\u00d7", "x"};
     static constexpr std::string_view percents[] = {"%", "\u066a"};
     const auto endsWithSign = [](std::string_view text) {
         return std::ranges::find_if(signs, [&](std::string_view sign) { return text.ends_with(sign); });

@@ -40,7 +40,8 @@ TEST_F(TextLayoutTest, ANumberWithItsUnitReadsAlikeInEveryRightToLeftText)
 {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"{0}/دقيقة", "44.8K", "44.8K"},   {"{0}/دقيقة", "98.2", "98.2"}, {"{0}%", "25", "25%"},
-        {"\u2212{0}%", "50", "\u221250%"}, {"خصم {0}%", "30", "30%"},     {"طرود {0}", "1.5M", "1.5M"}};
+        {"\u2212{0}%", "50", "\u221250%"}, {"خصم {0}%", "30", "30%"},     {"طرود {0}", "1.5M", "1.5M"},
+        {"السرعة x{0}", "1.06", "x1.06"},  {"جواهر ×{0}", "220", "×220"}};
     for (const auto& [pattern, number, shown] : cases) {
         const std::string argument[] = {number};
         const std::string text = FormatText(pattern, argument, true);
