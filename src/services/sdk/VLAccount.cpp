@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "services/sdk/VLDevice.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 VLAccount& VLAccount::SetDelegate(IDelegate* sdkDelegate)
 {
@@ -43,4 +43,4 @@ void VLAccount::Logout()
         game.Send(&IDelegate::OnLogout);
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace qb {
+namespace qb::inline velmora {
 
 // The SDK's module that logs the player in and out, and binds their account to a social one.
 class VLAccount : public Singleton<VLAccount> {
@@ -71,4 +71,4 @@ public:
     virtual bool BindOrLogin(VLAccountType) { return false; }
 };
 
-} // namespace qb
+} // namespace qb::inline velmora

@@ -5,7 +5,7 @@
 #include "services/sdk/VLDevice.h"
 #include "services/sdk/VLRecords.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 VLAdvertising& VLAdvertising::SetDelegate(IVLAdvertisingCallback* sdkDelegate)
 {
@@ -56,4 +56,4 @@ void VLAdvertising::AnswerUnavailable(const char* callbackName, const std::strin
     game.Send(&IVLAdvertisingCallback::OnAdvertisingCommon, result.Dump());
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

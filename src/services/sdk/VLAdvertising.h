@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace qb {
+namespace qb::inline velmora {
 
 // The SDK's module for rewarded videos.
 class VLAdvertising : public Singleton<VLAdvertising> {
@@ -45,4 +45,4 @@ public:
     virtual bool HasAdLoaded(VLAdvertisingType type, VLAdvertisingDuty duty, const std::string& adunitId) = 0;
 };
 
-} // namespace qb
+} // namespace qb::inline velmora

@@ -6,7 +6,7 @@
 #include "services/sdk/VLDevice.h"
 #include "services/sdk/VLSdkUtils.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 namespace {
 
@@ -66,4 +66,4 @@ void VLAdjust::trackEvent(std::string_view eventToken)
         device->TrackAttribution(eventToken);
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace qb {
+namespace qb::inline velmora {
 
 // The SDK's module for user properties. On first use it reports what the device's graphics can do.
 class VLThinkingGame : public Singleton<VLThinkingGame> {
@@ -59,4 +59,4 @@ public:
     virtual Graphics GetGraphics() = 0;
 };
 
-} // namespace qb
+} // namespace qb::inline velmora

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <vector>
 
-namespace qb {
+namespace qb::inline velmora {
 
 struct VLCallbackQueue::Waiting {
     std::mutex mutex;
@@ -38,4 +38,4 @@ void VLCallbackQueue::Pump()
         Guard("an SDK callback", answer);
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

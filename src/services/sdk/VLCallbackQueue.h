@@ -7,7 +7,7 @@
 #include <memory>
 #include <type_traits>
 
-namespace qb {
+namespace qb::inline velmora {
 
 // Brings the answers of the SDK's device side to the game. The device posts from any thread and at any time, also in
 // the middle of the call that it answers; the game hears the answers on the main thread, at the start of the next
@@ -67,4 +67,4 @@ VLReply<Arguments...> ReplyTo(const Event<Arguments...>& event)
     };
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

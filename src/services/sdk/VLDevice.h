@@ -2,7 +2,7 @@
 
 #include "engine/core/Global.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 class VLAccountWrapper;
 class VLAdvertisingWrapper;
@@ -43,4 +43,4 @@ Wrapper* DeviceModule(Wrapper* (VLDevice::*module)())
     return device ? (device->*module)() : nullptr;
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

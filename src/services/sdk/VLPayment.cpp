@@ -4,7 +4,7 @@
 #include "services/sdk/VLDevice.h"
 #include "services/sdk/VLSdkUtils.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 VLPayment& VLPayment::SetDelegate(IDelegate* sdkDelegate)
 {
@@ -70,4 +70,4 @@ void VLPayment::CloseOrder(const std::string& productId, const std::string& thro
         device->CloseOrder(productId, throughCargo);
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

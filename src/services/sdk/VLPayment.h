@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace qb {
+namespace qb::inline velmora {
 
 // The SDK's module for the store: its products, purchases and open orders.
 class VLPayment : public Singleton<VLPayment> {
@@ -63,4 +63,4 @@ public:
     virtual void CloseOrder(const std::string& productId, const std::string& throughCargo) = 0;
 };
 
-} // namespace qb
+} // namespace qb::inline velmora

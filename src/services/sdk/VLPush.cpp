@@ -2,7 +2,7 @@
 
 #include "services/sdk/VLDevice.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 VLPush& VLPush::SetDelegate(IDelegate* sdkDelegate)
 {
@@ -30,4 +30,4 @@ void VLPush::ShowNotificationSettings()
         device->ShowNotificationSettings();
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace qb {
+namespace qb::inline velmora {
 
 // The SDK's module for push notices: the system's permission, and word of the notices that arrive or are opened.
 class VLPush : public Singleton<VLPush> {
@@ -43,4 +43,4 @@ public:
     virtual void ShowNotificationSettings() = 0;
 };
 
-} // namespace qb
+} // namespace qb::inline velmora

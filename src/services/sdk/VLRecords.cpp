@@ -4,7 +4,7 @@
 #include "engine/json/Json.h"
 #include "services/sdk/VLSdkUtils.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::string VLBaseRemovalAccountInfo::ToJsonString() const
         .Dump();
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

@@ -2,7 +2,7 @@
 
 #include "services/sdk/VLDevice.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 void VLRemoveAccount::RequestValidSocialList(const std::vector<VLAccountType>& typeList)
 {
@@ -36,4 +36,4 @@ void VLRemoveAccount::RevokeAccountRemoval()
         game.Send(&IDelegate::OnRevokeAccountRemovalCallback, {}, VLError::Unavailable());
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace qb {
+namespace qb::inline velmora {
 
 // Where the removal of an account stands.
 struct VLRemovalStatus {
@@ -60,4 +60,4 @@ public:
     virtual void RevokeAccountRemoval() = 0;
 };
 
-} // namespace qb
+} // namespace qb::inline velmora

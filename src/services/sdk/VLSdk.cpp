@@ -5,7 +5,7 @@
 #include "services/sdk/VLDevice.h"
 #include "services/sdk/VLSdkUtils.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 VLSdk& VLSdk::SetDelegate(IDelegate* sdkDelegate)
 {
@@ -62,4 +62,4 @@ void VLSdk::TraceData(std::string_view eventName, std::string_view paramJson, in
         device->TraceData(eventName, paramJson, switchDataChannel);
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

@@ -3,7 +3,7 @@
 #include "services/sdk/VLCallbackQueue.h"
 #include "services/sdk/VLRecords.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 // The player as the SDK's dashboards show them.
 struct VLUserInfo {
@@ -66,4 +66,4 @@ public:
     virtual void LogUserInfoUpdate(const VLUserInfo& user) = 0;
 };
 
-} // namespace qb
+} // namespace qb::inline velmora

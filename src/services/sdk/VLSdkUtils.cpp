@@ -4,7 +4,7 @@
 #include "services/sdk/VLDevice.h"
 #include "services/sdk/VLSdk.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 namespace {
 
@@ -77,4 +77,4 @@ void VLSdkUtils::RequestIDFATrackingAuthorization()
                                      VLIDFAAuthorizationStatus::Unkown);
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

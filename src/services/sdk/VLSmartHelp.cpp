@@ -3,7 +3,7 @@
 #include "services/sdk/VLDevice.h"
 #include "services/sdk/VLSdkUtils.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 void VLSmartHelp::ShowHelpView(VLSmartHelpViewType viewType)
 {
@@ -25,4 +25,4 @@ void VLSmartHelp::RequestUnreadMessage()
         reply(0, VLError::Unavailable());
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

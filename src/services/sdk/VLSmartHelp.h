@@ -4,7 +4,7 @@
 #include "services/sdk/VLCallbackQueue.h"
 #include "services/sdk/VLRecords.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 // The SDK's module for the help desk: its questions and answers, and the player's conversation with it.
 class VLSmartHelp : public Singleton<VLSmartHelp> {
@@ -31,4 +31,4 @@ public:
     virtual void RequestUnreadMessage(VLReply<int, VLOptionalError> reply) = 0;
 };
 
-} // namespace qb
+} // namespace qb::inline velmora

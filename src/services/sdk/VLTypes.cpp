@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace qb {
+namespace qb::inline velmora {
 
 std::string_view ShortName(VLAccountType type)
 {
@@ -21,4 +21,4 @@ std::string_view NameOf(VLNotificationAuthorizationStatus status)
     return names[index < names.size() ? index : 0];
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The enumerations of the VL SDK. Their values are shared with its device side and must not change.
-namespace qb {
+namespace qb::inline velmora {
 
 enum class VLAccountType {
     YWAccountTypeUnknown = -1,
@@ -100,4 +100,4 @@ struct VLDataConfigParams {
 std::string_view ShortName(VLAccountType type);
 std::string_view NameOf(VLNotificationAuthorizationStatus status);
 
-} // namespace qb
+} // namespace qb::inline velmora

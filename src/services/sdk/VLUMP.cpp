@@ -2,7 +2,7 @@
 
 #include "services/sdk/VLDevice.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 namespace {
 
@@ -32,4 +32,4 @@ void VLUMP::DisplayUMPForm()
     Request(&VLUMPWrapper::DisplayUMPForm, OnLoadAndPresentUMPFormIfRequiredDelegate);
 }
 
-} // namespace qb
+} // namespace qb::inline velmora

@@ -4,7 +4,7 @@
 #include "services/sdk/VLCallbackQueue.h"
 #include "services/sdk/VLRecords.h"
 
-namespace qb {
+namespace qb::inline velmora {
 
 // The SDK's module for the privacy-consent form that some regions require.
 class VLUMP : public Singleton<VLUMP> {
@@ -37,4 +37,4 @@ public:
     virtual void DisplayUMPForm(Reply reply) = 0;
 };
 
-} // namespace qb
+} // namespace qb::inline velmora
