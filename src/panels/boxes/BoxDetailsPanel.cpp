@@ -30,7 +30,7 @@ void BoxDetailsPanel::Init()
     const BoxType type = GetData<BoxType>();
     std::vector<BoxChanceData> chances;
     if (type == BoxType::Normal || type == BoxType::Gem) {
-        Get<Text>("Title/Text").SetKey(fmt::format("box_probability_title_{}", static_cast<int>(type)));
+        Get<Text>("Title/Text").SetKey(type == BoxType::Normal ? "box_probability_title_1" : "box_probability_title_2");
         chances = BoxManager::Instance().GetCandidates(type);
     }
     int totalWeights = 0;
