@@ -64,13 +64,14 @@ void ShopPackagePanel::Trace() const
     record.package_id = package.id;
     record.type = package.type;
     record.diamonds = DataManager::Instance().gem.Get();
-    record.isPopUp = GetData<ShopPackagePanelData>().isForce;
+    record.isPopUp = packData.isForce;
     DataAnalysis::TraceEvent(record);
 }
 
 void ShopPackagePanel::Init()
 {
-    package = ConfigManager::GetShopPackageConfig(GetData<ShopPackagePanelData>().packId).value();
+    packData = GetData<ShopPackagePanelData>();
+    package = ConfigManager::GetShopPackageConfig(packData.packId).value();
     const Style style = Choose(boards, package.resource_board, Style::Yellow);
     Dress(style);
     AddAwards(style);

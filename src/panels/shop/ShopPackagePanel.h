@@ -47,6 +47,7 @@ private:
     template <class Record>
     void Trace() const;
 
+    ShopPackagePanelData packData;
     ShopPackageConfig package;
     std::vector<Award> awardItems;
 };
