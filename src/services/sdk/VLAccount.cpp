@@ -3,7 +3,8 @@
 #include "engine/core/Log.h"
 #include "services/sdk/VLDevice.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 VLAccount& VLAccount::SetDelegate(IDelegate* sdkDelegate)
 {
@@ -43,4 +44,5 @@ void VLAccount::Logout()
         game.Send(&IDelegate::OnLogout);
 }
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

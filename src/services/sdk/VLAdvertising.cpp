@@ -5,7 +5,8 @@
 #include "services/sdk/VLDevice.h"
 #include "services/sdk/VLRecords.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 VLAdvertising& VLAdvertising::SetDelegate(IVLAdvertisingCallback* sdkDelegate)
 {
@@ -56,4 +57,5 @@ void VLAdvertising::AnswerUnavailable(const char* callbackName, const std::strin
     game.Send(&IVLAdvertisingCallback::OnAdvertisingCommon, result.Dump());
 }
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 // The SDK's module for rewarded videos.
 class VLAdvertising : public Singleton<VLAdvertising> {
@@ -45,4 +46,5 @@ public:
     virtual bool HasAdLoaded(VLAdvertisingType type, VLAdvertisingDuty duty, const std::string& adunitId) = 0;
 };
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

@@ -6,7 +6,8 @@
 #include "services/sdk/VLDevice.h"
 #include "services/sdk/VLSdkUtils.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 namespace {
 
@@ -66,4 +67,5 @@ void VLAdjust::trackEvent(std::string_view eventToken)
         device->TrackAttribution(eventToken);
 }
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

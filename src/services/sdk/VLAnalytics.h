@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 // The SDK's module for user properties. On first use it reports what the device's graphics can do.
 class VLThinkingGame : public Singleton<VLThinkingGame> {
@@ -59,4 +60,5 @@ public:
     virtual Graphics GetGraphics() = 0;
 };
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

@@ -6,7 +6,8 @@
 #include <mutex>
 #include <vector>
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 struct VLCallbackQueue::Waiting {
     std::mutex mutex;
@@ -38,4 +39,5 @@ void VLCallbackQueue::Pump()
         Guard("an SDK callback", answer);
 }
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

@@ -4,7 +4,8 @@
 #include "services/sdk/VLDevice.h"
 #include "services/sdk/VLSdkUtils.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 VLPayment& VLPayment::SetDelegate(IDelegate* sdkDelegate)
 {
@@ -70,4 +71,5 @@ void VLPayment::CloseOrder(const std::string& productId, const std::string& thro
         device->CloseOrder(productId, throughCargo);
 }
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 // The SDK's module for the store: its products, purchases and open orders.
 class VLPayment : public Singleton<VLPayment> {
@@ -63,4 +64,5 @@ public:
     virtual void CloseOrder(const std::string& productId, const std::string& throughCargo) = 0;
 };
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

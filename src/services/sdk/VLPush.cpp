@@ -2,7 +2,8 @@
 
 #include "services/sdk/VLDevice.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 VLPush& VLPush::SetDelegate(IDelegate* sdkDelegate)
 {
@@ -30,4 +31,5 @@ void VLPush::ShowNotificationSettings()
         device->ShowNotificationSettings();
 }
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

@@ -5,7 +5,8 @@
 
 #include <string>
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 // The SDK's module for push notices: the system's permission, and word of the notices that arrive or are opened.
 class VLPush : public Singleton<VLPush> {
@@ -43,4 +44,5 @@ public:
     virtual void ShowNotificationSettings() = 0;
 };
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

@@ -4,7 +4,8 @@
 #include "engine/json/Json.h"
 #include "services/sdk/VLSdkUtils.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 namespace {
 
@@ -99,4 +100,5 @@ std::string VLBaseRemovalAccountInfo::ToJsonString() const
         .Dump();
 }
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

@@ -2,7 +2,8 @@
 
 #include "services/sdk/VLDevice.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 void VLRemoveAccount::RequestValidSocialList(const std::vector<VLAccountType>& typeList)
 {
@@ -36,4 +37,5 @@ void VLRemoveAccount::RevokeAccountRemoval()
         game.Send(&IDelegate::OnRevokeAccountRemovalCallback, {}, VLError::Unavailable());
 }
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

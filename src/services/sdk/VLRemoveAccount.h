@@ -5,7 +5,8 @@
 
 #include <vector>
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 // Where the removal of an account stands.
 struct VLRemovalStatus {
@@ -60,4 +61,5 @@ public:
     virtual void RevokeAccountRemoval() = 0;
 };
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

@@ -5,7 +5,8 @@
 #include "services/sdk/VLDevice.h"
 #include "services/sdk/VLSdkUtils.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 VLSdk& VLSdk::SetDelegate(IDelegate* sdkDelegate)
 {
@@ -62,4 +63,5 @@ void VLSdk::TraceData(std::string_view eventName, std::string_view paramJson, in
         device->TraceData(eventName, paramJson, switchDataChannel);
 }
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

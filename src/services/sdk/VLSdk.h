@@ -3,7 +3,8 @@
 #include "services/sdk/VLCallbackQueue.h"
 #include "services/sdk/VLRecords.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 // The player as the SDK's dashboards show them.
 struct VLUserInfo {
@@ -66,4 +67,5 @@ public:
     virtual void LogUserInfoUpdate(const VLUserInfo& user) = 0;
 };
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

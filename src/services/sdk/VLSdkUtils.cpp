@@ -4,7 +4,8 @@
 #include "services/sdk/VLDevice.h"
 #include "services/sdk/VLSdk.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 namespace {
 
@@ -77,4 +78,5 @@ void VLSdkUtils::RequestIDFATrackingAuthorization()
                                      VLIDFAAuthorizationStatus::Unkown);
 }
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

@@ -7,7 +7,8 @@
 #include <map>
 #include <variant>
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 // A record whose members the device chooses.
 using VLValues = std::map<std::string, std::variant<std::int64_t, double, bool, std::string>, std::less<>>;
@@ -66,4 +67,5 @@ public:
     virtual void RequestIDFATrackingAuthorization() = 0;
 };
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

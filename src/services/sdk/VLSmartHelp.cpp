@@ -3,7 +3,8 @@
 #include "services/sdk/VLDevice.h"
 #include "services/sdk/VLSdkUtils.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 void VLSmartHelp::ShowHelpView(VLSmartHelpViewType viewType)
 {
@@ -25,4 +26,5 @@ void VLSmartHelp::RequestUnreadMessage()
         reply(0, VLError::Unavailable());
 }
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

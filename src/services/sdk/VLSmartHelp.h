@@ -4,7 +4,8 @@
 #include "services/sdk/VLCallbackQueue.h"
 #include "services/sdk/VLRecords.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 // The SDK's module for the help desk: its questions and answers, and the player's conversation with it.
 class VLSmartHelp : public Singleton<VLSmartHelp> {
@@ -31,4 +32,5 @@ public:
     virtual void RequestUnreadMessage(VLReply<int, VLOptionalError> reply) = 0;
 };
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

@@ -2,7 +2,8 @@
 
 #include "services/sdk/VLDevice.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 namespace {
 
@@ -32,4 +33,5 @@ void VLUMP::DisplayUMPForm()
     Request(&VLUMPWrapper::DisplayUMPForm, OnLoadAndPresentUMPFormIfRequiredDelegate);
 }
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb

@@ -4,7 +4,8 @@
 #include "services/sdk/VLCallbackQueue.h"
 #include "services/sdk/VLRecords.h"
 
-namespace qb::inline velmora {
+namespace qb {
+inline namespace velmora {
 
 // The SDK's module for the privacy-consent form that some regions require.
 class VLUMP : public Singleton<VLUMP> {
@@ -37,4 +38,5 @@ public:
     virtual void DisplayUMPForm(Reply reply) = 0;
 };
 
-} // namespace qb::inline velmora
+} // namespace velmora
+} // namespace qb
