@@ -208,7 +208,12 @@ std::string Generator::GetName(int id)
 
 std::string Generator::GetDescription(int id)
 {
-    return id <= 0 ? Localization::Get("all_gen") : LineText("ui_buil_machine_desc", id);
+    if (id <= 0)
+        return Localization::Get("all_gen");
+    if (SceneManager::Instance().IsEventScene())
+        return Localization::Get(
+            fmt::format("event_scene_{}_ui_buil_machine_desc_{}", EventSceneManager::ResourceId(), id));
+    return Localization::Get(fmt::format("ui_buil_machine_desc_{}", id));
 }
 
 } // namespace qb
