@@ -26,7 +26,7 @@ DateTime NextStamp(DateTime previous)
 
 std::string DataManager::LocalKey(std::string_view playerId)
 {
-    return "local_" + std::string(playerId);
+    return std::string(UserDataKey).append(playerId);
 }
 
 void DataManager::SaveData()
