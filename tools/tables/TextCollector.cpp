@@ -49,6 +49,65 @@ std::set<int> Arguments(std::string_view format)
     return numbers;
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether the text ends with a sign that belongs to the number after it.
+std::size_t SignBefore(std::string_view text)
+{
+    for (const std::string_view sign : {"\u2212", "\u00d7", "+", "-", "$"})
+        if (text.ends_with(sign))
+            return sign.size();
+    return 0;
+}
+
+std::size_t PercentAt(std::string_view text)
+{
+    for (const std::string_view percent : {"%", "\u066a"})
+        if (text.starts_with(percent))
+            return percent.size();
+    return 0;
+}
+
+// Sets each number written into a right-to-left text apart, with its sign, suffix and percent, as the game does with
+// the numbers that it puts into a text: "×2" stays "×2" instead of turning into "2×" beside the words. Arguments and
+// colour tags are left as they stand.
+std::string IsolateNumbers(std::string_view text)
+{
+    constexpr std::string_view firstStrongIsolate = "\u2068", popIsolate = "\u2069";
+    std::string isolated;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        const char close = c == '{' ? '}' : c == '<' ? '>' : 0;
+        if (close) {
+            const std::size_t end = std::min(text.find(close, at), text.size() - 1) + 1;
+            isolated += text.substr(at, end - at);
+            at = end;
+            continue;
+        }
+        if (!IsDigit(c)) {
+            isolated += c;
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() &&
+               (IsDigit(text[end]) || (std::string_view(".,:").find(text[end]) != std::string_view::npos &&
+                                       end + 1 < text.size() && IsDigit(text[end + 1]))))
+            ++end;
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end])))
+            ++end;
+        end += PercentAt(text.substr(end));
+        isolated.insert(isolated.size() - SignBefore(isolated), firstStrongIsolate);
+        isolated += text.substr(at, end - at);
+        isolated += popIsolate;
+        at = end;
+    }
+    return isolated;
+}
+
 std::string Topic(const std::string& fileName)
 {
     return std::filesystem::path(fileName).filename().string();
@@ -107,10 +166,12 @@ std::string TextCollector::ToCsv() const
         const auto& translations = entry.translations;
         const bool hasEnglish = !translations[static_cast<size_t>(Language::English)].place.empty();
         csv += CsvCell(key) + ',';
-        for (const Text& translation : translations) {
+        for (const LanguageInfo& language : languages) {
+            const Text& translation = translations[static_cast<size_t>(language.language)];
             if (!hasEnglish && !translation.place.empty())
                 throw std::runtime_error(fmt::format("{}: English has no \"{}\"", translation.place, key));
-            csv += ',' + CsvCell(translation.text);
+            csv +=
+                ',' + CsvCell(IsRightToLeft(language.language) ? IsolateNumbers(translation.text) : translation.text);
         }
         csv += '\n';
     }
