@@ -7,9 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
 #include "ui/feedback/GameToast.h"
 #include "ui/feedback/NumParticleBase.h"
+#include "ui/hud/MainUI.h"
 
 #include <fmt/core.h>
 
@@ -55,6 +58,30 @@ void SetOutline(const GameObject& tip, bool enabled)
 {
     if (Text* text = tip.GetComponentInChildren<Text>())
         text->outline.enabled = enabled;
+}
+
+// Whether a tip whose middle stands at this point of the world lies partly under the HUD's bars or buttons, on
+// either side of a mirrored screen.
+bool UnderTheHud(const GameObject& tip, Vec3 middle)
+{
+    const Ref<MainUI> ui = MainUI::Instance();
+    const auto* canvas = tip.GetComponentInParent<Canvas>();
+    if (!ui || !canvas)
+        return false;
+    const GameObject* bars[] = {ui->GetObject().Find("Hud"), ui->GetObject().Find("Menu")};
+    auto& rect = tip.Get<RectTransform>();
+    rect.LayoutNow();
+    const Camera& camera = Camera::Main();
+    const Vec2 centre(camera.WorldToScreenPoint(middle));
+    const Vec2 half = rect.Size() / 2.f / canvas->unitsPerWorldUnit * camera.PixelsPerUnit();
+    const UiRaycaster raycaster;
+    for (const Vec2& corner :
+         {centre, centre - half, centre + half, centre + Vec2(half.x, -half.y), centre + Vec2(-half.x, half.y)})
+        for (const GameObject* hit : raycaster.Raycast(corner))
+            for (const GameObject* above = hit; above; above = above->Parent())
+                if (std::ranges::find(bars, above) != std::end(bars))
+                    return true;
+    return false;
 }
 
 } // namespace
@@ -167,12 +194,13 @@ void FlyingAnimator::ShowEarningTip(GameObject& root, Vec3 position, GameObject&
     // A tip that was spawned there stays, and its layout with it.
     if (tip.Parent() != &root || &root.Child(root.ChildCount() - 1) != &tip)
         tip.SetParent(&root, Keep::Local);
-    // A tip that would rise under the HUD's bars or out over the screen's edge is not shown at all: half of it would
-    // be.
+    // A tip that would rise under the HUD's bars and buttons or out over the screen's edge is not shown at all: half of
+    // it would be.
     constexpr Vec2 leastShare{0.1f, 0.12f}, mostShare{0.9f, 0.8f};
     const Vec2 end =
         Vec2(Camera::Main().WorldToScreenPoint(position + axis::up * endHeight)) / Vec2(Engine::Get().screenSize.Get());
-    if (glm::any(glm::lessThan(end, leastShare)) || glm::any(glm::greaterThan(end, mostShare))) {
+    if (glm::any(glm::lessThan(end, leastShare)) || glm::any(glm::greaterThan(end, mostShare)) ||
+        UnderTheHud(tip, position + axis::up * startHeight) || UnderTheHud(tip, position + axis::up * endHeight)) {
         group.alpha = 0;
         if (callback)
             callback(tip);
