@@ -177,11 +177,15 @@ std::vector<std::pair<int, int>> NumberSpans(const std::u32string& text)
             ++at;
             continue;
         }
-        int start = at;
-        while (start > 0 && (sign(text[start - 1]) || text[start - 1] == U'x'))
-            --start;
         // Marks of direction inside are skipped, so that "{0}/{1}" made of two numbers counts as one.
         const auto mark = [](char32_t c) { return c >= U'\u2066' && c <= U'\u2069'; };
+        int start = at;
+        for (int before = at;
+             before > 0 && (sign(text[before - 1]) || text[before - 1] == U'x' || mark(text[before - 1]));) {
+            --before;
+            if (!mark(text[before]))
+                start = before;
+        }
         const auto separatesDigits = [&](int i) {
             if (std::u32string_view(U".,:/").find(text[i]) == std::u32string_view::npos)
                 return false;
@@ -196,8 +200,11 @@ std::vector<std::pair<int, int>> NumberSpans(const std::u32string& text)
             --end;
         while (end < size && latin(text[end]))
             ++end;
-        while (end < size && percent(text[end]))
-            ++end;
+        int after = end;
+        while (after < size && mark(text[after]))
+            ++after;
+        if (after < size && percent(text[after]))
+            end = after + 1;
         if (end - start > 1)
             spans.emplace_back(start, end);
         at = end;
