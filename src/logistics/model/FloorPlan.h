@@ -69,7 +69,7 @@ inline const Vec2 plotSize{18, 12};
 constexpr float rowBeltZ = 7.5f;
 inline const Vec3 spurEnd{-7, 0, 5};
 inline const Vec3 inPile{-7, 0, 3};
-inline const Vec3 outPile{7, 0, -4.8f};
+inline const Vec3 outPile{7, 0, -4.6f};
 constexpr float raiserLaneZ = -7.7f;
 
 // Where the hall of a centre with this many lines ends. The raisers unload just inside, and the lift van outside.

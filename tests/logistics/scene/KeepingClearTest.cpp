@@ -1,4 +1,5 @@
 #include "BuiltScene.h"
+#include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
 #include "logistics/art/coffee/CoffeeModels.h"
 #include "logistics/art/lines/LineLayout.h"
@@ -6,6 +7,7 @@
 #include "logistics/model/FloorPlan.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/VanConfigManager.h"
+#include "logistics/model/VanManager.h"
 #include "logistics/scene/Map.h"
 #include "logistics/scene/SceneView.h"
 #include "logistics/views/Van.h"
@@ -178,9 +180,8 @@ std::vector<Way> WaysOfTheHall()
     std::vector<Way> ways;
     const Map& map = *Map::Instance();
     for (int line = 1; line <= GeneratorManager::TotalGeneratorCount(); ++line) {
-        const auto* crew = map.FindItem(fmt::format("Generator{}", line))
-                               ->GetObject()
-                               .GetComponentInChildren<GeneratorWorkerView>();
+        const auto* crew =
+            map.FindItem(fmt::format("Generator{}", line))->GetObject().GetComponentInChildren<GeneratorWorkerView>();
         if (!crew || !crew->generatorPath)
             continue;
         const auto& roots = crew->generatorPath->patheRoots;
@@ -267,6 +268,22 @@ TEST_P(KeepingClear, TheHallsPeopleAndVehiclesWalkRoundAllThatStands)
                 break;
         }
     }
+
+    // The vans come and go among them too, as far as the docks.
+    const Vec2 van(floorPlan::vanWidth, floorPlan::vanLength);
+    int seen = 0;
+    for (int frame = 0; frame < 90 * Time::framesPerSecond; frame += 4) {
+        RunFrames(4);
+        for (const Ref<FleetVan>& fleetVan : VanManager::Instance().Vans()) {
+            const GameObject& object = fleetVan->GetObject();
+            const Vec2 at(object.Position().x, object.Position().z);
+            ++seen;
+            if (const Footprint* hit = ground.Hit(at, {object.Forward().x, object.Forward().z}, van)) {
+                FAIL() << fmt::format("van {} at ({:.1f}, {:.1f}) in {}", fleetVan->createIndex, at.x, at.y, hit->what);
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, KeepingClear, testing::ValuesIn(everyScene), SceneCaseName);

@@ -58,8 +58,9 @@ TEST_P(SolidScenery, KeepsOutOfTheVansWay)
     // Only what stands near the yard can be in a van's way.
     std::vector<Rect> near;
     const Rect yard = Rect::Between({-30, -10}, {60, 110});
-    std::ranges::copy_if(site.solids, std::back_inserter(near),
-                         [&](const Rect& solid) { return !yard.Intersection(solid).IsEmpty(); });
+    for (const std::vector<Rect>* standing : {&site.solids, &site.furniture})
+        std::ranges::copy_if(*standing, std::back_inserter(near),
+                             [&](const Rect& solid) { return !yard.Intersection(solid).IsEmpty(); });
     scene.places = floorPlan::dockCount;
     scene.countLevel = TopCountLevel();
     Open(scene);

@@ -48,9 +48,9 @@ const Vec2 tightLoop[] = {{0.5f, 0}, {1.5f, 0.9f}, {2.5f, 0.8f}, {3, 0}, {2.5f, 
 // This one is for a lane with a belt close on its right. It bears away from the belt no faster than the train's far
 // corner can follow, swings round on the left and comes back to the lane as gently, so that nothing of the train
 // reaches over the belt as it turns.
-const Vec2 leftLoop[] = {{0.7f, 0.1f},  {1.4f, 0.29f}, {2, 0.57f},     {2.5f, 0.99f}, {2.85f, 1.35f},
-                         {3.2f, 1.55f}, {3.6f, 1.6f},  {3.95f, 1.4f},  {4.05f, 1},    {3.85f, 0.6f},
-                         {3.3f, 0.33f}, {2.6f, 0.16f}, {1.6f, 0.06f},  {0.5f, 0}};
+const Vec2 leftLoop[] = {{0.7f, 0.1f},  {1.4f, 0.29f}, {2, 0.57f},    {2.5f, 0.99f}, {2.85f, 1.35f},
+                         {3.2f, 1.55f}, {3.6f, 1.6f},  {3.95f, 1.4f}, {4.05f, 1},    {3.85f, 0.6f},
+                         {3.3f, 0.33f}, {2.6f, 0.16f}, {1.6f, 0.06f}, {0.5f, 0}};
 
 void TurnAbout(Course& course, Vec3 heading, std::span<const Vec2> loop)
 {
