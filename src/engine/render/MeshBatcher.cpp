@@ -13,7 +13,8 @@ namespace {
 // Fewer vertices than this are merged sooner than a draw call is made.
 constexpr std::size_t leastInstancedVertices = 1000;
 constexpr float leastDeterminant = 1e-12f;
-// A mesh that has not been seen for so many builds is forgotten, looked for once in so many.
+// A placed mesh that has not been seen for so many builds is forgotten, and so is a mesh that none of those left shows;
+// they are looked for once in so many builds.
 constexpr std::uint64_t forgetAfter = 3600, forgetEvery = 256;
 
 // The view directions within a group differ by at most one step on each axis, so a face that one member shows is
@@ -72,7 +73,7 @@ MeshBatcher::Frame MeshBatcher::Build(std::span<const PlacedMesh> meshes, const 
     RememberInput(meshes, view);
     ++builds;
     if (builds % forgetEvery == 0)
-        std::erase_if(seen, [this](const auto& entry) { return entry.second.lastBuild + forgetAfter < builds; });
+        Forget();
 
     Cull(meshes, view);
     FormGroups();
@@ -208,6 +209,15 @@ bool MeshBatcher::StandsStill(const PlacedMesh& placed)
     }
     was.lastBuild = builds;
     return !was.moved && frame - was.since >= settlingFrames && !restless.contains(mesh);
+}
+
+void MeshBatcher::Forget()
+{
+    std::erase_if(seen, [this](const auto& entry) { return entry.second.lastBuild + forgetAfter < builds; });
+    std::unordered_set<const Mesh*> shown;
+    for (const auto& [ref, was] : seen)
+        shown.insert(was.mesh);
+    std::erase_if(restless, [&](const Mesh* mesh) { return !shown.contains(mesh); });
 }
 
 void MeshBatcher::Cull(std::span<const PlacedMesh> meshes, const ViewVolume& view)

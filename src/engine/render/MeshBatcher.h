@@ -123,6 +123,7 @@ private:
     bool IsAsBuilt(std::span<const PlacedMesh> meshes, const ViewVolume& view, Pass forPass) const;
     void RememberInput(std::span<const PlacedMesh> meshes, const ViewVolume& view);
     bool StandsStill(const PlacedMesh& placed);
+    void Forget();
 
     void Cull(std::span<const PlacedMesh> meshes, const ViewVolume& view);
     void FormGroups();
