@@ -116,9 +116,30 @@ void LateDrawing(benchmark::State& state)
     state.counters["triangles"] = triangles;
 }
 
+// Frames drawn a second apart while the centre works on and the camera holds still, once what stands still has shown
+// that it does. Counts how many batches of what stands still were built again in a frame.
+void LateStillDrawing(benchmark::State& state)
+{
+    LateGame game;
+    game.Run("pinch 0.2");
+    game.Run("stats");
+    game.player.Wait(12);
+    game.Run("stats");
+    double stillBatchesBuilt = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.player.Wait(1);
+        state.ResumeTiming();
+        stillBatchesBuilt += game.Run("stats")["stillBatchesBuilt"].AsDouble();
+        ++frames;
+    }
+    state.counters["stillBatchesBuiltPerFrame"] = stillBatchesBuilt / frames;
+}
+
 BENCHMARK(LateFrame)->Iterations(600 * Time::framesPerSecond)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(LateMemory)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(LateDrawing)->Iterations(24)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LateStillDrawing)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qb
