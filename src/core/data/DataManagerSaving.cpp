@@ -12,6 +12,8 @@
 namespace qb {
 namespace {
 
+constexpr std::string_view localPrefix = "local_";
+
 // Now, but always later than the stamp before: a save that only this device has must look newer at the next start
 // than the copy that it sent the server just before, though both fall in one frame or the date was set back between.
 DateTime NextStamp(DateTime previous)
@@ -26,7 +28,7 @@ DateTime NextStamp(DateTime previous)
 
 std::string DataManager::LocalKey(std::string_view playerId)
 {
-    return "local_" + std::string(playerId);
+    return std::string(localPrefix).append(playerId);
 }
 
 void DataManager::SaveData()
@@ -71,12 +73,13 @@ void DataManager::SaveCashToServer()
         Upload(Json(Json::Object{{inMain ? "gold" : "event_userdata.gold", gold.Get().ToString()}}).Dump());
 }
 
-std::string DataManager::StoreLocally()
+const std::string& DataManager::StoreLocally()
 {
     mainUserData->last_save = NextStamp(mainUserData->last_save);
-    std::string json = mainUserData->ToJson();
-    Preferences::SetString(LocalKey(owner), json);
-    return json;
+    mainUserData->ToJson(storedText);
+    storedKey.assign(localPrefix).append(owner);
+    Preferences::SetString(storedKey, storedText);
+    return storedText;
 }
 
 void DataManager::Upload(const std::string& json)

@@ -52,6 +52,10 @@ void Wake(const std::weak_ptr<Fiber>& fiber);
 // The exception being handled, as a step's failure. One of any other kind is a fault, and is reported as well.
 StepError CurrentStepError();
 
+// The room of coroutine frames comes from lists of freed frames of like size, since routines begin and end every frame.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame, std::size_t size) noexcept;
+
 template <class T>
 using StepValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
@@ -60,6 +64,9 @@ struct PromiseBase {
         std::coroutine_handle<> caller;
         std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const noexcept { return caller; }
     };
+
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeFrame(frame, size); }
 
     std::suspend_always initial_suspend() noexcept { return {}; }
     ReturnToCaller final_suspend() noexcept { return {{}, caller}; }
