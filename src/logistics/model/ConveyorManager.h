@@ -4,8 +4,8 @@
 #include "engine/core/Global.h"
 #include "engine/reactive/Event.h"
 
-#include <map>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace qb {
@@ -28,7 +28,10 @@ public:
     // For the presorting machine.
 
     // Whether a van unloads at this place, from 1.
-    bool IsPlaceOccupied(int place) const { return std::ranges::find(unloadingStockStatus, place) != unloadingStockStatus.end(); }
+    bool IsPlaceOccupied(int place) const
+    {
+        return std::ranges::find(unloadingStockStatus, place) != unloadingStockStatus.end();
+    }
     // The lines that the machine serves in turn.
     const std::vector<int>& GetPackageGen() const { return conveyorOutConfig.package_gen; }
     // Takes the cargo of one parcel: none while less than 1 waits, half while vans outnumber outlets, else all.
