@@ -89,10 +89,13 @@ void LateFrame(benchmark::State& state)
     seconds.reserve(state.max_iterations);
     const std::int64_t allocations = CountAllocations();
     const std::int64_t serverAllocations = game.server->Allocations();
+    int framesThatAllocate = 0;
     for (auto _ : state) {
+        const std::int64_t before = CountAllocations() - game.server->Allocations();
         const auto start = std::chrono::steady_clock::now();
         game.player.Frame();
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        framesThatAllocate += CountAllocations() - game.server->Allocations() > before;
     }
     const auto frames = static_cast<double>(seconds.size());
     std::ranges::sort(seconds, std::greater());
@@ -101,6 +104,8 @@ void LateFrame(benchmark::State& state)
     const auto byServer = static_cast<double>(game.server->Allocations() - serverAllocations);
     state.counters["allocationsPerFrame"] = (static_cast<double>(CountAllocations() - allocations) - byServer) / frames;
     state.counters["serverAllocationsPerFrame"] = byServer / frames;
+    // Of a thousand frames, how many allocate at all, the server's work aside.
+    state.counters["allocatingFramesIn1000"] = framesThatAllocate * 1000 / frames;
 }
 
 // An hour, and then seven more with fifty restarts.
