@@ -146,7 +146,8 @@ public:
 
     Subscription Start(const Scope& owner, Routine routine)
     {
-        const auto fiber = fibers.emplace_back(std::make_shared<detail::Fiber>(owner, std::move(routine)));
+        const auto fiber = fibers.emplace_back(
+            std::allocate_shared<detail::Fiber>(detail::FrameAllocator<detail::Fiber>(), owner, std::move(routine)));
         fiber->Resume();
         return Subscription(fiber->lifetime);
     }

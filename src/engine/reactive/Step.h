@@ -56,6 +56,22 @@ StepError CurrentStepError();
 void* AllocateFrame(std::size_t size);
 void FreeFrame(void* frame, std::size_t size) noexcept;
 
+// Hands out room from the same lists, for what comes and goes with routines: their fibers and pending results.
+template <class T>
+struct FrameAllocator {
+    using value_type = T;
+
+    FrameAllocator() = default;
+    template <class U>
+    explicit FrameAllocator(const FrameAllocator<U>&)
+    {
+    }
+
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocateFrame(count * sizeof(T))); }
+    void deallocate(T* room, std::size_t count) noexcept { FreeFrame(room, count * sizeof(T)); }
+    bool operator==(const FrameAllocator&) const = default;
+};
+
 template <class T>
 using StepValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
@@ -245,7 +261,7 @@ private:
         std::weak_ptr<detail::Fiber> waiter;
     };
 
-    std::shared_ptr<State> state = std::make_shared<State>();
+    std::shared_ptr<State> state = std::allocate_shared<State>(detail::FrameAllocator<State>());
 };
 
 } // namespace qb
