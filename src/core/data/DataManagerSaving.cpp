@@ -12,8 +12,6 @@
 namespace qb {
 namespace {
 
-constexpr std::string_view localPrefix = "local_";
-
 // Now, but always later than the stamp before: a save that only this device has must look newer at the next start
 // than the copy that it sent the server just before, though both fall in one frame or the date was set back between.
 DateTime NextStamp(DateTime previous)
@@ -28,7 +26,7 @@ DateTime NextStamp(DateTime previous)
 
 std::string DataManager::LocalKey(std::string_view playerId)
 {
-    return std::string(localPrefix).append(playerId);
+    return std::string(UserDataKey).append(playerId);
 }
 
 void DataManager::SaveData()
@@ -77,7 +75,7 @@ const std::string& DataManager::StoreLocally()
 {
     mainUserData->last_save = NextStamp(mainUserData->last_save);
     mainUserData->ToJson(storedText);
-    storedKey.assign(localPrefix).append(owner);
+    storedKey.assign(UserDataKey).append(owner);
     Preferences::SetString(storedKey, storedText);
     return storedText;
 }
