@@ -185,7 +185,8 @@ private:
     void LoadMirrors();
 
     bool CanSave() const { return playable && !LockSaveData && !sessionExpired; }
-    std::string StoreLocally();
+    // Answers the record as it was stored, which stays until the next store.
+    const std::string& StoreLocally();
     void Upload(const std::string& json);
 
     void CheckSpinRefresh();
@@ -198,6 +199,9 @@ private:
     // False before and during a load, and after one that failed.
     bool playable = false;
     Subscription saveDataTimeId;
+    // The last stored record and its key, kept so that the saves of every second reuse their room.
+    std::string storedText;
+    std::string storedKey;
 };
 
 } // namespace qb
