@@ -192,8 +192,9 @@ void LineRates(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const std::string record : {"tests/saves/early.json", "tests/saves/late.json"}) {
-            LivePace(record, 1, false);
-            LivePace(record, 2, true);
+            for (const int stepsPerDraw : {1, 2})
+                for (const bool drawn : {false, true})
+                    LivePace(record, stepsPerDraw, drawn);
             OfflineAgainstPlay(record);
         }
     }
