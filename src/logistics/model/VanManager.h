@@ -71,7 +71,7 @@ public:
     double GetDeliveredFlux() const;
     // Cargo a second, limited by either.
     double GetRealFlux() const;
-    // Cargo that the fleet brings in a second as measured, and in a minute with the offer's factor.
+    // Cargo that the fleet brings in a second, and in a minute with the offer's factor.
     double GetEfficiency() const;
     double GetEfficiencyPerMinute() const;
     void UpdateReportStatus();
