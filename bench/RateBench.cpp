@@ -146,6 +146,12 @@ void OfflineAgainstPlay(const std::string& record)
 void StageRates(const std::string& record)
 {
     RecordGame game(record);
+    const auto figures = [] {
+        return std::pair{VanManager::Instance().GetEfficiencyPerMinute(), ConveyorManager::Instance().GetEfficiency()};
+    };
+    const auto [vansFirst, conveyorFirst] = figures();
+    auto [vansLeast, conveyorLeast] = figures();
+    auto [vansMost, conveyorMost] = figures();
     game.Play(2 * minute, 1, false);
     const double vansShown = VanManager::Instance().GetEfficiencyPerMinute();
     const double conveyorShown = ConveyorManager::Instance().GetEfficiency();
@@ -159,6 +165,13 @@ void StageRates(const std::string& record)
     constexpr double minutes = 30;
     for (auto frames = std::llround(minutes * minute * Time::framesPerSecond); frames > 0; --frames) {
         game.player.Frame();
+        if (frames % (10 * Time::framesPerSecond) == 0) {
+            const auto [vans, conveyor] = figures();
+            vansLeast = std::min(vansLeast, vans);
+            vansMost = std::max(vansMost, vans);
+            conveyorLeast = std::min(conveyorLeast, conveyor);
+            conveyorMost = std::max(conveyorMost, conveyor);
+        }
         for (const Ref<FleetVan>& van : VanManager::Instance().Vans()) {
             auto [was, added] = left.try_emplace(van.Get(), van->leftCargo);
             if (van->state == VanState::Unloading && van->leftCargo < was->second)
@@ -185,6 +198,10 @@ void StageRates(const std::string& record)
           {"lines", linesShown, std::min(reachesConveyor, conveyorShown), packed}})
         fmt::print("| {} | {:.4g} | {:.4g} | {:.4g} | {:.4f} |\n", stage, shown, given, played / minutes,
                    played / minutes / std::min(shown, given));
+    fmt::print("At the first frame the vans show {:.4g} and the conveyor {:.4g}; over play the vans' figure goes from "
+               "{:.4g} to {:.4g} (least / most {:.4f}), the conveyor's from {:.4g} to {:.4g} ({:.4f})\n",
+               vansFirst, conveyorFirst, vansLeast, vansMost, vansLeast / vansMost, conveyorLeast, conveyorMost,
+               conveyorLeast / conveyorMost);
     std::fflush(stdout);
 }
 
@@ -192,8 +209,9 @@ void LineRates(benchmark::State& state)
 {
     for (auto _ : state) {
         for (const std::string record : {"tests/saves/early.json", "tests/saves/late.json"}) {
-            LivePace(record, 1, false);
-            LivePace(record, 2, true);
+            for (const int stepsPerDraw : {1, 2})
+                for (const bool drawn : {false, true})
+                    LivePace(record, stepsPerDraw, drawn);
             OfflineAgainstPlay(record);
         }
     }

@@ -145,12 +145,12 @@ float ConveyorManager::SpeedUpPix() const
     return isSpeedUp ? ConfigManager::GetMiscConfig().adConveyorSpeedPercent : 1;
 }
 
-// What the places take from the vans in a minute, with the time that a van holds its place besides unloading; only the
-// part for the lines that the presorting machine serves goes on to them.
+// What the places take from the vans in a minute as the vans come; only the part for the lines that the presorting
+// machine serves goes on to them.
 double ConveyorManager::GetEfficiency() const
 {
     const VanManager& fleet = VanManager::Instance();
-    return fleet.GetMeasuredStockFlux() * fleet.GetCargo() * 60 * ServedShare();
+    return fleet.GetDeliveredFlux() * fleet.GetCargo() * 60 * ServedShare();
 }
 
 double ConveyorManager::ServedShare() const
@@ -171,8 +171,7 @@ double ConveyorManager::ArrivingPerMinute(int line) const
     if (share == genPercent.end())
         return 0;
     const VanManager& fleet = VanManager::Instance();
-    const double unloaded =
-        std::min(fleet.GetEfficiencyPerMinute(), fleet.GetMeasuredStockFlux() * fleet.GetCargo() * 60);
+    const double unloaded = std::min(fleet.GetEfficiencyPerMinute(), fleet.GetDeliveredFlux() * fleet.GetCargo() * 60);
     return unloaded * share->second;
 }
 

@@ -8,6 +8,7 @@
 #include "core/ports/HudView.h"
 #include "core/ports/Sounds.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/locale/Localization.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
@@ -50,6 +51,8 @@ void VanManager::InitData()
     const DataManager& data = DataManager::Instance();
     unloadingStockCount = data.conveyorInStock.Get();
     routes.emplace(VanConfigManager::GetRoutes(data.userData->prestige_index, SceneManager::Instance().resourceId));
+    legs.emplace(*routes);
+    paces = {};
     Log::Info("tamsel this.pathEntry{}", routes->pathEntry.size());
     Log::Info("tamsel this.pathInUnloading{}", routes->pathInUnloading.size());
 }
@@ -221,16 +224,33 @@ double VanManager::GetUnloadingStockFlux() const
     return unloadingStockCount / static_cast<double>(GetUnloadingPathTime() + GetUnloandingTime());
 }
 
-double VanManager::GetMeasuredVanFlux() const
+// A van unloads a frame's worth of cargo in each frame.
+double VanManager::PaceOf(int places) const
 {
-    const double trip = measuredTrip > 0 ? measuredTrip : GetTotalPathTime();
-    return GetCount() / (trip + GetUnloandingTime());
+    const float speed = ConveyorManager::Instance().UnloadingSpeed();
+    if (!legs || speed <= 0)
+        return 0;
+    const FleetPace pace{
+        .vans = count,
+        .intervalMilliseconds = static_cast<int>(interval.TotalMilliseconds()),
+        .places = places,
+        .unloadFrames = Saturate(std::ceil(GetCargo() / (speed * Time::Delta()))),
+    };
+    auto& [last, perSecond] = paces[places > 0 ? 1 : 0];
+    if (!(last == pace) || perSecond == 0)
+        perSecond = pace.DeliveriesPerSecond(*legs);
+    last = pace;
+    return perSecond;
 }
 
-double VanManager::GetMeasuredStockFlux() const
+double VanManager::GetFleetFlux() const
 {
-    const double hold = measuredHold > 0 ? measuredHold : GetUnloadingPathTime();
-    return unloadingStockCount / (hold + GetUnloandingTime());
+    return PaceOf(0);
+}
+
+double VanManager::GetDeliveredFlux() const
+{
+    return PaceOf(std::max(unloadingStockCount, 1));
 }
 
 double VanManager::GetRealFlux() const
@@ -240,7 +260,7 @@ double VanManager::GetRealFlux() const
 
 double VanManager::GetEfficiency() const
 {
-    return GetMeasuredVanFlux() * GetCargo();
+    return GetFleetFlux() * GetCargo();
 }
 
 double VanManager::GetEfficiencyPerMinute() const

@@ -7,6 +7,7 @@
 #include "logistics/model/FloorPlan.h"
 #include "logistics/model/MapSpace.h"
 #include "logistics/model/VanConfigManager.h"
+#include "logistics/model/VanTimes.h"
 
 #include <array>
 #include <optional>
@@ -66,13 +67,13 @@ public:
     // earnings and rewards are balanced.
     double GetVanFlux() const;
     double GetUnloadingStockFlux() const;
-    // The same by the times that the last vans took, which the statistics show; the estimates until a van has come
-    // round.
-    double GetMeasuredVanFlux() const;
-    double GetMeasuredStockFlux() const;
+    // Vans a second that the fleet brings when no van waits for a place, and that the yard unloads as its vans and
+    // places take turns waiting for each other, driven over the route as vans drive it. The statistics show these.
+    double GetFleetFlux() const;
+    double GetDeliveredFlux() const;
     // Cargo a second, limited by either.
     double GetRealFlux() const;
-    // Cargo that the fleet brings in a second as measured, and in a minute with the offer's factor.
+    // Cargo that the fleet brings in a second, and in a minute with the offer's factor.
     double GetEfficiency() const;
     double GetEfficiencyPerMinute() const;
     void UpdateReportStatus();
@@ -126,7 +127,12 @@ private:
     void SetDoorEvent(YardDoor door, bool open);
     void SetBackDoorEvent(bool left, bool open);
 
+    double PaceOf(int places) const;
+
     std::optional<VanRoutes> routes;
+    std::optional<VanLegs> legs;
+    // The last reckoning of each pace: with no places, that of the fleet alone.
+    mutable std::array<std::pair<FleetPace, double>, 2> paces{};
     std::vector<Ref<FleetVan>> vans;
     std::vector<Ref<FleetVan>> vansCache;
     int lastCreateIndexAcc = 0;
@@ -145,7 +151,8 @@ private:
     int count = 0;
 
     // Seconds that a delivery spends on the road and at its place, and that it holds a place, leaving out the
-    // unloading itself and any wait for a place: measured over the last vans, and 0 until one has come round.
+    // unloading itself and any wait for a place: measured over the last vans, and 0 until one has come round. The
+    // record keeps them.
     double measuredTrip = 0;
     double measuredHold = 0;
     // Vans that are still to be given the factor, and deliveries with it that are still to be unloaded.

@@ -1,3 +1,4 @@
+#include "engine/core/TemporaryFolder.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "logistics/model/ConveyorManager.h"
@@ -8,17 +9,40 @@
 #include "logistics/views/lines/GeneratorWorkerView.h"
 #include "support/GameTest.h"
 
+#include <fstream>
+
 namespace qb {
 namespace {
 
 enum class Stage { Vans, Conveyor, Lines };
 
+// The statistics' three figures, a minute.
+struct Shown {
+    double vans = 0;
+    double conveyor = 0;
+    double lines = 0;
+
+    static Shown Now()
+    {
+        return {VanManager::Instance().GetEfficiencyPerMinute(), ConveyorManager::Instance().GetEfficiency(),
+                GeneratorManager::Instance().GetPackedPerMinute()};
+    }
+};
+
 // What each stage hands on in the game as it is played: cargo unloaded from the vans, cargo that reaches the lines'
-// piles, and packages paid for.
+// piles, and packages paid for; and the least and the most that the vans' and the conveyor's figures showed meanwhile.
 struct Handed {
     double unloaded = 0;
     double piled = 0;
     double packed = 0;
+    Shown least{INFINITY, INFINITY, INFINITY};
+    Shown most;
+
+    void See(const Shown& shown)
+    {
+        least = {std::min(least.vans, shown.vans), std::min(least.conveyor, shown.conveyor)};
+        most = {std::max(most.vans, shown.vans), std::max(most.conveyor, shown.conveyor)};
+    }
 };
 
 class StageRates : public GameTest {
@@ -36,6 +60,7 @@ protected:
         std::map<int, double> piles;
         for (const Generator& line : GeneratorManager::Instance().Generators())
             piles[line.id] = line.ToBeSortedCount.Get();
+        constexpr int framesBetweenLooks = 10 * Time::framesPerSecond;
         for (auto frames = std::llround(seconds * Time::framesPerSecond); frames > 0; --frames) {
             RunFrames();
             for (const Ref<FleetVan>& van : VanManager::Instance().Vans()) {
@@ -49,47 +74,82 @@ protected:
                 handed.piled += std::max(now - piles[line.id], 0.0);
                 piles[line.id] = now;
             }
+            if (frames % framesBetweenLooks == 0)
+                handed.See(Shown::Now());
         }
         for (GeneratorWorkerView* crew : Scene::Get().Root().GetComponentsInChildren<GeneratorWorkerView>())
             crew->SortingEnd = {};
         return handed;
     }
+
+    // A stage can hand on no more than the one before it gives it, and the vans unload no faster than the places take
+    // them: each figure is held to play where it is the smaller.
+    static void ExpectPlayMatches(const Shown& shown, const Handed& handed, double minutes)
+    {
+        const double served = ConveyorManager::Instance().ServedShare();
+        const double reachesConveyor = shown.vans * served;
+        const std::tuple<const char*, double, double, double> stages[] = {
+            {"vans", shown.vans, shown.conveyor / served, handed.unloaded},
+            {"conveyor", shown.conveyor, reachesConveyor, handed.piled},
+            {"lines", shown.lines, std::min(reachesConveyor, shown.conveyor), handed.packed},
+        };
+        for (const auto& [stage, figure, given, played] : stages)
+            EXPECT_NEAR(played / minutes / std::min(figure, given), 1, 0.02)
+                << stage << ": shown " << figure << ", given " << given << ", played " << played / minutes;
+    }
 };
 
-// The panel sends the player to the stage with the smallest figure, so where a stage holds the ones after it back, its
-// figure must be what it then delivers.
-TEST_F(StageRates, TheStatisticsShowWhatTheStageThatHoldsTheCentreBackDelivers)
+// The panel sends the player to the stage with the smallest figure, so each figure must be what the stage then
+// delivers, from the first frame after a load of a record that has never timed a van, and without swinging as vans
+// queue for a place.
+TEST_F(StageRates, EachStageShowsWhatItDeliversFromTheFirstFrame)
 {
     const std::tuple<const char*, Stage, const char*> cases[] = {
         {"tests/saves/early.json", Stage::Vans, "three vans and two places"},
         {"tests/saves/one-place.json", Stage::Conveyor, "many vans and one place"},
-        {"tests/saves/late.json", Stage::Lines, "vans and places to spare"},
+        {"tests/saves/late.json", Stage::Lines, "vans and places that take turns waiting for each other"},
         {"tests/saves/event.json", Stage::Lines, "lines of which some outrun the cargo that they get"},
     };
     for (const auto& [record, stage, what] : cases) {
         SCOPED_TRACE(what);
         Launch(record);
-        Play("wait 120");
-        const double vans = VanManager::Instance().GetEfficiencyPerMinute();
-        const double conveyor = ConveyorManager::Instance().GetEfficiency();
-        const double lines = GeneratorManager::Instance().GetPackedPerMinute();
+        Play("wait 1");
+        const Shown shown = Shown::Now();
+        Play("wait 119");
         constexpr double minutes = 30;
-        const Handed handed = PlayFor(minutes * 60);
+        Handed handed = PlayFor(minutes * 60);
+        ExpectPlayMatches(shown, handed, minutes);
+        handed.See(shown);
+        EXPECT_NEAR(handed.least.vans / handed.most.vans, 1, 0.02) << handed.least.vans << " " << handed.most.vans;
+        EXPECT_NEAR(handed.least.conveyor / handed.most.conveyor, 1, 0.02);
 
-        const auto [shown, played] = stage == Stage::Vans       ? std::pair{vans, handed.unloaded}
-                                     : stage == Stage::Conveyor ? std::pair{conveyor, handed.piled}
-                                                                : std::pair{lines, handed.packed};
-        EXPECT_NEAR(played / minutes / shown, 1, 0.02) << vans << " " << conveyor << " " << lines;
         const double served = ConveyorManager::Instance().ServedShare();
         if (stage == Stage::Vans)
-            EXPECT_LT(vans * served, conveyor);
+            EXPECT_NEAR(shown.conveyor / (shown.vans * served), 1, 0.02) << "the conveyor passes on all that comes";
         else if (stage == Stage::Conveyor)
-            EXPECT_LT(conveyor, vans * served);
+            EXPECT_LT(shown.conveyor, 0.98 * shown.vans * served);
         else
-            EXPECT_LT(lines, std::min(vans * served, conveyor));
-        fmt::print("{}: {:.4f}\n", what, played / minutes / shown);
+            EXPECT_LT(shown.lines, 0.98 * std::min(shown.vans * served, shown.conveyor));
         CloseGame();
     }
+}
+
+// The tutorial holds its vans where it needs them, so no van of it is a measure: its figures are those of the yard that
+// the player will have once it is over.
+TEST_F(StageRates, TheTutorialShowsWhatItsYardWillDeliver)
+{
+    Launch();
+    Play("wait 1");
+    const Shown shown = Shown::Now();
+    CloseGame();
+
+    const TemporaryFolder folder;
+    const std::filesystem::path done = folder.Path() / "tutorial-done.json";
+    std::ofstream(done) << R"({"new_user": false, "tutorial_step": 10, "optional_tutorial": true})";
+    Launch(done.string());
+    Play("wait 120");
+    constexpr double minutes = 30;
+    ExpectPlayMatches(shown, PlayFor(minutes * 60), minutes);
 }
 
 // A load keeps the times that the vans took, so the figures hold from the first second, before any van has come round

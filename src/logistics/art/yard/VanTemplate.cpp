@@ -4,6 +4,7 @@
 #include "logistics/art/yard/VanModel.h"
 #include "logistics/art/yard/Yard.h"
 #include "logistics/model/FloorPlan.h"
+#include "logistics/model/VanTimes.h"
 #include "logistics/views/Van.h"
 #include "logistics/views/VanAnimation.h"
 
@@ -48,7 +49,7 @@ void SwingDoors(AnimationState& clip, std::vector<Keyframe<float>> angles)
 void VanMoves(AnimationGraph& graph)
 {
     // A stop clip must outlast the slowing down, which takes about 0.7 s.
-    constexpr float stopSeconds = 0.9f;
+    constexpr float stopSeconds = vanClips::stopSeconds;
     constexpr float doorsOpen = 150;
 
     Clip(graph, "idle", 0.5f).Loop().Swing("Body", Y, 0.025f, 2);
@@ -58,12 +59,16 @@ void VanMoves(AnimationGraph& graph)
         .Swing("Body", Roll, 0.5f)
         .Swing("Body", Pitch, 0.8f, 2);
     Clip(graph, "backrun", 0.8f, false, true).Loop().Swing("Body", Y, 0.03f, 3);
-    ReportEnd(Clip(graph, "start", 0.5f).Swing("Body", Pitch, 1.6f, 4).Keys("Body", Roll, {{0.2f, 0}, {0.5f, 3}}));
+    ReportEnd(Clip(graph, "start", vanClips::startSeconds)
+                  .Swing("Body", Pitch, 1.6f, 4)
+                  .Keys("Body", Roll, {{0.2f, 0}, {0.5f, 3}}));
     ReportEnd(Clip(graph, "forwardstop", stopSeconds, true).Keys("Body", Roll, Rock(-4.5f, stopSeconds)));
     ReportEnd(Clip(graph, "backstop", stopSeconds, true, true).Keys("Body", Roll, Rock(3.5f, stopSeconds)));
 
     SwingDoors(Clip(graph, "opendoor", 0.6f).Hop("Body", Y, -0.12f), {{0, 0}, {0.6f, doorsOpen, Ease::OutBack}});
-    AnimationState& closing = Clip(graph, "closedoor", 0.7f).Keys("Body", Y, {{0.4f, 0}, {0.52f, 0.22f}, {0.7f, 0}});
+    constexpr float closeSeconds = vanClips::closeDoorSeconds;
+    AnimationState& closing =
+        Clip(graph, "closedoor", closeSeconds).Keys("Body", Y, {{0.4f, 0}, {0.52f, 0.22f}, {closeSeconds, 0}});
     SwingDoors(closing, {{0, doorsOpen}, {0.42f, 0, Ease::InQuad}});
     ReportEnd(closing);
 }
