@@ -28,7 +28,7 @@ public:
                 ::operator delete(std::exchange(first, first->next));
     }
 
-    static std::optional<std::size_t> KindOf(std::size_t size)
+    static std::optional<std::size_t> KindOf([[maybe_unused]] std::size_t size)
     {
 #ifdef __SANITIZE_ADDRESS__
         // The sanitizers must see each frame end.
