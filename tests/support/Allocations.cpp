@@ -3,6 +3,13 @@
 #include <cstdlib>
 #include <new>
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers bring their own allocator, which must see every allocation.
+std::optional<std::int64_t> qb::test::CountAllocations()
+{
+    return std::nullopt;
+}
+#else
 namespace {
 
 thread_local std::int64_t allocations = 0;
@@ -11,14 +18,9 @@ thread_local std::int64_t allocations = 0;
 
 std::optional<std::int64_t> qb::test::CountAllocations()
 {
-#ifdef __SANITIZE_ADDRESS__
-    return std::nullopt;
-#else
     return allocations;
-#endif
 }
 
-#ifndef __SANITIZE_ADDRESS__
 void* operator new(std::size_t size)
 {
     ++allocations;
