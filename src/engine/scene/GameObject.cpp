@@ -11,7 +11,8 @@
 namespace qb {
 namespace {
 
-Vec3 Divide(Vec3 value, Vec3 by, Vec3 whereZero)
+// Inside the walk up the parents of every placed object.
+[[gnu::always_inline]] inline Vec3 Divide(Vec3 value, Vec3 by, Vec3 whereZero)
 {
     for (int part = 0; part < 3; ++part)
         value[part] = by[part] != 0 ? value[part] / by[part] : whereZero[part];
@@ -288,7 +289,9 @@ void GameObject::MarkWorldStale()
 
 void GameObject::UpdateWorldMatrix() const
 {
+    static std::uint64_t placements = 0;
     worldMatrix = parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldPlacement = ++placements;
     worldStale = false;
 }
 

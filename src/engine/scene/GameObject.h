@@ -171,6 +171,9 @@ public:
             UpdateWorldMatrix();
         return worldMatrix;
     }
+    // A number for the world matrix as it was last worked out, which no other matrix of any object has had: what is
+    // derived from the matrix can be kept until it changes.
+    std::uint64_t WorldPlacement() const { return worldPlacement; }
 
 private:
     friend class Node;
@@ -205,6 +208,7 @@ private:
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
     mutable Mat4 worldMatrix{1};
+    mutable std::uint64_t worldPlacement = 0;
     mutable bool worldStale = true;
 
     bool activeSelf = true;
