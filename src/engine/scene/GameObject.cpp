@@ -279,12 +279,15 @@ Mat4 GameObject::LocalMatrix() const
             Vec4(localPosition, 1)};
 }
 
-// Below a stale object all are stale, so moving one that nobody has looked at since costs nothing more.
+// Below a stale object all are stale, so moving one that nobody has looked at since costs nothing more. The world
+// matrix and the world rotation are worked out apart, so each keeps its own mark.
 void GameObject::MarkWorldStale()
 {
-    if (!std::exchange(worldStale, true))
-        for (GameObject* child : children)
-            child->MarkWorldStale();
+    if (worldStale && rotationStale)
+        return;
+    worldStale = rotationStale = true;
+    for (GameObject* child : children)
+        child->MarkWorldStale();
 }
 
 void GameObject::UpdateWorldMatrix() const
