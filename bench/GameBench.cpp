@@ -5,7 +5,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/TemporaryFolder.h"
 #include "engine/core/Time.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Scene.h"
+#include "local/server/BuiltInServer.h"
 #include "play/Command.h"
 #include "play/SampleRecord.h"
 
@@ -20,6 +22,27 @@ namespace {
 
 constexpr double hour = 3600;
 
+// The built-in game server stands in for a machine of its own, which would do its work away from the phone's frames.
+// So what it allocates is counted apart from the game, by answering at its address in its place.
+class CountedServer {
+public:
+    CountedServer()
+    {
+        Http::Mount(scope, std::string(Settings::builtInGameHost), [this](const HttpRequest& request, auto path) {
+            const std::int64_t before = CountAllocations();
+            HttpResponse response = Global<local::BuiltInServer>().Answer(request, path);
+            allocations += CountAllocations() - before;
+            return response;
+        });
+    }
+
+    std::int64_t Allocations() const { return allocations; }
+
+private:
+    Scope scope;
+    std::int64_t allocations = 0;
+};
+
 // The whole game in the last centre, with every line built and full crews, once its belts have filled.
 class LateGame {
 public:
@@ -27,6 +50,7 @@ public:
     {
         Log::PrintFrom(LogLevel::Warning);
         StartGame();
+        server.emplace();
         play::StartFromRecord("tests/saves/late.json");
         Run("ready");
         player.Wait(120);
@@ -47,6 +71,7 @@ private:
 
 public:
     play::Player player{clock};
+    std::optional<CountedServer> server;
 };
 
 double ResidentMegabytes()
@@ -63,16 +88,24 @@ void LateFrame(benchmark::State& state)
     std::vector<double> seconds;
     seconds.reserve(state.max_iterations);
     const std::int64_t allocations = CountAllocations();
+    const std::int64_t serverAllocations = game.server->Allocations();
+    int framesThatAllocate = 0;
     for (auto _ : state) {
+        const std::int64_t before = CountAllocations() - game.server->Allocations();
         const auto start = std::chrono::steady_clock::now();
         game.player.Frame();
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        framesThatAllocate += CountAllocations() - game.server->Allocations() > before;
     }
     const auto frames = static_cast<double>(seconds.size());
     std::ranges::sort(seconds, std::greater());
     state.counters["timesRealTime"] = {frames / Time::framesPerSecond, benchmark::Counter::kIsRate};
     state.counters["slowestIn1000_ms"] = seconds[seconds.size() / 1000] * 1000;
-    state.counters["allocationsPerFrame"] = static_cast<double>(CountAllocations() - allocations) / frames;
+    const auto byServer = static_cast<double>(game.server->Allocations() - serverAllocations);
+    state.counters["allocationsPerFrame"] = (static_cast<double>(CountAllocations() - allocations) - byServer) / frames;
+    state.counters["serverAllocationsPerFrame"] = byServer / frames;
+    // Of a thousand frames, how many allocate at all, the server's work aside.
+    state.counters["allocatingFramesIn1000"] = framesThatAllocate * 1000 / frames;
 }
 
 // An hour, and then seven more with fifty restarts.
@@ -116,9 +149,30 @@ void LateDrawing(benchmark::State& state)
     state.counters["triangles"] = triangles;
 }
 
+// Frames drawn a second apart while the centre works on and the camera holds still, once what stands still has shown
+// that it does. Counts how many batches of what stands still were built again in a frame.
+void LateStillDrawing(benchmark::State& state)
+{
+    LateGame game;
+    game.Run("pinch 0.2");
+    game.Run("stats");
+    game.player.Wait(12);
+    game.Run("stats");
+    double stillBatchesBuilt = 0, frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.player.Wait(1);
+        state.ResumeTiming();
+        stillBatchesBuilt += game.Run("stats")["stillBatchesBuilt"].AsDouble();
+        ++frames;
+    }
+    state.counters["stillBatchesBuiltPerFrame"] = stillBatchesBuilt / frames;
+}
+
 BENCHMARK(LateFrame)->Iterations(600 * Time::framesPerSecond)->UseRealTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(LateMemory)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(LateDrawing)->Iterations(24)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LateStillDrawing)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace qb

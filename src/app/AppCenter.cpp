@@ -60,6 +60,12 @@ void AppCenter::OnCreate()
     SimpleDataManager::SessionExpired().Subscribe(*this, [this] { SessionExpire(); });
 }
 
+void AppCenter::LoadingPrivacyPolicyEvent(PrivacyPolicyStatus status)
+{
+    if (preloader)
+        preloader->SetPrivacyPolicyStatus(status);
+}
+
 void AppCenter::OnStart()
 {
     // The loading screen speaks before the config has been loaded, with the texts that came with the app.
@@ -68,10 +74,8 @@ void AppCenter::OnStart()
     preloader = Preloader::Open();
 
     HotUpdateManager::LoadingEvent().Subscribe(*this, [this](std::string_view stage) { HotUpdateLoadingEvent(stage); });
-    PrivacyPolicyManager::LicensedEvent().Subscribe(*this, [this](PrivacyPolicyStatus status) {
-        if (preloader)
-            preloader->SetPrivacyPolicyStatus(status);
-    });
+    PrivacyPolicyManager::LicensedEvent().Subscribe(
+        *this, [this](PrivacyPolicyStatus status) { LoadingPrivacyPolicyEvent(status); });
     SDKManager::SDKSuccessEvent().Subscribe(*this, [this] {
         CrashReportLog::SetUserId(SDKManager::SDK_Ywid());
         if (preloader)

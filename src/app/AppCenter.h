@@ -9,6 +9,8 @@
 namespace qb {
 
 class Preloader;
+class RebootScreen;
+enum class PrivacyPolicyStatus;
 class RestartScreen;
 
 // The scene object that starts the game and keeps it running. It runs the loading chain behind the loading screen
@@ -52,6 +54,7 @@ private:
     void ShowLoadingError(const StepError& error);
     Routine StopForForcedUpdate();
     void HotUpdateLoadingEvent(std::string_view stage);
+    void LoadingPrivacyPolicyEvent(PrivacyPolicyStatus status);
     void SetLoadingPercent(float p, float delay);
     void TraceColdStartStep(const char* step) const;
     void StartManagers() override;
@@ -85,6 +88,8 @@ private:
 
     Ref<Preloader> preloader;
     Ref<RestartScreen> restartScreen;
+    // The same screen while it is the reboot's.
+    Ref<RebootScreen> rebootScreen;
     Ref<GameObject> mapObject;
     Ref<GameObject> canvasObject;
     bool isLoadOver = false;

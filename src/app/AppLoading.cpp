@@ -219,7 +219,12 @@ void AppCenter::FinishLoading()
 
 void AppCenter::ShowLoadingError(const StepError& error)
 {
-    ShowTipPanel(Localization::Get(LoadingErrorText(error.Message())), [this] { StartLoading(); }, {});
+    ShowTipPanel(Localization::Get(LoadingErrorText(error.Message())),
+                 [this] {
+                     if (preloader)
+                         preloader->RetryLoadingGame();
+                 },
+                 {});
     Log::Warning("Loading failed: {} {}", error.Message(), error.Inner());
     CrashReportLog::Error("LoadingError:" + error.Message());
 }

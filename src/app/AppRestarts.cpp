@@ -22,6 +22,8 @@
 #include "services/sdk/VLSdk.h"
 #include "ui/AudioManager.h"
 
+#include <type_traits>
+
 namespace qb {
 namespace {
 
@@ -79,11 +81,14 @@ Screen& AppCenter::OpenScreen(const char* templatePath)
     CloseScreen();
     Screen& opened = Instantiate(Prefab::Load(templatePath)).template Get<Screen>();
     restartScreen = opened;
+    if constexpr (std::is_same_v<Screen, RebootScreen>)
+        rebootScreen = opened;
     return opened;
 }
 
 void AppCenter::CloseScreen()
 {
+    rebootScreen = {};
     if (restartScreen)
         std::exchange(restartScreen, {})->GetObject().Destroy();
 }
@@ -111,9 +116,9 @@ void AppCenter::RunRestart(Routine restart, std::string failureName)
             CrashReportLog::Error(failureName + error.Message());
             SetLoadOver(false);
             isReboot = true;
-            if (!dynamic_cast<RebootScreen*>(restartScreen.Get()))
+            if (!rebootScreen)
                 OpenScreen<RebootScreen>("Quellbrook/Prefabs/RebootScreen");
-            dynamic_cast<RebootScreen&>(*restartScreen).SetNetError([this] { RetryReboot(); });
+            rebootScreen->SetNetError([this] { RetryReboot(); });
         });
 }
 

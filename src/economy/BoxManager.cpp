@@ -64,11 +64,11 @@ BoxManager::BoxManager()
 void BoxManager::Initialize()
 {
     load.Clear();
-    countdown.Clear();
-    for (const auto& [box, type] : {std::pair(&adBox, BoxType::Normal), std::pair(&gemBox, BoxType::Gem)}) {
-        box->config = ConfigManager::GetBoxConfig(type);
-        box->chances = ConfigManager::GetBoxChanceConfigs(box->config.box_chance);
-    }
+    adBoxSubscriber.Clear();
+    adBoxConfig = ConfigManager::GetBoxConfig(BoxType::Normal);
+    adBoxChanceConfigs = ConfigManager::GetBoxChanceConfigs(adBoxConfig.box_chance);
+    gemBoxConfig = ConfigManager::GetBoxConfig(BoxType::Gem);
+    gemBoxChanceConfigs = ConfigManager::GetBoxChanceConfigs(gemBoxConfig.box_chance);
     ShowAdBoxNotify.Set(ShowAdBoxNotify.Get() && MayRemind() && CardManager::Instance().IsActive.Get());
 
     NormalBoxCount.Reset(Record().normalBoxCount);
@@ -109,25 +109,25 @@ std::int64_t BoxManager::DailyAdBoxCount()
 void BoxManager::CheckAdBox()
 {
     const auto secondsLeft = [this] {
-        const double due = static_cast<double>(Record().lastAdBoxTime) + adBox.config.ad_waiting_mins * 60.0;
+        const double due = static_cast<double>(Record().lastAdBoxTime) + adBoxConfig.ad_waiting_mins * 60.0;
         return Saturate<std::int64_t>(due - static_cast<double>(GameTime::TimeSeconds()));
     };
-    countdown.Clear();
+    adBoxSubscriber.Clear();
     const bool capped = NoMoreDailyAdBox();
     HasAdBox.Set(!capped && secondsLeft() <= 0);
     if (capped) {
         // A game that runs past midnight would otherwise hold back the new day's boxes until its next load.
         const auto untilMidnight = static_cast<double>(secondsPerDay - GameTime::TimeSeconds() % secondsPerDay);
-        GameTime::Scheduler().Schedule(countdown, TimeSpan::FromSeconds(untilMidnight), [this] { CheckAdBox(); });
+        GameTime::Scheduler().Schedule(adBoxSubscriber, TimeSpan::FromSeconds(untilMidnight), [this] { CheckAdBox(); });
     }
     if (capped || HasAdBox.Get())
         return;
 
     AdBoxLeftTime.Set(secondsLeft());
-    Timer::Every(countdown, 1, [this, secondsLeft] {
+    Timer::Every(adBoxSubscriber, 1, [this, secondsLeft] {
         AdBoxLeftTime.Set(std::max<std::int64_t>(secondsLeft(), 0));
         if (secondsLeft() < 0) {
-            countdown.Clear();
+            adBoxSubscriber.Clear();
             HasAdBox.Set(true);
         }
     });
@@ -145,9 +145,9 @@ bool BoxManager::OpenBox(BoxType type)
     if (type == BoxType::Normal)
         CheckAdBox();
     if (type == BoxType::Gem)
-        DataAnalysis::TraceEvent(analytics::GemSinkSource{.value = gemBox.config.gem_price,
+        DataAnalysis::TraceEvent(analytics::GemSinkSource{.value = gemBoxConfig.gem_price,
                                                           .to = "goldenBox",
-                                                          .to_id = std::to_string(gemBox.config.id),
+                                                          .to_id = std::to_string(gemBoxConfig.id),
                                                           .balance = DataManager::Instance().gem.Get()});
     return true;
 }
@@ -172,9 +172,9 @@ bool BoxManager::PayForGemBox()
     if (TakeOne(GemBoxCount))
         return true;
     DataManager& data = DataManager::Instance();
-    if (data.gem.Get() < gemBox.config.gem_price)
+    if (data.gem.Get() < gemBoxConfig.gem_price)
         return false;
-    data.UseGem(gemBox.config.gem_price);
+    data.UseGem(gemBoxConfig.gem_price);
     return true;
 }
 
@@ -195,8 +195,20 @@ void BoxManager::AddBox(const BoosterAddToBox& booster)
 
 const BoxRewards* BoxManager::GetBoxRewards(BoxType type) const
 {
-    const auto found = pending.find(type);
-    return found == pending.end() ? nullptr : &found->second;
+    return RewardsOf(type);
+}
+
+const BoxRewards* BoxManager::RewardsOf(BoxType type) const
+{
+    switch (type) {
+    case BoxType::Normal:
+        return &AdBoxRewards;
+    case BoxType::Gem:
+        return &GemBoxRewards;
+    case BoxType::Daily:
+        return &AdDailyBoxRewards;
+    }
+    return nullptr;
 }
 
 std::string BoxManager::RewardText(BoxType type, const Booster& reward) const
@@ -209,8 +221,8 @@ std::string BoxManager::RewardText(BoxType type, const Booster& reward) const
 
 void BoxManager::ClearBoxRewards(BoxType type)
 {
-    if (pending.contains(type))
-        pending[type].clear();
+    if (BoxRewards* rewards = RewardsOf(type))
+        rewards->clear();
     CardManager::Instance().Save();
 }
 
@@ -236,8 +248,11 @@ std::vector<BoxChanceData> BoxManager::GetCandidates(BoxType type) const
 
 void BoxManager::RandRewards(BoxType type)
 {
-    const Box& box = BoxOf(type);
-    BoxRewards& drawn = pending.at(type);
+    const BoxTables box = BoxOf(type);
+    BoxRewards* const rewards = RewardsOf(type);
+    if (!rewards)
+        throw std::out_of_range("no box of this kind");
+    BoxRewards& drawn = *rewards;
     drawn.clear();
 
     BoxRewards candidates;

@@ -39,9 +39,9 @@ public:
 
     // Boxes taken today, by the device's UTC date. A date before that of the last box counts as its day.
     std::int64_t DailyAdBoxCount();
-    bool NoMoreDailyAdBox() { return DailyAdBoxCount() >= adBox.config.daily_ad_limit; }
+    bool NoMoreDailyAdBox() { return DailyAdBoxCount() >= adBoxConfig.daily_ad_limit; }
 
-    int GemPrice() const { return gemBox.config.gem_price; }
+    int GemPrice() const { return gemBoxConfig.gem_price; }
     // The rows that a draw from a kind chooses among: all but the cards of lines not reached, and cards that are full.
     std::vector<BoxChanceData> GetCandidates(BoxType type) const;
 
@@ -59,15 +59,25 @@ public:
     int MachineCardFirstDelay = 0; // seconds
 
 private:
-    struct Box {
-        BoxConfig config;
-        std::vector<BoxChanceData> chances;
+    struct BoxTables {
+        const BoxConfig& config;
+        const std::vector<BoxChanceData>& chances;
     };
 
     friend Singleton;
     BoxManager();
 
-    const Box& BoxOf(BoxType type) const { return type == BoxType::Normal ? adBox : gemBox; }
+    BoxTables BoxOf(BoxType type) const
+    {
+        return type == BoxType::Normal ? BoxTables{adBoxConfig, adBoxChanceConfigs}
+                                       : BoxTables{gemBoxConfig, gemBoxChanceConfigs};
+    }
+    // Null for no kind.
+    const BoxRewards* RewardsOf(BoxType type) const;
+    BoxRewards* RewardsOf(BoxType type)
+    {
+        return const_cast<BoxRewards*>(static_cast<const BoxManager&>(*this).RewardsOf(type));
+    }
     void StartRound();
     void CheckAdBox();
     bool PayForNormalBox();
@@ -75,12 +85,18 @@ private:
     bool MayRemind() const;
     void RandRewards(BoxType type);
 
-    Box adBox;
-    Box gemBox;
-    std::map<BoxType, BoxRewards> pending{{BoxType::Normal, {}}, {BoxType::Gem, {}}, {BoxType::Daily, {}}};
+    BoxConfig adBoxConfig;
+    BoxConfig gemBoxConfig;
+    std::vector<BoxChanceData> adBoxChanceConfigs;
+    std::vector<BoxChanceData> gemBoxChanceConfigs;
+    // Drawn and waiting for the opening animation, by kind.
+    BoxRewards AdBoxRewards;
+    BoxRewards GemBoxRewards;
+    BoxRewards AdDailyBoxRewards;
     Scope process;
     Scope load;
-    Scope countdown;
+    // The countdown while the normal box is not yet due.
+    Scope adBoxSubscriber;
 };
 
 } // namespace qb

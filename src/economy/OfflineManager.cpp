@@ -68,15 +68,15 @@ bool IsAnyTutorialRunning()
 
 OfflineManager::OfflineManager()
 {
-    DisableWhile(MediationAds::Instance().IsPlaying, 1);
-    DisableWhile(Purchase::Instance().IsPayment, 2);
+    DisableWhile(MediationAds::Instance().IsPlaying, "DisableOfflineReward1:");
+    DisableWhile(Purchase::Instance().IsPayment, "DisableOfflineReward2:");
 }
 
-void OfflineManager::DisableWhile(const Reactive<bool>& flag, int number)
+void OfflineManager::DisableWhile(const Reactive<bool>& flag, std::string_view logHead)
 {
-    flag.Subscribe(process, [this, number](bool away) {
+    flag.Subscribe(process, [this, logHead](bool away) {
         DisableOfflineReward = away;
-        Log::Info("DisableOfflineReward{}:{}", number, away ? "True" : "False");
+        Log::Info("{}{}", logHead, away ? "True" : "False");
     });
 }
 

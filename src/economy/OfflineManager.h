@@ -56,7 +56,7 @@ private:
     friend Singleton;
     OfflineManager();
 
-    void DisableWhile(const Reactive<bool>& flag, int number);
+    void DisableWhile(const Reactive<bool>& flag, std::string_view logHead);
     std::optional<std::int64_t> StartNewLogin();
     std::optional<std::int64_t> ServerSecondsSinceStamp() const;
     void Stamp(std::int64_t now);

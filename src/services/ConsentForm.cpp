@@ -22,17 +22,17 @@ bool RequiresForm(const VLValues& region)
 
 void ConsentForm::Begin()
 {
-    VLSdkUtils::FetchRegionInfoDelegate().Subscribe(waiting,
-                                                    std::bind_front(&ConsentForm::FetchRegionInfoCallback, this));
+    const OnFetchRegionInfoDelegate handler = std::bind_front(&ConsentForm::FetchRegionInfoCallback, this);
+    VLSdkUtils::FetchRegionInfoDelegate().Subscribe(waiting, handler);
     VLSdkUtils::FetchRegionInfo();
 }
 
-void ConsentForm::FetchRegionInfoCallback(const VLValues& info, const VLOptionalError& error)
+void ConsentForm::FetchRegionInfoCallback(const VLValues& regionInfo, const VLOptionalError& error)
 {
     waiting.Clear();
     if (error)
         return Log::Warning("VLUMP FetchRegionInfoCallback error:{}", error->ToJsonString());
-    if (!RequiresForm(info))
+    if (!RequiresForm(regionInfo))
         return;
     VLUMP::Instance().OnUMPInitializeDelegate.Subscribe(waiting, std::bind_front(&ConsentForm::OnUMPInitialize, this));
     VLUMP::Instance().Install();
@@ -49,9 +49,9 @@ void ConsentForm::OnUMPInitialize(const VLOptionalError& error)
     form.LoadAndPresentUMPFormIfRequired();
 }
 
-void ConsentForm::OnFormAnswer(const VLOptionalError& error)
+void ConsentForm::OnFormAnswer(const VLOptionalError& err)
 {
-    const bool wasNotReady = error && error->GetErrorCode() == VLUMP::formNotReadyCode;
+    const bool wasNotReady = err && err->GetErrorCode() == VLUMP::formNotReadyCode;
     if (wasNotReady && retries < maxRetries) {
         Log::Info("VLUMP DisplayUMPForm retry attempt {}", ++retries);
         Timer::After(waiting, retrySeconds, [] { VLUMP::Instance().DisplayUMPForm(); });
@@ -62,7 +62,7 @@ void ConsentForm::OnFormAnswer(const VLOptionalError& error)
     else
         YarrowinSDKBehaviour::Instance().isCmpDisplay = true;
     waiting.Clear();
-    Log::Info("VLUMP OnDisplayUMPFormDelegate:{}", ToJsonString(error));
+    Log::Info("VLUMP OnDisplayUMPFormDelegate:{}", ToJsonString(err));
 }
 
 } // namespace qb

@@ -12,9 +12,9 @@ public:
     void Begin();
 
 private:
-    void FetchRegionInfoCallback(const VLValues& info, const VLOptionalError& error);
+    void FetchRegionInfoCallback(const VLValues& regionInfo, const VLOptionalError& error);
     void OnUMPInitialize(const VLOptionalError& error);
-    void OnFormAnswer(const VLOptionalError& error);
+    void OnFormAnswer(const VLOptionalError& err);
 
     int retries = 0;
     // Owns the wait for the one answer that is due.

@@ -13,36 +13,47 @@ namespace {
 constexpr std::string_view preferenceKey = "SelectedLanguage";
 constexpr std::string_view preferenceSaveKey = "LanguageChosen";
 
-struct LanguageCodes {
-    std::string_view device;
-    VLLanguage sdk;
-    std::string_view server;
-};
-
-// By language number. Both kinds of Chinese are "zh" to the device; the country tells them apart.
-constexpr std::array<LanguageCodes, languageCount> codes = {{
-    {"en", VLLanguage::English, "en"},
-    {"zh", VLLanguage::SimplifiedChinese, "zh_cn"},
-    {"fr", VLLanguage::French, "fr"},
-    {"es", VLLanguage::Spanish, "es"},
-    {"de", VLLanguage::German, "de"},
-    {"it", VLLanguage::Italian, "it"},
-    {"pt", VLLanguage::Portuguese, "pt"},
-    {"ru", VLLanguage::Russian, "ru"},
-    {"tr", VLLanguage::Turkish, "tr"},
-    {"in", VLLanguage::Indonesian, "id"},
-    {"pl", VLLanguage::Polish, "pl"},
-    {"ja", VLLanguage::Japanese, "ja"},
-    {"zh", VLLanguage::TraditionalChinese, "zh"},
-    {"ko", VLLanguage::Korean, "ko"},
-    {"th", VLLanguage::Thai, "th"},
-    {"ar", VLLanguage::Arabic, "ar"},
+// Device language code to language number. Both kinds of Chinese are "zh" to the device; the country tells them apart.
+constexpr std::array<std::pair<std::string_view, Language>, languageCount - 1> langConver{{
+    {"en", Language::English},
+    {"zh", Language::SimplifiedChinese},
+    {"fr", Language::French},
+    {"es", Language::Spanish},
+    {"de", Language::German},
+    {"it", Language::Italian},
+    {"pt", Language::Portuguese},
+    {"ru", Language::Russian},
+    {"tr", Language::Turkish},
+    {"in", Language::Indonesian},
+    {"pl", Language::Polish},
+    {"ja", Language::Japanese},
+    {"ko", Language::Korean},
+    {"th", Language::Thai},
+    {"ar", Language::Arabic},
 }};
 
-const LanguageCodes& CurrentCodes()
-{
-    return codes.at(static_cast<std::size_t>(Localization::CurrentLanguage()));
-}
+// By language number.
+constexpr std::array<VLLanguage, languageCount> langToYarrowin{
+    VLLanguage::English,
+    VLLanguage::SimplifiedChinese,
+    VLLanguage::French,
+    VLLanguage::Spanish,
+    VLLanguage::German,
+    VLLanguage::Italian,
+    VLLanguage::Portuguese,
+    VLLanguage::Russian,
+    VLLanguage::Turkish,
+    VLLanguage::Indonesian,
+    VLLanguage::Polish,
+    VLLanguage::Japanese,
+    VLLanguage::TraditionalChinese,
+    VLLanguage::Korean,
+    VLLanguage::Thai,
+    VLLanguage::Arabic,
+};
+constexpr std::array<std::string_view, languageCount> langToServer{
+    "en", "zh_cn", "fr", "es", "de", "it", "pt", "ru", "tr", "id", "pl", "ja", "zh", "ko", "th", "ar",
+};
 
 Language DeviceLanguage()
 {
@@ -51,18 +62,15 @@ Language DeviceLanguage()
     Log::Info("SDK Lang:{}|{}", code, country);
     if (code == "zh" && country != "CN")
         return Language::TraditionalChinese;
-    for (std::size_t number = 0; number < codes.size(); ++number) {
-        if (codes[number].device == code)
-            return static_cast<Language>(number);
-    }
-    return Language::English;
+    const auto found = std::ranges::find(langConver, code, &std::pair<std::string_view, Language>::first);
+    return found == langConver.end() ? Language::English : found->second;
 }
 
 // Answers whether a language is stored. A number that names none counts as absent.
 bool SelectStoredLanguage()
 {
     const int number = Preferences::GetInt(preferenceKey, -1);
-    if (number < 0 || number >= std::ssize(codes))
+    if (number < 0 || number >= std::ssize(langToServer))
         return false;
     Localization::SetLanguage(static_cast<Language>(number));
     Log::Info("Current Lang(DB):{}", InfoOf(Localization::CurrentLanguage()).name);
@@ -75,10 +83,13 @@ void LanguageSDK::Init()
 {
     scope.Clear();
     needSave = Preferences::HasKey(preferenceSaveKey);
-    if (!SelectStoredLanguage()) {
+    if (SelectStoredLanguage()) {
+        currentLanguage = Localization::CurrentLanguage();
+    } else {
         const Language language = DeviceLanguage();
         Log::Info("Current Lang:{}", InfoOf(language).name);
         Localization::SetLanguage(language);
+        currentLanguage = language;
         SetSDKLanguage();
     }
     Localization::LanguageChanged().Subscribe(scope, [this] { OnLocalize(); });
@@ -87,7 +98,8 @@ void LanguageSDK::Init()
 void LanguageSDK::SetSDKLanguage()
 {
     SelectStoredLanguage();
-    VLSdk::Instance().setGameLanguage(CurrentCodes().sdk);
+    currentLanguage = Localization::CurrentLanguage();
+    VLSdk::Instance().setGameLanguage(langToYarrowin.at(static_cast<std::size_t>(currentLanguage)));
 }
 
 void LanguageSDK::UserSave()
@@ -101,7 +113,7 @@ void LanguageSDK::UserSave()
 
 std::string LanguageSDK::GetLocalCode() const
 {
-    return std::string(CurrentCodes().server);
+    return std::string(langToServer.at(static_cast<std::size_t>(Localization::CurrentLanguage())));
 }
 
 void LanguageSDK::OnLocalize()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Global.h"
+#include "engine/locale/Language.h"
 
 #include <string>
 
@@ -26,6 +27,8 @@ private:
     void OnLocalize();
 
     bool needSave = false;
+    // The language that this class applied last.
+    Language currentLanguage = Language::English;
     Scope scope;
 };
 

@@ -99,39 +99,39 @@ void AudioManager::InitEvent()
         else if (musicName != SceneMusic())
             PlayMusic();
         else
-            music.Resume();
+            MusicAudioSource.Resume();
     });
 }
 
 void AudioManager::PlaySound(std::string_view soundName, bool constraint, float volume)
 {
-    PlayOn(sounds, soundName, constraint, volume);
+    PlayOn(SoundAudioSourcePool, soundName, constraint, volume);
 }
 
 void AudioManager::PlayLowSound(std::string_view soundName, bool constraint, float volume)
 {
-    PlayOn(lowSounds, soundName, constraint, volume);
+    PlayOn(SoundAudioSourceLowPool, soundName, constraint, volume);
 }
 
 void AudioManager::PlayMusic()
 {
     musicName = SceneMusic();
-    music.Loop(ClipPath(musicName));
+    MusicAudioSource.Loop(ClipPath(musicName));
 }
 
 void AudioManager::StopMusic()
 {
     musicName = {};
-    music.Stop();
+    MusicAudioSource.Stop();
 }
 
 void AudioManager::RefreshMusic()
 {
     if (!IsMusicOn())
         return;
-    music.SetVolume(0);
+    MusicAudioSource.SetVolume(0);
     PlayMusic();
-    music.FadeTo(1, musicFadeSeconds);
+    MusicAudioSource.FadeTo(1, musicFadeSeconds);
 }
 
 void AudioManager::CheckMusic(bool focus)
@@ -139,9 +139,9 @@ void AudioManager::CheckMusic(bool focus)
     if (!IsMusicOn())
         return;
     if (focus)
-        music.Resume();
+        MusicAudioSource.Resume();
     else
-        music.Pause();
+        MusicAudioSource.Pause();
 }
 
 } // namespace qb

@@ -27,7 +27,7 @@ public:
     // Pauses the music while the app is out of focus.
     void CheckMusic(bool focus);
     // The track that can be heard, or nothing.
-    std::string_view PlayingMusic() const { return music.IsPlaying() ? musicName : std::string_view(); }
+    std::string_view PlayingMusic() const { return MusicAudioSource.IsPlaying() ? musicName : std::string_view(); }
 
 private:
     friend Singleton;
@@ -36,9 +36,9 @@ private:
     static constexpr int POOL_SIZE = 5;
     static constexpr int POOL_SIZE_ADD_MONEY = 3;
 
-    AudioVoice music{AudioVoice::Kind::music};
-    SoundPool sounds{POOL_SIZE};
-    SoundPool lowSounds{POOL_SIZE_ADD_MONEY};
+    AudioVoice MusicAudioSource{AudioVoice::Kind::music};
+    SoundPool SoundAudioSourcePool{POOL_SIZE};
+    SoundPool SoundAudioSourceLowPool{POOL_SIZE_ADD_MONEY};
     // Empty while the music is stopped.
     std::string_view musicName;
     bool initialised = false;

@@ -88,7 +88,7 @@ TEST_P(ResourcesInScene, EveryPictureModelAndLineNameOfTheTablesIsThere)
             EXPECT_TRUE(MapManager::GetDisplayItem(resource.path));
     }
     // Each line's parcels come in every box of their range.
-    for (const auto& [level, conveyor] : tables.Selected().conveyorConfigs) {
+    for (const auto& [level, conveyor] : tables.Selected().ConveyorConfigs) {
         for (std::size_t line = 0; line < conveyor.package_id.size(); ++line) {
             const std::string range = line < conveyor.show_icon.size() ? conveyor.show_icon[line] : "1-1";
             const auto dash = range.find('-');

@@ -58,6 +58,28 @@ TEST_F(TextSourcesTest, ReachTheLocalisationTableUnharmed)
     EXPECT_THROW(texts.ToCsv(), std::runtime_error);
 }
 
+// A number written into a right-to-left translation is set apart with its sign and percent, as the numbers that the
+// game puts in are; arguments, colour tags and left-to-right languages stay as they are.
+TEST_F(TextSourcesTest, SetTheNumbersOfARightToLeftTextApart)
+{
+    TextCollector texts;
+    const std::string_view english = "a = Income ×2 forever\nb = <color=#3267ff>{0}</color> ×{1}, 3 cards\n"
+                                     "c = 25% off 1.5M, 19:59\nd = {{0}} −5%\ne = Left today: {0}/{1}";
+    texts.Add(Language::English, "en/a", english);
+    texts.Add(Language::Arabic, "ar/a",
+              "a = الدخل ×2 إلى الأبد\nb = <color=#3267ff>{0}</color> ×{1}، 3 بطاقات\nc = خصم 25% على 1.5M، 19:59\n"
+              "d = {{0}} −5٪\ne = المتبقي اليوم: {0}/{1}");
+    Localization::Import(texts.ToCsv());
+    EXPECT_EQ(Localization::Get("a"), "Income ×2 forever");
+    EXPECT_EQ(Localization::Get("c"), "25% off 1.5M, 19:59");
+    Localization::SetLanguage(Language::Arabic);
+    EXPECT_EQ(Localization::Get("a"), "الدخل \u2068×2\u2069 إلى الأبد");
+    EXPECT_EQ(Localization::Get("b"), "<color=#3267ff>{0}</color> ×{1}، \u20683\u2069 بطاقات");
+    EXPECT_EQ(Localization::Get("c"), "خصم \u206825%\u2069 على \u20681.5M\u2069، \u206819:59\u2069");
+    EXPECT_EQ(Localization::Get("d"), "{{0}} \u2068−5٪\u2069");
+    EXPECT_EQ(Localization::Get("e"), "المتبقي اليوم: \u2068{0}/{1}\u2069");
+}
+
 TEST(TextSources, FindWhatATranslationLacksOrGetsWrong)
 {
     TextCollector texts;

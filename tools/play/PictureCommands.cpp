@@ -33,6 +33,7 @@ const Command stats("stats", [](Player&, Arguments&) -> Json {
                         {"objects", Scene::Get().CountObjects()},
                         {"drawCalls", drawn.drawCalls},
                         {"triangles", drawn.triangles},
+                        {"stillBatchesBuilt", drawn.stillBatchesBuilt},
                         {"errors", Log::ErrorCount()}};
 });
 

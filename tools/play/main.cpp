@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemporaryFolder.h"
+#include "engine/system/Desktop.h"
 #include "play/Command.h"
 #include "play/SampleRecord.h"
 
@@ -21,6 +22,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::string size = "540x960";
     std::int64_t now = std::time(nullptr);
+    std::string locale;
     std::string script;
 };
 
@@ -58,6 +60,8 @@ bool Play(const Options& options)
 
     SimulatedClock clock(options.now);
     Engine engine(clock, {.dataFolder = data, .seed = options.seed, .screenSize = ParseSize(options.size)});
+    if (!options.locale.empty())
+        Desktop::Locale() = DeviceLocale::Parse(options.locale);
     StartGame();
     if (!options.save.empty())
         StartFromRecord(options.save);
@@ -83,6 +87,7 @@ int main(int argc, char** argv)
     app.add_option("--size", options.size, "The screen in pixels")->capture_default_str();
     app.add_option("--now", options.now, "The date in Unix seconds (default: now)")
         ->check(CLI::Range(std::int64_t{0}, std::int64_t{200'000'000'000}));
+    app.add_option("--locale", options.locale, "The device's language, as \"ar\" or \"pt_BR\" (default: en_US)");
     app.add_option("script", options.script, "Commands, one a line (default: standard input)")
         ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);

@@ -49,6 +49,91 @@ std::set<int> Arguments(std::string_view format)
     return numbers;
 }
 
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Whether the text ends with a sign that belongs to the number after it.
+std::size_t SignBefore(std::string_view text)
+{
+    for (const std::string_view sign : {"\u2212", "\u00d7", "+", "-", "$"})
+        if (text.ends_with(sign))
+            return sign.size();
+    return 0;
+}
+
+std::size_t PercentAt(std::string_view text)
+{
+    for (const std::string_view percent : {"%", "\u066a"})
+        if (text.starts_with(percent))
+            return percent.size();
+    return 0;
+}
+
+// The length of an argument, a slash and an argument at the start of the text, as "{0}/{1}"; 0 when there is none.
+std::size_t FractionAt(std::string_view text)
+{
+    const auto argument = [&](std::size_t at) -> std::size_t {
+        if (at >= text.size() || text[at] != '{' || text.substr(at).starts_with("{{"))
+            return 0;
+        const std::size_t close = text.find('}', at);
+        if (close == std::string_view::npos || close == at + 1)
+            return 0;
+        const std::string_view inside = text.substr(at + 1, close - at - 1);
+        return inside.find_first_not_of("0123456789") == std::string_view::npos ? close + 1 - at : 0;
+    };
+    const std::size_t first = argument(0);
+    if (!first || first >= text.size() || text[first] != '/')
+        return 0;
+    const std::size_t second = argument(first + 1);
+    return second ? first + 1 + second : 0;
+}
+
+// Sets each number written into a right-to-left text apart, with its sign, suffix and percent, as the game does with
+// the numbers that it puts into a text: "×2" stays "×2" instead of turning into "2×" beside the words. So is a count
+// of a whole, "{0}/{1}", which would otherwise read "4/3" for "3/4". Arguments and colour tags stay as they stand.
+std::string IsolateNumbers(std::string_view text)
+{
+    constexpr std::string_view firstStrongIsolate = "\u2068", popIsolate = "\u2069";
+    std::string isolated;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (const std::size_t fraction = FractionAt(text.substr(at))) {
+            isolated += firstStrongIsolate;
+            isolated += text.substr(at, fraction);
+            isolated += popIsolate;
+            at += fraction;
+            continue;
+        }
+        const char close = c == '{' ? '}' : c == '<' ? '>' : 0;
+        if (close) {
+            const std::size_t end = std::min(text.find(close, at), text.size() - 1) + 1;
+            isolated += text.substr(at, end - at);
+            at = end;
+            continue;
+        }
+        if (!IsDigit(c)) {
+            isolated += c;
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < text.size() &&
+               (IsDigit(text[end]) || (std::string_view(".,:").find(text[end]) != std::string_view::npos &&
+                                       end + 1 < text.size() && IsDigit(text[end + 1]))))
+            ++end;
+        while (end < text.size() && std::isalpha(static_cast<unsigned char>(text[end])))
+            ++end;
+        end += PercentAt(text.substr(end));
+        isolated.insert(isolated.size() - SignBefore(isolated), firstStrongIsolate);
+        isolated += text.substr(at, end - at);
+        isolated += popIsolate;
+        at = end;
+    }
+    return isolated;
+}
+
 std::string Topic(const std::string& fileName)
 {
     return std::filesystem::path(fileName).filename().string();
@@ -107,10 +192,12 @@ std::string TextCollector::ToCsv() const
         const auto& translations = entry.translations;
         const bool hasEnglish = !translations[static_cast<size_t>(Language::English)].place.empty();
         csv += CsvCell(key) + ',';
-        for (const Text& translation : translations) {
+        for (const LanguageInfo& language : languages) {
+            const Text& translation = translations[static_cast<size_t>(language.language)];
             if (!hasEnglish && !translation.place.empty())
                 throw std::runtime_error(fmt::format("{}: English has no \"{}\"", translation.place, key));
-            csv += ',' + CsvCell(translation.text);
+            csv +=
+                ',' + CsvCell(IsRightToLeft(language.language) ? IsolateNumbers(translation.text) : translation.text);
         }
         csv += '\n';
     }

@@ -1,5 +1,6 @@
 #include "app/screens/Preloader.h"
 
+#include "app/AppCenter.h"
 #include "core/foundation/Settings.h"
 #include "engine/locale/Localization.h"
 #include "engine/scene/Prefab.h"
@@ -84,6 +85,13 @@ void Preloader::ShowTipPanel(const TipData& tip)
     ShowDescription("TipPanel/TipDesc2", tip.Description2);
     ShowButton("TipPanel/TipNoButton", tip.ShowNo, tip.NoText, hideThen(tip.NoAction));
     ShowButton("TipPanel/TipYesButton", tip.ShowYes, tip.YesText, hideThen(tip.YesAction));
+}
+
+void Preloader::RetryLoadingGame()
+{
+    GetObject().At("TipPanel").SetActive(false);
+    if (const Ref<AppCenter> app = AppCenter::Instance())
+        app->StartLoading();
 }
 
 void Preloader::ShowRealNamePanel(std::function<void(bool)> resultFunc)

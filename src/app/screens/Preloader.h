@@ -34,6 +34,8 @@ public:
     void SetUserId();
 
     void ShowTipPanel(const TipData& tip);
+    // The retry of a loading error's notice.
+    void RetryLoadingGame();
     void ShowRealNamePanel(std::function<void(bool)> resultFunc);
     void SetForceUpdate();
     void SetBan();

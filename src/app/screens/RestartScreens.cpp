@@ -30,8 +30,7 @@ Routine RebootScreen::FadeIn()
 
 Routine RebootScreen::FadeOut()
 {
-    ptw.Kill();
-    GetObject().Get<Slider>("Cover/ProgressBar").SetValue(1);
+    SetProgress100();
     tween::Fade(GetObject().Get<CanvasGroup>("Cover/ProgressBar"), 0, 0.2f);
     return RestartScreen::FadeOut();
 }
@@ -44,14 +43,26 @@ void RebootScreen::SetProgress(float p, float delay)
     ptw.WithEase(Ease::InOutSine);
 }
 
+void RebootScreen::SetProgress100()
+{
+    ptw.Kill();
+    GetObject().Get<Slider>("Cover/ProgressBar").SetValue(1);
+}
+
 void RebootScreen::SetNetError(std::function<void()> retry)
 {
     GameObject& panel = GetObject().At("NetErrorPanel");
     panel.SetActive(true);
-    panel.Get<Button>("RetryButton").onClick.Subscribe(*this, [&panel, retry = std::move(retry)] {
-        panel.SetActive(false);
+    retryReboot = std::move(retry);
+    panel.Get<Button>("RetryButton").onClick.Subscribe(*this, [this] { OnRetryFun(); });
+}
+
+void RebootScreen::OnRetryFun()
+{
+    GetObject().At("NetErrorPanel").SetActive(false);
+    // The retry may fail at once and set a new one.
+    if (const std::function<void()> retry = retryReboot)
         retry();
-    });
 }
 
 void RebuildScreen::OnCreate()

@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 
+#include <functional>
+
 namespace qb {
 
 // Covers the game, and takes all its input, while a restart takes the view down and builds it anew. The scene switch
@@ -28,8 +30,11 @@ public:
 
 private:
     void SetProgress(float p, float delay);
+    void SetProgress100();
+    void OnRetryFun();
 
     Tween ptw;
+    std::function<void()> retryReboot;
 };
 
 // Presents the next centre.

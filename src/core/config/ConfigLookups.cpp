@@ -108,15 +108,15 @@ const std::string& ConfigManager::GetInitUserDataString()
 
 bool ConfigManager::HasPackageConfig(int genId)
 {
-    return Selected().packageConfigs.contains(genId);
+    return Selected().PackageConfigs.contains(genId);
 }
 
 PackageConfig ConfigManager::GetPackageConfig(int genId)
 {
-    if (const PackageConfig* row = Selected().packageConfigs.Find(genId))
+    if (const PackageConfig* row = Selected().PackageConfigs.Find(genId))
         return *row;
     Log::Error("GetPackageConfig error: {}", genId);
-    return Required(Selected().packageConfigs, 1, "package of line");
+    return Required(Selected().PackageConfigs, 1, "package of line");
 }
 
 SortingCountData ConfigManager::GetSortingCountByLevel(int genId, int level)
@@ -133,7 +133,7 @@ SortingTimeData ConfigManager::GetSortingTimeByLevel(int genId, int level)
 
 std::optional<MilestoneData> ConfigManager::GetMilestoneDataByLevel(int genId, int level)
 {
-    for (const MilestoneData& span : Required(Tables().milestoneSpans, genId, "milestones of line"))
+    for (const MilestoneData& span : Required(Tables().MilestoneConfigs, genId, "milestones of line"))
         if (span.begin <= level && level < span.end)
             return span;
     Log::Error("Error milestone: {} - {}", genId, level);
@@ -142,52 +142,52 @@ std::optional<MilestoneData> ConfigManager::GetMilestoneDataByLevel(int genId, i
 
 VanCargoConfig ConfigManager::GetVanCargoConfigByLevel(int level)
 {
-    return Required(Selected().vanCargoConfigs, level, "van cargo level");
+    return Required(Selected().VanCargoConfigs, level, "van cargo level");
 }
 
 VanCountConfig ConfigManager::GetVanCountConfigByLevel(int level)
 {
-    return Required(Selected().vanCountConfigs, level, "van count level");
+    return Required(Selected().VanCountConfigs, level, "van count level");
 }
 
 ConveyorConfig ConfigManager::GetConveyorConfig(int level)
 {
-    return Required(Selected().conveyorConfigs, level, "conveyor level");
+    return Required(Selected().ConveyorConfigs, level, "conveyor level");
 }
 
 bool ConfigManager::GetVanCargoLevelIsMax(int level)
 {
-    return !Selected().vanCargoConfigs.contains(level);
+    return !Selected().VanCargoConfigs.contains(level);
 }
 
 bool ConfigManager::GetVanCountLevelIsMax(int level)
 {
-    return !Selected().vanCountConfigs.contains(level);
+    return !Selected().VanCountConfigs.contains(level);
 }
 
 bool ConfigManager::GetConveyorLevelIsMax(int level)
 {
-    return !Selected().conveyorConfigs.contains(level);
+    return !Selected().ConveyorConfigs.contains(level);
 }
 
 ConveyorInConfig ConfigManager::GetConveyorInPriceConfig(int placeCount)
 {
-    return Required(Selected().conveyorInPriceConfigs, placeCount, "unloading place");
+    return Required(Selected().ConveyorInPriceConfigs, placeCount, "unloading place");
 }
 
 ConveyorOutConfig ConfigManager::GetConveyorOutConfig(int outletCount)
 {
-    return Required(Selected().conveyorOutConfigs, outletCount, "outlet");
+    return Required(Selected().ConveyorOutConfigs, outletCount, "outlet");
 }
 
 int ConfigManager::GetConveyorInStockLimitBy(int prestige)
 {
-    return CountUnlocked(Selected().conveyorInPriceConfigs, prestige);
+    return CountUnlocked(Selected().ConveyorInPriceConfigs, prestige);
 }
 
 int ConfigManager::GetConveyorOutStockLimitBy(int prestige)
 {
-    return CountUnlocked(Selected().conveyorOutConfigs, prestige);
+    return CountUnlocked(Selected().ConveyorOutConfigs, prestige);
 }
 
 int ConfigManager::GetConveyorInMaxStock()
@@ -222,7 +222,7 @@ ItemConfig ConfigManager::GetItemConfig(int id)
 
 const std::vector<PresortPath>& ConfigManager::GetPresortPathList(const std::string& name)
 {
-    const auto& paths = IsMainScene() ? Tables().local.mainPresortPaths : Tables().local.eventPresortPaths;
+    const auto& paths = Tables().PresortPathDic();
     if (const auto path = paths.find(name); path != paths.end())
         return path->second;
     throw std::out_of_range("The config has no presorter path " + name);
@@ -251,7 +251,7 @@ bool ConfigManager::GetPrestigeConfig(int index, PrestigeConfig& row)
 PrestigeConfig ConfigManager::GetPrestigeConfig(int index)
 {
     const int count = GetPrestigeCount();
-    const PrestigeConfig* row = Selected().prestigeConfigs.Find(std::min(index, count));
+    const PrestigeConfig* row = Selected().PrestigeConfigs.Find(std::min(index, count));
     if (index < 1 || !row)
         throw std::out_of_range("error prestige config error");
     if (index <= count)
@@ -266,18 +266,18 @@ PrestigeConfig ConfigManager::GetPrestigeConfig(int index)
 
 std::vector<PrestigeConfig> ConfigManager::GetAllPrestigeConfigs()
 {
-    return AllRows(Selected().prestigeConfigs);
+    return AllRows(Selected().PrestigeConfigs);
 }
 
 int ConfigManager::GetPrestigeCount()
 {
-    return std::ssize(Selected().prestigeConfigs);
+    return std::ssize(Selected().PrestigeConfigs);
 }
 
 float ConfigManager::GetPrestigeProfit(int index)
 {
     float profit = 1;
-    for (const auto& [key, row] : Selected().prestigeConfigs)
+    for (const auto& [key, row] : Selected().PrestigeConfigs)
         if (key <= index)
             profit *= row.profit;
     return profit;
@@ -285,18 +285,18 @@ float ConfigManager::GetPrestigeProfit(int index)
 
 const std::vector<TechConfig>& ConfigManager::GetAllTechConfigs()
 {
-    return Shared().techConfigs;
+    return Shared().TechConfigs;
 }
 
 TechConfig ConfigManager::GetTechConfig(int typeId, int level)
 {
-    return OrZero(First(Shared().techConfigs, [&](auto& row) { return row.type_id == typeId && row.level == level; }));
+    return OrZero(First(Shared().TechConfigs, [&](auto& row) { return row.type_id == typeId && row.level == level; }));
 }
 
 const TaskConfig& ConfigManager::GetTaskConfig(int id)
 {
     static const TaskConfig none{};
-    const TaskConfig* row = Shared().taskConfigs.Find(id);
+    const TaskConfig* row = Shared().TaskConfigs.Find(id);
     if (!row)
         Log::Error("TaskConfig Error id:{}", id);
     return row ? *row : none;
@@ -311,7 +311,7 @@ int ConfigManager::GetTaskRewardCount(int id)
 
 int ConfigManager::GetTaskRankid(int id)
 {
-    const TaskConfig* row = Shared().taskConfigs.Find(id);
+    const TaskConfig* row = Shared().TaskConfigs.Find(id);
     return row ? row->rank_id : 0;
 }
 
@@ -319,7 +319,7 @@ int ConfigManager::GetNextTaskId(int taskRank)
 {
     int bestId = 0;
     int bestRank = std::numeric_limits<int>::max();
-    for (const auto& [key, row] : Shared().taskConfigs) {
+    for (const auto& [key, row] : Shared().TaskConfigs) {
         if (taskRank < row.rank_id && row.rank_id < bestRank) {
             bestId = row.id;
             bestRank = row.rank_id;
@@ -335,12 +335,12 @@ TutorialConfig ConfigManager::GetTutorialConfig()
 
 bool ConfigManager::HasTutorialDescs(int step)
 {
-    return Tables().tutorialDescDic.contains(step);
+    return Tables().TutorialDescDic.contains(step);
 }
 
 const std::vector<TutorialDesc>& ConfigManager::GetTutorialDescs(int step)
 {
-    return Required(Tables().tutorialDescDic, step, "dialogue of tutorial step");
+    return Required(Tables().TutorialDescDic, step, "dialogue of tutorial step");
 }
 
 const OrderedMap<int, EventSceneReward>& ConfigManager::GetEventSceneRewards()
@@ -360,7 +360,7 @@ BuffGroupConfig ConfigManager::GetBuffGroupConfig(int id)
 
 std::vector<BonusCoinsConfig> ConfigManager::GetBonusCoinsConfigs()
 {
-    return AllRows(Selected().bonusCoinsConfigs);
+    return AllRows(Selected().BonusCoinsConfigs);
 }
 
 BoxConfig ConfigManager::GetBoxConfig(BoxType type)
@@ -395,17 +395,17 @@ MachineCardConfig ConfigManager::GetMachineCardConfig(int genId, int level)
 
 CoffeeMakeConfig ConfigManager::GetCoffeeMakeConfig(int index)
 {
-    return Required(Shared().coffeeMakeConfigs, index, "coffee recipe");
+    return Required(Shared().CoffeeMakeConfigs, index, "coffee recipe");
 }
 
 const std::vector<CoffeeGameConfig>& ConfigManager::GetCoffeeGameConfigList()
 {
-    return Shared().coffeeGameConfigList;
+    return Shared().CoffeeGameConfigList;
 }
 
 CoffeeGameConfig ConfigManager::GetCoffeeGameConfigById(int rewardId)
 {
-    return OrZero(First(Shared().coffeeGameConfigList, [&](auto& row) { return row.reward_id == rewardId; }));
+    return OrZero(First(Shared().CoffeeGameConfigList, [&](auto& row) { return row.reward_id == rewardId; }));
 }
 
 AdDoubleConfig ConfigManager::GetAdDoubleConfig()
@@ -420,7 +420,7 @@ AdVanPackageConfig ConfigManager::GetAdVanPackageConfig()
 
 const std::vector<AdVipConfig>* ConfigManager::GetAdVipConfigs(int genId)
 {
-    return Tables().adVipConfigsByLine.Find(genId);
+    return Tables().AdVipConfigs.Find(genId);
 }
 
 std::vector<LuckySpinConfig> ConfigManager::GetLuckySpinConfigsByGroup(int groupId)
@@ -468,7 +468,7 @@ std::vector<ShopConfig> ConfigManager::GetShopGemList()
 
 const OrderedMap<int, ShopPackageConfig>& ConfigManager::GetShopPackageConfigs()
 {
-    return Tables().isPackageGroupA ? Shared().shopPackagesA : Shared().shopPackagesB;
+    return Tables().ShopPackageConfigs();
 }
 
 std::optional<ShopPackageConfig> ConfigManager::GetShopPackageConfig(int id)
@@ -516,7 +516,7 @@ NoticeConfigData ConfigManager::GetNoticeConfig(std::string_view type)
 
 std::string ConfigManager::GetAnalysisAdjustToken(int id)
 {
-    return OrZero(Shared().analysisAdjustConfigs.Find(id)).and_token;
+    return OrZero(Shared().AnalysisAdjustConfigs.Find(id)).and_token;
 }
 
 } // namespace qb

@@ -71,25 +71,25 @@ void CreateDataFromConfig(ConfigTables& tables)
     const SceneTables& scene = tables.Selected();
     tables.SortingCountConfigs = CreateDataFromConfig(scene.sortingCountConfigDic);
     tables.SortingTimeConfigs = CreateDataFromConfig(scene.sortingTimeConfigDic);
-    tables.milestoneSpans.clear();
+    tables.MilestoneConfigs.clear();
     for (int gen = 1; gen <= std::ssize(scene.milestoneConfigDic.at(1).multiplier); ++gen)
-        tables.milestoneSpans[gen] = MilestoneSpans(scene.milestoneConfigDic, gen);
+        tables.MilestoneConfigs[gen] = MilestoneSpans(scene.milestoneConfigDic, gen);
 
-    tables.adVipConfigsByLine.clear();
+    tables.AdVipConfigs.clear();
     for (const AdVipConfig& row : scene.adVipConfigs)
-        tables.adVipConfigsByLine[row.genId].push_back(row);
+        tables.AdVipConfigs[row.genId].push_back(row);
 }
 
 void CreateTutorialConfig(ConfigTables& tables)
 {
-    tables.tutorialDescDic.clear();
+    tables.TutorialDescDic.clear();
     for (const auto& [id, row] : tables.sets.shared.tutorialDescs)
-        tables.tutorialDescDic[row.step].push_back(row);
+        tables.TutorialDescDic[row.step].push_back(row);
 }
 
 void HandleTaskConfig(ConfigTables& tables)
 {
-    for (const auto& [id, row] : tables.sets.shared.taskConfigs)
+    for (const auto& [id, row] : tables.sets.shared.TaskConfigs)
         tables.taskRewardDic[id] = row.reward.qty;
 }
 

@@ -100,14 +100,14 @@ void ReadSceneTables(const FileSet& files, SceneTables& tables)
 
     files.Read("ad_double.json", tables.adDoubleConfig);
     files.Read("ad_vip.json", tables.adVipConfigs);
-    files.Read("package.json", tables.packageConfigs);
-    files.Read("prestige.json", tables.prestigeConfigs);
-    files.Read("van_cargo.json", tables.vanCargoConfigs);
-    files.Read("van_count.json", tables.vanCountConfigs);
-    files.Read("conveyor.json", tables.conveyorConfigs);
-    files.Read("conveyor_in.json", tables.conveyorInPriceConfigs);
-    files.Read("conveyor_out.json", tables.conveyorOutConfigs);
-    files.Read("bonus_coins.json", tables.bonusCoinsConfigs);
+    files.Read("package.json", tables.PackageConfigs);
+    files.Read("prestige.json", tables.PrestigeConfigs);
+    files.Read("van_cargo.json", tables.VanCargoConfigs);
+    files.Read("van_count.json", tables.VanCountConfigs);
+    files.Read("conveyor.json", tables.ConveyorConfigs);
+    files.Read("conveyor_in.json", tables.ConveyorInPriceConfigs);
+    files.Read("conveyor_out.json", tables.ConveyorOutConfigs);
+    files.Read("bonus_coins.json", tables.BonusCoinsConfigs);
     files.Read("gem_shop.json", tables.gemShopConfigs);
     files.Read("shop_panel_config.json", tables.shopPanelConfigs);
     files.ReadLineTable("sorting_count.json", tables.sortingCountConfigDic, {"cost", "count"});
@@ -134,8 +134,8 @@ void ReadSharedTables(const FileSet& files, SharedTables& tables)
     tables.langString = files.Text("Lang.txt");
     files.Read("misc_config.json", tables.miscConfig);
     files.Read("item.json", tables.itemConfigs);
-    files.Read("tech.json", tables.techConfigs);
-    files.Read("task.json", tables.taskConfigs);
+    files.Read("tech.json", tables.TechConfigs);
+    files.Read("task.json", tables.TaskConfigs);
     files.Read("ad_van_package.json", tables.adVanPackageConfig);
     files.Read("tutorial_config.json", tables.tutorialConfig);
     files.Read("tutorial_desc.json", tables.tutorialDescs);
@@ -145,15 +145,15 @@ void ReadSharedTables(const FileSet& files, SharedTables& tables)
     files.Read("box_chance.json", tables.boxChanceConfigs);
     files.Read("machine_card.json", tables.machineCardConfigs);
     files.Read("notice.json", tables.noticeConfigs);
-    files.Read("analysis_adjust.json", tables.analysisAdjustConfigs);
+    files.Read("analysis_adjust.json", tables.AnalysisAdjustConfigs);
     files.Read("event_scene_reward.json", tables.eventSceneRewards);
     files.Read("shop_package.json", tables.shopPackagesA);
     files.Read("shop_package_b.json", tables.shopPackagesB);
     files.Read("buff_group.json", tables.buffGroupConfigs);
     files.Read("icon_resource.json", tables.resourcesConfigs);
     files.Read("lucky_spin.json", tables.luckySpinConfigs);
-    files.Read("coffee_make.json", tables.coffeeMakeConfigs);
-    files.Read("coffee_game.json", tables.coffeeGameConfigList);
+    files.Read("coffee_make.json", tables.CoffeeMakeConfigs);
+    files.Read("coffee_game.json", tables.CoffeeGameConfigList);
 }
 
 } // namespace
@@ -164,15 +164,15 @@ void RequirePlayable(const UserData& record, const SceneTables& tables)
     RequireNumber("max_gold", record.max_gold);
     if (!record.offline_cache.empty())
         RequireNumber("offline_cache", record.offline_cache);
-    const int prestiges = static_cast<int>(std::ssize(tables.prestigeConfigs));
+    const int prestiges = static_cast<int>(std::ssize(tables.PrestigeConfigs));
     if (record.prestige_index < 1 || record.prestige_index > prestiges ||
-        !tables.prestigeConfigs.contains(record.prestige_index))
+        !tables.PrestigeConfigs.contains(record.prestige_index))
         throw std::runtime_error(
             fmt::format("The record's prestige_index {} is outside the table", record.prestige_index));
     // The yard is built from these rows at once.
-    RequireRow("van_cargo_level", record.van_cargo_level, tables.vanCargoConfigs);
-    RequireRow("van_count_level", record.van_count_level, tables.vanCountConfigs);
-    RequireRow("conveyor_level", record.conveyor_level, tables.conveyorConfigs);
+    RequireRow("van_cargo_level", record.van_cargo_level, tables.VanCargoConfigs);
+    RequireRow("van_count_level", record.van_count_level, tables.VanCountConfigs);
+    RequireRow("conveyor_level", record.conveyor_level, tables.ConveyorConfigs);
 }
 
 ConfigSets ConfigSets::Parse(const std::vector<std::string>& mainTexts, const std::vector<std::string>& eventTexts)

@@ -23,17 +23,17 @@ struct SceneTables {
     std::string initDataString;
     AdDoubleConfig adDoubleConfig;
     std::vector<AdVipConfig> adVipConfigs;
-    Table<PackageConfig> packageConfigs;
-    Table<PrestigeConfig> prestigeConfigs;
-    Table<VanCargoConfig> vanCargoConfigs;
-    Table<VanCountConfig> vanCountConfigs;
-    Table<ConveyorConfig> conveyorConfigs;
-    Table<ConveyorInConfig> conveyorInPriceConfigs;
-    Table<ConveyorOutConfig> conveyorOutConfigs;
+    Table<PackageConfig> PackageConfigs;
+    Table<PrestigeConfig> PrestigeConfigs;
+    Table<VanCargoConfig> VanCargoConfigs;
+    Table<VanCountConfig> VanCountConfigs;
+    Table<ConveyorConfig> ConveyorConfigs;
+    Table<ConveyorInConfig> ConveyorInPriceConfigs;
+    Table<ConveyorOutConfig> ConveyorOutConfigs;
     Table<SortingCountConfig> sortingCountConfigDic;
     Table<SortingTimeConfig> sortingTimeConfigDic;
     Table<MilestoneConfig> milestoneConfigDic;
-    Table<BonusCoinsConfig> bonusCoinsConfigs;
+    Table<BonusCoinsConfig> BonusCoinsConfigs;
     Table<GemShopConfig> gemShopConfigs;
     Table<ShopPanelConfig> shopPanelConfigs;
 };
@@ -49,8 +49,8 @@ struct SharedTables {
     MiscConfig miscConfig;
     std::string langString;
     Table<ItemConfig> itemConfigs;
-    std::vector<TechConfig> techConfigs;
-    Table<TaskConfig> taskConfigs;
+    std::vector<TechConfig> TechConfigs;
+    Table<TaskConfig> TaskConfigs;
     AdVanPackageConfig adVanPackageConfig;
     TutorialConfig tutorialConfig;
     Table<TutorialDesc> tutorialDescs;
@@ -60,15 +60,15 @@ struct SharedTables {
     std::vector<BoxChanceConfig> boxChanceConfigs;
     std::vector<MachineCardConfig> machineCardConfigs;
     Table<NoticeConfigData> noticeConfigs;
-    Table<AnalysisAdjustConfig> analysisAdjustConfigs;
+    Table<AnalysisAdjustConfig> AnalysisAdjustConfigs;
     Table<EventSceneReward> eventSceneRewards;
     Table<ShopPackageConfig> shopPackagesA;
     Table<ShopPackageConfig> shopPackagesB;
     Table<BuffGroupConfig> buffGroupConfigs;
     Table<ResourceConfig> resourcesConfigs;
     Table<LuckySpinConfig> luckySpinConfigs;
-    Table<CoffeeMakeConfig> coffeeMakeConfigs;
-    std::vector<CoffeeGameConfig> coffeeGameConfigList;
+    Table<CoffeeMakeConfig> CoffeeMakeConfigs;
+    std::vector<CoffeeGameConfig> CoffeeGameConfigList;
 };
 
 // Both sets, parsed. Selecting a scene parses nothing, and so cannot fail halfway.
@@ -98,6 +98,16 @@ struct LocalTables {
 
 struct ConfigTables {
     const SceneTables& Selected() const { return isMainScene ? sets.main : sets.event; }
+    // The presorter's paths of the selected scene, by name.
+    const LocalTables::PresortPaths& PresortPathDic() const
+    {
+        return isMainScene ? local.mainPresortPaths : local.eventPresortPaths;
+    }
+    // The shop packages of the group that the misc record chose.
+    const Table<ShopPackageConfig>& ShopPackageConfigs() const
+    {
+        return isPackageGroupA ? sets.shared.shopPackagesA : sets.shared.shopPackagesB;
+    }
 
     ConfigSets sets;
     LocalTables local;
@@ -112,9 +122,9 @@ struct ConfigTables {
     // all from the selected set.
     std::vector<SortingCountData> SortingCountConfigs;
     std::vector<SortingTimeData> SortingTimeConfigs;
-    Table<std::vector<MilestoneData>> milestoneSpans;
-    Table<std::vector<AdVipConfig>> adVipConfigsByLine;
-    Table<std::vector<TutorialDesc>> tutorialDescDic;
+    Table<std::vector<MilestoneData>> MilestoneConfigs;
+    Table<std::vector<AdVipConfig>> AdVipConfigs;
+    Table<std::vector<TutorialDesc>> TutorialDescDic;
     // A quest's reward quantity by its id.
     Table<int> taskRewardDic;
 };

@@ -20,7 +20,7 @@ void DataHelper::InitDataEvent()
     constexpr double settleSeconds = 0.3;
     gold.Subscribe(watchers, Debounce(watchers, settleSeconds, [this] {
                        UpdateBuildStatus();
-                       TutorialManager::Instance().CheckOptionalTutoial();
+                       CheckTutoial();
                    }));
 
     // The gold that was loaded is no news to the server, but it opens the first window of the throttle.
@@ -29,6 +29,13 @@ void DataHelper::InitDataEvent()
             DataManager::Instance().SaveCashToServer();
     };
     gold.Subscribe(watchers, ThrottleFirst(ConfigManager::GetMiscConfig().saveGoldDelay, upload));
+}
+
+void DataHelper::CheckTutoial()
+{
+    TutorialManager& tutorial = TutorialManager::Instance();
+    if (tutorial.IsOptional)
+        tutorial.CheckOptionalTutoial();
 }
 
 void DataHelper::UpdateData(float deltaTime)

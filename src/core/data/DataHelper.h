@@ -29,6 +29,9 @@ private:
     friend Singleton;
     DataHelper() = default;
 
+    // After the gold has settled: the optional guides may start or step back.
+    void CheckTutoial();
+
     Scope watchers;
     float tsAcc = 0;
 };

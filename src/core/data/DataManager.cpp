@@ -211,6 +211,11 @@ void DataManager::UseGem(int price, bool isAdd)
         Add(gem, -std::abs(int64_t{price}));
 }
 
+void DataManager::_useGem(int price)
+{
+    Add(gem, -int64_t{price});
+}
+
 void DataManager::CheckFromOffline(int num, bool isUse)
 {
     Log::Info("Data Manager Add Gem {}", num);

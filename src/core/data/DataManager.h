@@ -42,6 +42,8 @@ public:
     void AddGem(int num);
     // Both spend only when the flag is true.
     void UseGem(int price, bool isAdd = true);
+    // Spends without the flag.
+    void _useGem(int price);
     void CheckFromOffline(int num, bool isUse);
     void AddCoupon(int num); // signed
     void UseCoupon();
@@ -61,6 +63,8 @@ public:
     // Queues the gold alone for the server.
     void SaveCashToServer();
     // The preference key of a player's copy on the device.
+    // The preference key of the device's copy of a player's record is this and the player's id.
+    static constexpr std::string_view UserDataKey = "local_";
     static std::string LocalKey(std::string_view playerId);
 
     // Counters. These do not save, except where noted.
@@ -181,7 +185,8 @@ private:
     void LoadMirrors();
 
     bool CanSave() const { return playable && !LockSaveData && !sessionExpired; }
-    std::string StoreLocally();
+    // Answers the record as it was stored, which stays until the next store.
+    const std::string& StoreLocally();
     void Upload(const std::string& json);
 
     void CheckSpinRefresh();
@@ -194,6 +199,9 @@ private:
     // False before and during a load, and after one that failed.
     bool playable = false;
     Subscription saveDataTimeId;
+    // The last stored record and its key, kept so that the saves of every second reuse their room.
+    std::string storedText;
+    std::string storedKey;
 };
 
 } // namespace qb

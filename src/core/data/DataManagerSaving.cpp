@@ -26,7 +26,7 @@ DateTime NextStamp(DateTime previous)
 
 std::string DataManager::LocalKey(std::string_view playerId)
 {
-    return "local_" + std::string(playerId);
+    return std::string(UserDataKey).append(playerId);
 }
 
 void DataManager::SaveData()
@@ -71,12 +71,13 @@ void DataManager::SaveCashToServer()
         Upload(Json(Json::Object{{inMain ? "gold" : "event_userdata.gold", gold.Get().ToString()}}).Dump());
 }
 
-std::string DataManager::StoreLocally()
+const std::string& DataManager::StoreLocally()
 {
     mainUserData->last_save = NextStamp(mainUserData->last_save);
-    std::string json = mainUserData->ToJson();
-    Preferences::SetString(LocalKey(owner), json);
-    return json;
+    mainUserData->ToJson(storedText);
+    storedKey.assign(UserDataKey).append(owner);
+    Preferences::SetString(storedKey, storedText);
+    return storedText;
 }
 
 void DataManager::Upload(const std::string& json)

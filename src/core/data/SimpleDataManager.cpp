@@ -42,7 +42,7 @@ struct State {
     std::optional<std::string> sessionPlayer; // none before the first login
     int iq = 0;
 
-    std::vector<QueueItem> requestQueue;
+    std::vector<QueueItem> RequestQueue;
     bool isBusy = false;
     // Owns the flush timer, the batches under way and the actions that only log.
     Scope sinceReset;
@@ -62,12 +62,12 @@ std::string Decipher(std::string_view text)
 }
 
 // The query travels as bare Base64, without further escaping, as servers expect it.
-std::string EncodeUrl(std::string_view path, std::string_view query = {})
+std::string EncodeUrl(std::string_view path, std::string_view query = {}, bool aesDisabled = false)
 {
     std::string url = SimpleDataManager::Host();
     if (url.ends_with('/'))
         url.pop_back();
-    url += fmt::format("/aes/{}", path);
+    url.append(aesDisabled ? "/" : "/aes/").append(path);
     return query.empty() ? url : url + "?" + Encipher(query);
 }
 
@@ -208,8 +208,8 @@ Routine PostBatch(std::vector<QueueItem> batch, std::string session, std::string
 std::vector<QueueItem> TakeBatch(State& state)
 {
     std::vector<QueueItem> batch;
-    for (QueueItem& item : std::exchange(state.requestQueue, {}))
-        (item.player == state.sessionPlayer ? batch : state.requestQueue).push_back(std::move(item));
+    for (QueueItem& item : std::exchange(state.RequestQueue, {}))
+        (item.player == state.sessionPlayer ? batch : state.RequestQueue).push_back(std::move(item));
     return batch;
 }
 
@@ -255,7 +255,7 @@ void SimpleDataManager::Reset()
 {
     State& state = Global<State>();
     state.sinceReset.Clear();
-    state.requestQueue.clear();
+    state.RequestQueue.clear();
     state.isBusy = false;
     Timer::Every(state.sinceReset, ConfigManager::GetMiscConfig().serverBatchDelay, SaveToServer);
 }
@@ -300,7 +300,7 @@ Step<bool> SimpleDataManager::LoginServer()
     state.loginData = ReadLoginReply(reply);
     state.iq = state.loginData.iq;
     state.sessionPlayer = player;
-    std::erase_if(state.requestQueue, [&](const QueueItem& item) { return item.player != player; });
+    std::erase_if(state.RequestQueue, [&](const QueueItem& item) { return item.player != player; });
     SystemTime::SetTime(state.loginData.ts + (Time::RealSinceStartup() - sentAt) * 1000);
     state.loggedIn.Raise();
     co_return true;
@@ -336,7 +336,7 @@ Step<Json> SimpleDataManager::RequestServer(std::string action, std::string data
     const Pending<Json> reply;
     // Writing JSON mends bytes that are not UTF-8, and the signature must cover the text as it arrives.
     data = Json::Parse(Json(std::move(data)).Dump()).AsString();
-    Global<State>().requestQueue.push_back({{std::move(action), std::move(data)}, SDKManager::SDK_Ywid(), reply});
+    Global<State>().RequestQueue.push_back({{std::move(action), std::move(data)}, SDKManager::SDK_Ywid(), reply});
 
     const Json element = co_await reply;
     if (!element["success"].BoolOr(false))

@@ -14,4 +14,9 @@ std::string UserData::ToJson() const
     return qb::ToJson(*this);
 }
 
+void UserData::ToJson(std::string& text) const
+{
+    qb::ToJson(*this, text);
+}
+
 } // namespace qb

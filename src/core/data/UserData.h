@@ -24,6 +24,8 @@ struct UserData {
     // Throws JsonError for a text that is not a record. Absent and null lists and maps read as empty.
     static std::shared_ptr<UserData> Parse(std::string_view text);
     std::string ToJson() const;
+    // The same, into the room of `text`.
+    void ToJson(std::string& text) const;
 
     int gem = 0; // main
     // Amounts of gold are BigDouble texts.

@@ -7,7 +7,8 @@
 
 namespace qb {
 
-// The classes derived from `Base` that can be made from a saved name, with `Parameters` for their constructor.
+// The classes derived from `Base` that can be made from a saved name, with `Parameters` for their constructor. A
+// class's full name is its namespace, with the dot that ends it, followed by its own name.
 // Their owner adds them to Global<ClassRegistry<Base>>(), and Utils::CreateInstance() makes them.
 template <class Base, class... Parameters>
 class ClassRegistry {
@@ -34,7 +35,7 @@ public:
 private:
     static std::string Key(std::string_view nameSpace, std::string_view className)
     {
-        std::string key = std::string(nameSpace).append(".").append(className);
+        std::string key = std::string(nameSpace).append(className);
         for (char& c : key)
             if (c >= 'A' && c <= 'Z')
                 c += 'a' - 'A';

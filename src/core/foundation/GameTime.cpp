@@ -17,6 +17,17 @@ Routine DelayAction(TimeSpan dueTime, GameTimeScheduler::Action action)
     action();
 }
 
+// A frame's check of a periodic timer: it fires on a grid of periods from now, at most once a frame.
+auto PeriodicAction(TimeSpan period, GameTimeScheduler::Action action)
+{
+    return [period, end = GameTime::Now() + period, action = std::move(action)]() mutable {
+        if (GameTime::Now() < end)
+            return;
+        end += period;
+        action();
+    };
+}
+
 } // namespace
 
 DateTime GameTimeScheduler::Now() const
@@ -45,12 +56,7 @@ Subscription GameTimeScheduler::SchedulePeriodic(const Scope& owner, TimeSpan pe
 {
     if (period <= TimeSpan())
         return Timer::EveryFrame(owner, std::move(action));
-    return Timer::EveryFrame(owner, [period, end = Now() + period, action = std::move(action)]() mutable {
-        if (GameTime::Now() < end)
-            return;
-        end += period;
-        action();
-    });
+    return Timer::EveryFrame(owner, PeriodicAction(period, std::move(action)));
 }
 
 DateTime GameTime::Now()

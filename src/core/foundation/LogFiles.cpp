@@ -46,7 +46,7 @@ LogFiles::LogFiles()
       temporaryFolder(Files::DataPath("temp"))
 {
     for (std::size_t file = 0; file < names.size(); ++file)
-        m_LogFilePath[file] = m_LogStorePath / fmt::format("{}.log", names[file]);
+        m_LogFilePath[file] = m_LogStorePath / fileNames[file];
 }
 
 void LogFiles::Write(std::size_t file, std::string_view text)

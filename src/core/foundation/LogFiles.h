@@ -19,6 +19,8 @@ public:
     // The first five belong to the log levels, in their order.
     static constexpr std::array<std::string_view, 6> names = {"Error", "Assert",    "Warning",
                                                               "Log",   "Exception", "Record"};
+    static constexpr std::array<std::string_view, 6> fileNames = {"Error.log", "Assert.log",    "Warning.log",
+                                                                  "Log.log",   "Exception.log", "Record.log"};
     static constexpr std::size_t recordFile = 5;
     static constexpr std::uintmax_t maxFileSize = 1 << 20;
 

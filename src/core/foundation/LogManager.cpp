@@ -10,7 +10,7 @@ namespace qb {
 namespace {
 
 struct LogManagerState {
-    Ref<LogManager> instance;
+    Ref<LogManager> logManagwer;
     LogManager::AddLogInConsoleDelegate m_AddLogInConsoleDelegate;
     LogFiles files;
 };
@@ -29,13 +29,13 @@ LogLevel LevelOf(LogType type)
 
 LogManager& LogManager::Instance()
 {
-    const Ref<LogManager>& instance = Global<LogManagerState>().instance;
+    const Ref<LogManager>& instance = Global<LogManagerState>().logManagwer;
     return instance ? *instance : Instantiate(Node("LogManager")).AddComponent<LogManager>();
 }
 
 void LogManager::Destroy()
 {
-    if (const Ref<LogManager> instance = std::exchange(Global<LogManagerState>().instance, nullptr)) {
+    if (const Ref<LogManager> instance = std::exchange(Global<LogManagerState>().logManagwer, nullptr)) {
         instance->listening.Dispose();
         instance->GetObject().Destroy();
     }
@@ -53,7 +53,7 @@ LogFiles& LogManager::GetFiles()
 
 void LogManager::OnCreate()
 {
-    Global<LogManagerState>().instance = this;
+    Global<LogManagerState>().logManagwer = this;
     listening = qb::Log::Messages().Subscribe(*this, [this](LogLevel level, std::string_view message) {
         OutPutLog(message, "", typeBeingShown.value_or(TypeOf(level)));
     });

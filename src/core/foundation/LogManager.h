@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 
 namespace qb {
 
@@ -15,6 +16,11 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 class LogManager : public Component {
 public:
     using AddLogInConsoleDelegate = std::function<void(LogType type, std::string_view log)>;
+    // A message and its level, as a console would keep them.
+    struct ConsoleLogData {
+        LogType type = LogType::Log;
+        std::string log;
+    };
 
     static LogManager& Instance();
     // Stops the writing at once.

@@ -24,7 +24,7 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 }
 
 template <typename T>
-T ParseOrLog(std::string_view str, T whenEmpty, std::string_view operation)
+T ParseOrLog(std::string_view str, T whenEmpty, std::string_view failure)
 {
     if (str.empty())
         return whenEmpty;
@@ -35,9 +35,9 @@ T ParseOrLog(std::string_view str, T whenEmpty, std::string_view operation)
             return static_cast<T>(NumberText::ParseDouble(str));
     } catch (const std::exception&) {
         if constexpr (std::integral<T>)
-            Log::Error("{} error from {}", operation, str);
+            Log::Error("{}{}", failure, str);
         else
-            Log::Info("{} error from {}", operation, str);
+            Log::Info("{}{}", failure, str);
         throw;
     }
 }
@@ -63,27 +63,27 @@ std::int32_t StringToInt(std::string_view str)
 
 std::uint32_t StringToUInt(std::string_view str)
 {
-    return ParseOrLog(str, INVALID_UINT, "StringToUInt");
+    return ParseOrLog(str, INVALID_UINT, "StringToUInt error from ");
 }
 
 std::int64_t StringToLong(std::string_view str)
 {
-    return ParseOrLog(str, INVALID_LONG, "StringToLong");
+    return ParseOrLog(str, INVALID_LONG, "StringToLong error from ");
 }
 
 std::uint64_t StringToULong(std::string_view str)
 {
-    return ParseOrLog(str, INVALID_ULONG, "StringToULong");
+    return ParseOrLog(str, INVALID_ULONG, "StringToULong error from ");
 }
 
 float StringToFloat(std::string_view str)
 {
-    return ParseOrLog(str, INVALID_FLOAT, "StringToFloat");
+    return ParseOrLog(str, INVALID_FLOAT, "StringToFloat error from ");
 }
 
 double StringToDouble(std::string_view str)
 {
-    return ParseOrLog<double>(str, INVALID_FLOAT, "StringToDouble");
+    return ParseOrLog<double>(str, INVALID_FLOAT, "StringToDouble error from ");
 }
 
 Vec3 StringToVector3(std::string_view str)

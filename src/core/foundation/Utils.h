@@ -27,7 +27,7 @@ std::unique_ptr<T> CreateInstance(std::string_view nameSpace, std::string_view c
     return Global<ClassRegistry<T, Parameters...>>().Create(nameSpace, className, std::move(parameters)...);
 }
 
-inline constexpr std::string_view buffNameSpace = "Quellbrook.Model";
+inline constexpr std::string_view buffNameSpace = "Quellbrook.Model.";
 
 template <class T>
 std::unique_ptr<T> CreateBuffInstance(std::string_view className)

@@ -26,8 +26,8 @@ std::int64_t Amount(const std::string& text, std::int64_t largest = std::numeric
 
 void BuffBase::Init(BuffData record)
 {
-    buffData = std::move(record);
-    Serialize(StringUtils::StringSplit(buffData.buffParams, "|"));
+    _buffData = std::move(record);
+    Serialize(StringUtils::StringSplit(_buffData.buffParams, "|"));
 }
 
 void BuffBase::ActiveBuff()
@@ -46,7 +46,7 @@ void BuffBase::DeactiveBuff()
 std::int64_t BuffBase::EndTime() const
 {
     constexpr std::int64_t farthest = std::int64_t{1} << 60;
-    return std::clamp(buffData.beginTime, -farthest, farthest) + durationTime;
+    return std::clamp(_buffData.beginTime, -farthest, farthest) + _durationTime;
 }
 
 bool BuffBase::IsEffective() const
@@ -56,21 +56,21 @@ bool BuffBase::IsEffective() const
 
 void BuffAddOfflineTime::Serialize(const std::vector<std::string>& parameters)
 {
-    offlineTime = Amount(parameters.at(0));
-    durationTime = Amount(parameters.at(1));
-    displayId = NumberText::ParseInteger<int>(parameters.at(2));
+    _offlineTime = Amount(parameters.at(0));
+    _durationTime = Amount(parameters.at(1));
+    _displayId = NumberText::ParseInteger<int>(parameters.at(2));
 }
 
 std::vector<std::string> BuffAddOfflineTime::ParamsToText() const
 {
-    return {std::to_string(offlineTime / 3600), std::to_string(durationTime / 86400)};
+    return {std::to_string(_offlineTime / 3600), std::to_string(_durationTime / 86400)};
 }
 
 void BuffAddOfflineTime::GetOfflineTime(std::int64_t totalOfflineTime, std::int64_t& canUseTime,
                                         std::int64_t& realOfflineTime) const
 {
     // One that ran out during the absence lengthens the paid part only up to its end, and never by more than it gives.
-    std::int64_t covered = std::min(offlineTime, canUseTime);
+    std::int64_t covered = std::min(_offlineTime, canUseTime);
     if (!IsEffective())
         covered = std::clamp(totalOfflineTime + EndTime() - SystemTime::GetTime() - realOfflineTime, std::int64_t{0},
                              covered);
@@ -80,9 +80,9 @@ void BuffAddOfflineTime::GetOfflineTime(std::int64_t totalOfflineTime, std::int6
 
 void BuffAddOfflineTime::ShowDecoration(bool shown) const
 {
-    if (displayId == -1)
+    if (_displayId == -1)
         return;
-    const ResourceConfig resource = ConfigManager::GetResourceConfig(displayId);
+    const ResourceConfig resource = ConfigManager::GetResourceConfig(_displayId);
     if (resource.type != ResourceConfig::decorationType)
         return;
     if (shown)
@@ -94,22 +94,22 @@ void BuffAddOfflineTime::ShowDecoration(bool shown) const
 void BuffMultipleIncome::Serialize(const std::vector<std::string>& parameters)
 {
     constexpr int largestMultiple = 1'000'000;
-    multiple = static_cast<int>(Amount(parameters.at(0), largestMultiple));
-    durationTime = Amount(parameters.at(1));
+    _multiple = static_cast<int>(Amount(parameters.at(0), largestMultiple));
+    _durationTime = Amount(parameters.at(1));
 }
 
 std::vector<std::string> BuffMultipleIncome::ParamsToText() const
 {
-    return {std::to_string(multiple), std::to_string(durationTime / 60)};
+    return {std::to_string(_multiple), std::to_string(_durationTime / 60)};
 }
 
 void BuffMultipleIncome::DoView()
 {
     const int secondsLeft = Saturate(static_cast<double>(EndTime() - SystemTime::GetTime()));
     HudView::Get().HideAdTimer(badge);
-    badge = HudView::Get().ShowAdTimer(AdTimerType::MultipleIncome, secondsLeft, multiple);
-    countdown.Clear();
-    Timer::After(countdown, secondsLeft, [this] { HudView::Get().HideAdTimer(badge); });
+    badge = HudView::Get().ShowAdTimer(AdTimerType::MultipleIncome, secondsLeft, _multiple);
+    _timerDispose.Clear();
+    Timer::After(_timerDispose, secondsLeft, [this] { HudView::Get().HideAdTimer(badge); });
 }
 
 BuffMultipleIncome::~BuffMultipleIncome()

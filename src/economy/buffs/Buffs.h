@@ -11,22 +11,32 @@ enum class BuffType { None, BuffAddOfflineTime, BuffMultipleIncome, BuffMultiple
 
 // An effect that begins at a moment of the server's clock, runs for some seconds and then undoes itself. Only its
 // record is saved: each load makes it anew and activates it again.
-class BuffBase {
+class IBuff {
 public:
-    virtual ~BuffBase() = default;
+    virtual ~IBuff() = default;
 
-    // Throws for parameters that are missing or malformed.
-    void Init(BuffData record);
-    void ActiveBuff();
-    void DeactiveBuff();
-
-    const BuffData& Data() const { return buffData; }
-    std::int64_t Duration() const { return durationTime; }
-    std::int64_t EndTime() const;
+    virtual const BuffData& Data() const = 0;
     // Its time has not run out.
-    bool IsEffective() const;
+    virtual bool IsEffective() const = 0;
     // Its effect is in force.
-    bool IsActive() const { return active; }
+    virtual bool IsActive() const = 0;
+    // Throws for parameters that are missing or malformed.
+    virtual void Init(BuffData record) = 0;
+    virtual void ActiveBuff() = 0;
+    virtual void DeactiveBuff() = 0;
+};
+
+class BuffBase : public IBuff {
+public:
+    void Init(BuffData record) override;
+    void ActiveBuff() override;
+    void DeactiveBuff() override;
+
+    const BuffData& Data() const override { return _buffData; }
+    std::int64_t Duration() const { return _durationTime; }
+    std::int64_t EndTime() const;
+    bool IsEffective() const override;
+    bool IsActive() const override { return active; }
 
     virtual BuffType Type() const = 0;
     virtual std::vector<std::string> ParamsToText() const = 0;
@@ -38,10 +48,10 @@ protected:
     virtual void DoEffect() = 0;
     virtual void UndoEffect() = 0;
 
-    std::int64_t durationTime = 0;
+    std::int64_t _durationTime = 0;
 
 private:
-    BuffData buffData;
+    BuffData _buffData;
     bool active = false;
 };
 
@@ -52,7 +62,7 @@ public:
     // Whole hours more, and whole days that it lasts.
     std::vector<std::string> ParamsToText() const override;
 
-    std::int64_t OfflineTime() const { return IsEffective() ? offlineTime : 0; }
+    std::int64_t OfflineTime() const { return IsEffective() ? _offlineTime : 0; }
     // Moves as much of an absence as it covers from `canUseTime` to `realOfflineTime`.
     void GetOfflineTime(std::int64_t totalOfflineTime, std::int64_t& canUseTime, std::int64_t& realOfflineTime) const;
 
@@ -62,8 +72,8 @@ private:
     void UndoEffect() override { ShowDecoration(false); }
     void ShowDecoration(bool shown) const;
 
-    std::int64_t offlineTime = 0;
-    int displayId = -1;
+    std::int64_t _offlineTime = 0;
+    int _displayId = -1;
 };
 
 // Adds to the second profit term of every line, with a countdown on the HUD: "multiple|duration".
@@ -76,19 +86,19 @@ public:
     std::vector<std::string> ParamsToText() const override;
     void DoView() override;
 
-    int Multiple() const { return multiple; }
+    int Multiple() const { return _multiple; }
 
 protected:
     virtual void AddToMultiplier(int amount);
 
 private:
     void Serialize(const std::vector<std::string>& parameters) override;
-    void DoEffect() override { AddToMultiplier(multiple); }
-    void UndoEffect() override { AddToMultiplier(-multiple); }
+    void DoEffect() override { AddToMultiplier(_multiple); }
+    void UndoEffect() override { AddToMultiplier(-_multiple); }
 
-    int multiple = 0;
+    int _multiple = 0;
     AdTimerBadge badge;
-    Scope countdown;
+    Scope _timerDispose;
 };
 
 // The coffee buff. It adds to the permanent income multiplier instead, and has no countdown.

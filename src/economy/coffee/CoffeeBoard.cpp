@@ -25,7 +25,7 @@ std::optional<CoffeeBoard::Turn> CoffeeBoard::Tap(int index)
     return turn;
 }
 
-const CoffeeGameConfig* CoffeeBoard::DrawReward() const
+const CoffeeGameConfig* CoffeeBoard::RandomRewardId() const
 {
     int draw = Random::Range(1, 100);
     for (const CoffeeGameConfig& config : rules.gameConfigs)
@@ -67,7 +67,7 @@ std::vector<std::vector<int>> CoffeeBoard::Placings(int index, int squares) cons
 
 std::optional<int> CoffeeBoard::TryPlace(int index)
 {
-    const CoffeeGameConfig* config = DrawReward();
+    const CoffeeGameConfig* config = RandomRewardId();
     if (!config)
         return {};
     const auto isSameKind = [config](const Reward& reward) { return reward.config.reward_id == config->reward_id; };

@@ -71,7 +71,8 @@ public:
     int Beans() const;
 
 private:
-    const CoffeeGameConfig* DrawReward() const;
+    // The row of the reward drawn by the rows' powers, or null for none.
+    const CoffeeGameConfig* RandomRewardId() const;
     std::vector<int> FreeBlock(int left, int top, int width, int height) const;
     std::vector<std::vector<int>> Placings(int index, int squares) const;
     std::optional<int> TryPlace(int index);

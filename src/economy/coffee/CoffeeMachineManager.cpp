@@ -164,13 +164,14 @@ void CoffeeMachineManager::CheckTip()
     tipDis.Dispose();
     if (!UnlockedState.Get() || !misc.coffeeReminderSwitch || ActiveState.Get())
         return;
-    const int wait = isShowTip ? misc.coffeeReminderCDTime : misc.coffeeReminderStartTime;
+    const int wait = isFristShowTip ? misc.coffeeReminderStartTime : misc.coffeeReminderCDTime;
     tipDis = Timer::After(timers, wait, [this] { ShowTip(); });
 }
 
 void CoffeeMachineManager::ShowTip()
 {
     const int seconds = ConfigManager::GetMiscConfig().coffeeReminderShowTime;
+    isFristShowTip = false;
     isShowTip = true;
     HudView::Get().ShowAdTip(adTips::coffee, static_cast<float>(seconds), [this] { ClickTip(); });
     tipDis = Timer::After(timers, seconds, [this] { HideTip(); });

@@ -59,6 +59,8 @@ private:
     void ShowTip();
     void ClickTip();
 
+    // The reminder has not been up yet.
+    bool isFristShowTip = true;
     OwedReward brew;
     double brewStart = 0;
     Subscription LeftTimeId;

@@ -27,41 +27,56 @@ int CurrentGroup()
 void AdDialManager::Initialize()
 {
     iconShowIndex = 0;
+    // A wheel left open by a reload is gone, and its tip waits in full as after any load.
+    isShowing = false;
+    timeStartSession = SystemTime::GetDateTime();
     NextRound();
 }
 
 void AdDialManager::NextRound()
 {
     const MiscConfig& misc = ConfigManager::GetMiscConfig();
-    timer.Clear();
-    Timer::After(timer, IsFirstIcon() ? misc.luckySpinStartTime : misc.luckySpinCDTime, [this] {
+    const auto since = [](DateTime moment) {
+        return static_cast<int>((moment - SystemTime::GetDateTime()).TotalSeconds());
+    };
+    const int delay = isShowing       ? 0
+                      : IsFirstIcon() ? misc.luckySpinStartTime + since(timeStartSession)
+                                      : misc.luckySpinCDTime + since(timeStartIconHide);
+    timerShowIcon.Clear();
+    timerNextRound.Clear();
+    Timer::After(timerNextRound, std::max(delay, 0), [this] {
         if (VideoGate::MayOffer() && CanShowIcon())
-            ShowIcon();
-        else
-            NextRound();
+            return ShowIcon();
+        (IsFirstIcon() ? timeStartSession : timeStartIconHide) = SystemTime::GetDateTime();
+        NextRound();
     });
 }
 
 void AdDialManager::ShowIcon()
 {
     const int seconds = ConfigManager::GetMiscConfig().luckySpinAdShowTimeLimit;
+    isShowing = true;
     timeStartIconShow = SystemTime::GetDateTime();
     HudView::Get().ShowAdTip(adTips::dial, static_cast<float>(seconds), [this] { ShowAd(); });
-    Timer::After(timer, seconds, [this] { NextStep(); });
+    Timer::After(timerShowIcon, seconds, [this] { NextStep(); });
     DataAnalysis::TraceEvent(analytics::AdSpinWheelIconShow{});
 }
 
 void AdDialManager::ShowAd()
 {
-    timer.Clear();
+    isShowing = true;
+    timerShowIcon.Clear();
+    timerNextRound.Clear();
     HudView::Get().HideAdTip(adTips::dial);
     Panels::Open(PanelType::AdDialPanel, CurrentGroup());
 }
 
 void AdDialManager::NextStep()
 {
+    isShowing = false;
     ++iconShowIndex;
     HudView::Get().HideAdTip(adTips::dial);
+    timeStartIconHide = SystemTime::GetDateTime();
     NextRound();
 }
 

@@ -66,10 +66,16 @@ private:
 
     // Tips that have ended since the load.
     int iconShowIndex = 0;
+    // On the server clock: the load or a failed first check, the tip's appearance, and the tip's end or a later
+    // failed check.
+    DateTime timeStartSession;
     DateTime timeStartIconShow;
+    DateTime timeStartIconHide;
+    // The tip or the wheel is up.
+    bool isShowing = false;
     OwedReward prize;
-    // The wait, or the tip's expiry.
-    Scope timer;
+    Scope timerShowIcon;
+    Scope timerNextRound;
 };
 
 } // namespace qb

@@ -41,7 +41,8 @@ void AdDoubleManager::InitData()
     extraProfit = FactorOf(adDoubleConfig.single_reward) - 1;
 
     const MiscConfig& misc = ConfigManager::GetMiscConfig();
-    if (!misc.boosterX2ReminderSwitch)
+    reminderSwitch = misc.boosterX2ReminderSwitch;
+    if (!reminderSwitch)
         return;
     reminderTime = ReadNumberList("boosterX2ReminderStartTime", misc.boosterX2ReminderStartTime);
     if (reminderCount == 0)

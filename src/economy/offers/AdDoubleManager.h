@@ -51,6 +51,7 @@ private:
     AdDoubleConfig adDoubleConfig;
     float extraProfit = 0;
     // The gaps between reminders, in minutes, and how many of them have been begun.
+    bool reminderSwitch = false;
     std::vector<int> reminderTime;
     std::size_t reminderCount = 0;
     Scope load;

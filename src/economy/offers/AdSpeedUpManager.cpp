@@ -30,52 +30,64 @@ AdSpeedUpManager::Terms AdSpeedUpManager::TermsOf(int index)
 void AdSpeedUpManager::Initialize()
 {
     IsFirstIcon = true;
+    timeStartConveyorSpeed = -1;
+    timeStartPackingSpeed = -1;
     for (int index = 0; index < OfferCount; ++index) {
-        Offer& offer = offers[index];
-        offer.effect.Clear();
-        offer.effectEnds = 0;
-        offer.waitsFrom = GameTime::TimeSeconds();
+        timeStartSession[index] = GameTime::TimeSeconds();
+        isShowing[index] = false;
+        speedUps[index].timer.Clear();
         NextRound(index);
     }
 }
 
+std::int64_t& AdSpeedUpManager::WaitsFrom(int index)
+{
+    return IsFirstIcon ? timeStartSession.at(index) : timeStartIconHide.at(index);
+}
+
 void AdSpeedUpManager::NextRound(int index)
 {
-    Offer& offer = offers[index];
     const Terms terms = TermsOf(index);
-    const std::int64_t due = offer.waitsFrom + (IsFirstIcon ? terms.firstWait : terms.coolDown);
-    const std::int64_t delay = std::max<std::int64_t>(due - GameTime::TimeSeconds(), 0);
-    offer.timer.Clear();
-    Timer::After(offer.timer, static_cast<double>(delay), [this, index] {
+    const std::int64_t due = WaitsFrom(index) + (IsFirstIcon ? terms.firstWait : terms.coolDown);
+    const std::int64_t delay = isShowing[index] ? 0 : std::max<std::int64_t>(due - GameTime::TimeSeconds(), 0);
+    timerShowIcon[index].Clear();
+    timerNextRound[index].Clear();
+    Timer::After(timerNextRound[index], static_cast<double>(delay), [this, index] {
         if (VideoGate::MayOffer())
             return ShowIcon(index);
-        offers[index].waitsFrom = GameTime::TimeSeconds();
+        WaitsFrom(index) = GameTime::TimeSeconds();
         NextRound(index);
     });
 }
 
 void AdSpeedUpManager::ShowIcon(int index)
 {
+    isShowing[index] = true;
+    timeStartIconShow[index] = GameTime::TimeSeconds();
     const int seconds = TermsOf(index).tipTime;
     void (AdSpeedUpManager::*const actions[])() = {&AdSpeedUpManager::ShowAd0, &AdSpeedUpManager::ShowAd1,
                                                    &AdSpeedUpManager::ShowAd2};
     HudView::Get().ShowAdTip(adTips::transport[index], static_cast<float>(seconds),
                              [this, action = actions[index]] { (this->*action)(); });
     DataAnalysis::TraceEvent(analytics::AdSpeedIconShow{.iconIndex = index});
-    Timer::After(offers[index].timer, seconds, [this, index] { NextStep(index, false); });
+    timerShowIcon[index].Clear();
+    Timer::After(timerShowIcon[index], seconds, [this, index] { NextStep(index, false); });
 }
 
 void AdSpeedUpManager::ShowAd(int index)
 {
-    offers[index].timer.Clear();
+    isShowing[index] = true;
+    timerNextRound[index].Clear();
+    timerShowIcon[index].Clear();
     HudView::Get().HideAdTip(adTips::transport[index]);
     Panels::Open(PanelType::AdSpeedPanel, index);
 }
 
 void AdSpeedUpManager::NextStep(int index, bool isVideo)
 {
+    isShowing.at(index) = false;
     IsFirstIcon = false;
-    offers.at(index).waitsFrom = GameTime::TimeSeconds();
+    timeStartIconHide.at(index) = GameTime::TimeSeconds();
     if (isVideo)
         ResetHideIconTime(index);
     HudView::Get().HideAdTip(adTips::transport[index]);
@@ -84,7 +96,7 @@ void AdSpeedUpManager::NextStep(int index, bool isVideo)
 
 void AdSpeedUpManager::ResetHideIconTime(int index)
 {
-    offers.at(index).waitsFrom = GameTime::TimeSeconds() + TermsOf(index).effectTime;
+    timeStartIconHide.at(index) = GameTime::TimeSeconds() + TermsOf(index).effectTime;
 }
 
 void AdSpeedUpManager::GetAdSpeedAward(int awardIndex)
@@ -104,34 +116,38 @@ void AdSpeedUpManager::VanCargoIncrease()
 
 void AdSpeedUpManager::ConveyorSpeedIncrease()
 {
+    timeStartConveyorSpeed = GameTime::TimeSeconds();
     StartSpeedUp(ConveyorSpeed, AdTimerType::AdConveyor,
                  [](bool on) { ConveyorManager::Instance().UpdateAdSpeed(on); });
 }
 
 void AdSpeedUpManager::PackingSpeedIncrease()
 {
+    timeStartPackingSpeed = GameTime::TimeSeconds();
     StartSpeedUp(PackingSpeed, AdTimerType::AdVanPackage,
                  [](bool on) { GeneratorManager::Instance().UpdateGeneratorsSpeed(on); });
 }
 
 void AdSpeedUpManager::StartSpeedUp(int index, AdTimerType badgeType, void (*setRunning)(bool))
 {
-    Offer& offer = offers[index];
+    SpeedUp& speedUp = speedUps[index];
     const int seconds = TermsOf(index).effectTime;
-    offer.effectEnds = GameTime::TimeSeconds() + seconds;
     setRunning(true);
-    HudView::Get().HideAdTimer(offer.badge);
-    offer.badge = HudView::Get().ShowAdTimer(badgeType, seconds, 0);
-    offer.effect.Clear();
-    Timer::After(offer.effect, seconds, [&offer, setRunning] {
+    HudView::Get().HideAdTimer(speedUp.badge);
+    speedUp.badge = HudView::Get().ShowAdTimer(badgeType, seconds, 0);
+    speedUp.timer.Clear();
+    Timer::After(speedUp.timer, seconds, [&speedUp, setRunning] {
         setRunning(false);
-        HudView::Get().HideAdTimer(offer.badge);
+        HudView::Get().HideAdTimer(speedUp.badge);
     });
 }
 
 std::int64_t AdSpeedUpManager::LeftSeconds(int index) const
 {
-    return std::max<std::int64_t>(offers[index].effectEnds - GameTime::TimeSeconds(), 0);
+    const std::int64_t start = index == ConveyorSpeed ? timeStartConveyorSpeed : timeStartPackingSpeed;
+    if (start < 0)
+        return 0;
+    return std::max<std::int64_t>(start + TermsOf(index).effectTime - GameTime::TimeSeconds(), 0);
 }
 
 } // namespace qb

@@ -56,14 +56,10 @@ private:
     friend Singleton;
     AdSpeedUpManager() = default;
 
-    // Moments are device seconds.
-    struct Offer {
-        std::int64_t waitsFrom = 0;
-        // The wait, or the time of the tip.
-        Scope timer;
-        std::int64_t effectEnds = 0;
+    // A running speed-up: its countdown badge and the timer that ends it.
+    struct SpeedUp {
         AdTimerBadge badge;
-        Scope effect;
+        Scope timer;
     };
 
     void NextRound(int index);
@@ -73,11 +69,23 @@ private:
     void ConveyorSpeedIncrease();
     void PackingSpeedIncrease();
     void StartSpeedUp(int index, AdTimerType badgeType, void (*setRunning)(bool));
+    std::int64_t& WaitsFrom(int index);
     std::int64_t LeftSeconds(int index) const;
 
-    std::array<Offer, OfferCount> offers;
     // Until any of the three has ended, each waits its first wait.
     bool IsFirstIcon = true;
+    // The tip or the panel is up.
+    std::array<bool, OfferCount> isShowing{};
+    // Device seconds, -1 for never: the load, the tip's appearance, and the end that the cool-down counts from.
+    std::array<std::int64_t, OfferCount> timeStartSession{-1, -1, -1};
+    std::array<std::int64_t, OfferCount> timeStartIconShow{-1, -1, -1};
+    std::array<std::int64_t, OfferCount> timeStartIconHide{-1, -1, -1};
+    std::array<Scope, OfferCount> timerShowIcon;
+    std::array<Scope, OfferCount> timerNextRound;
+    // Device seconds at which the running speed-up began, -1 for none.
+    std::int64_t timeStartConveyorSpeed = -1;
+    std::int64_t timeStartPackingSpeed = -1;
+    std::array<SpeedUp, OfferCount> speedUps;
 };
 
 } // namespace qb

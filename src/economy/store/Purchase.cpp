@@ -81,7 +81,9 @@ std::optional<ProductInfo> Purchase::GetProductInfo(const std::string& id) const
 void Purchase::Buy(const Scope& owner, const std::string& productId, const std::string& throughCargo, Buyer newBuyer)
 {
     current = {productId, throughCargo};
-    buyer = std::move(newBuyer);
+    successCallBack = std::move(newBuyer.success);
+    failCallBack = std::move(newBuyer.fail);
+    postponedCallBack = std::move(newBuyer.postponed);
     buyerOwner = owner.GetToken();
     inPaymentDis.Dispose();
     inPayment = true;
@@ -165,7 +167,9 @@ void Purchase::Grant(const Order& order)
 
     Log::Info("Granted {}", order.productId);
     if (const auto success = BuyerOf(order).success) {
-        buyer = {};
+        successCallBack = nullptr;
+        failCallBack = nullptr;
+        postponedCallBack = nullptr;
         Guard("Buyer", [&] { success(GetProductInfo(order.productId).value()); });
     }
 }
@@ -186,7 +190,9 @@ void Purchase::Fail(const Order& order, std::int64_t code, const std::string& te
 // A copy, as a callback may start the next purchase.
 Purchase::Buyer Purchase::BuyerOf(const Order& order) const
 {
-    return order == current && buyerOwner.IsAlive() ? buyer : Buyer{};
+    if (order != current || !buyerOwner.IsAlive())
+        return {};
+    return {successCallBack, failCallBack, postponedCallBack};
 }
 
 } // namespace qb

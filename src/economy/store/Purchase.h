@@ -78,9 +78,11 @@ private:
     bool inPayment = false;
     Subscription inPaymentDis;
 
-    // The latest purchase.
+    // The latest purchase, and whom it answers.
     Order current;
-    Buyer buyer;
+    std::function<void(const ProductInfo&)> successCallBack;
+    std::function<void(std::int64_t code, const std::string& text)> failCallBack;
+    std::function<void()> postponedCallBack;
     Token buyerOwner;
 
     std::vector<Order> postponed;

@@ -68,6 +68,8 @@ private:
     void Perform();
     void MeetTheVan();
     void MeetTheCrew();
+    void StartStep4();
+    void StartStep5();
     void AddADock();
     void SpeedUpThePresorter();
     void ReadTheFigures();

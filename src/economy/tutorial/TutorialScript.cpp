@@ -131,10 +131,7 @@ void TutorialManager::MeetTheCrew()
 {
     switch (At(step.Get(), subStep.Get())) {
     case At(4, 1): // the first parcel reaches the line
-        SetMask(true);
-        ConveyorManager::Instance().resetTimeEvent.Raise();
-        HoldFirstCrew(true);
-        return CameraMoves::Get().StartTutorialMoveCameraPath3();
+        return StartStep4();
     case At(4, 2):
         return Speak();
     case At(4, 3): // the line's panel is open
@@ -143,13 +140,26 @@ void TutorialManager::MeetTheCrew()
     case At(4, 4):
         return NextStep();
     case At(5, 1): // then the line is upgraded, and its panel closed
-        HoldFirstCrew(false);
-        StopAskingForTap();
-        return Speak();
+        return StartStep5();
     case At(5, 4):
         Save();
         return NextStep();
     }
+}
+
+void TutorialManager::StartStep4()
+{
+    SetMask(true);
+    ConveyorManager::Instance().resetTimeEvent.Raise();
+    HoldFirstCrew(true);
+    CameraMoves::Get().StartTutorialMoveCameraPath3();
+}
+
+void TutorialManager::StartStep5()
+{
+    HoldFirstCrew(false);
+    StopAskingForTap();
+    Speak();
 }
 
 void TutorialManager::AddADock()

@@ -14,25 +14,31 @@ float RestValue(Channel channel)
     return channel >= Channel::Scale ? 1 : 0;
 }
 
-void Apply(Pose& pose, Channel channel, float value)
+std::uint8_t MembersOf(Channel channel)
 {
-    const auto axisFrom = [channel](Channel first) { return static_cast<int>(channel) - static_cast<int>(first); };
     if (channel <= Channel::Z)
-        pose.offset[axisFrom(Channel::X)] += value;
-    else if (channel <= Channel::Roll)
-        pose.angles[axisFrom(Channel::Pitch)] += value;
-    else if (channel == Channel::Scale)
-        pose.scale *= value;
-    else if (channel == Channel::Alpha)
-        pose.alpha *= value;
-    else
-        pose.scale[axisFrom(Channel::ScaleX)] *= value;
+        return PoseMembers::offset;
+    if (channel <= Channel::Roll)
+        return PoseMembers::angles;
+    return channel == Channel::Alpha ? PoseMembers::alpha : PoseMembers::scale;
 }
 
+// The channel is looked at once, so that a frame only adds or multiplies.
 template <class Curve>
 AnimationState::Shape Along(Channel channel, Curve curve)
 {
-    return [channel, curve = std::move(curve)](Pose& pose, float seconds) { Apply(pose, channel, curve(seconds)); };
+    const auto axisFrom = [channel](Channel first) { return static_cast<int>(channel) - static_cast<int>(first); };
+    if (channel <= Channel::Z)
+        return [axis = axisFrom(Channel::X), curve](Pose& pose, float seconds) { pose.offset[axis] += curve(seconds); };
+    if (channel <= Channel::Roll)
+        return [axis = axisFrom(Channel::Pitch), curve](Pose& pose, float seconds) {
+            pose.angles[axis] += curve(seconds);
+        };
+    if (channel == Channel::Scale)
+        return [curve](Pose& pose, float seconds) { pose.scale *= curve(seconds); };
+    if (channel == Channel::Alpha)
+        return [curve](Pose& pose, float seconds) { pose.alpha *= curve(seconds); };
+    return [axis = axisFrom(Channel::ScaleX), curve](Pose& pose, float seconds) { pose.scale[axis] *= curve(seconds); };
 }
 
 template <class T>
@@ -49,6 +55,17 @@ auto Through(std::vector<Keyframe<T>> keys)
             return last.value;
         return glm::mix(last.value, next->value, Eased(next->ease, (seconds - last.time) / (next->time - last.time)));
     };
+}
+
+// Limbs swing in step, and each of them would work out the same sine.
+float SineInStep(float radians)
+{
+    thread_local float lastRadians = 0, lastSine = 0;
+    if (!(radians == lastRadians)) {
+        lastRadians = radians;
+        lastSine = std::sin(radians);
+    }
+    return lastSine;
 }
 
 } // namespace
@@ -73,9 +90,9 @@ AnimationState& AnimationState::Hold(std::string part, Channel channel, float va
 AnimationState& AnimationState::Swing(std::string part, Channel channel, float amplitude, float cycles, float phase)
 {
     const auto curve = [=, rate = cycles / length](float seconds) {
-        return RestValue(channel) + amplitude * std::sin(2 * halfTurn * (seconds * rate + phase));
+        return RestValue(channel) + amplitude * SineInStep(2 * halfTurn * (seconds * rate + phase));
     };
-    return Procedural(std::move(part), Along(channel, curve));
+    return AddTrack(std::move(part), Along(channel, curve), MembersOf(channel));
 }
 
 AnimationState& AnimationState::Hop(std::string part, Channel channel, float height, float hops)
@@ -83,7 +100,7 @@ AnimationState& AnimationState::Hop(std::string part, Channel channel, float hei
     const auto curve = [=, rate = hops / length](float seconds) {
         return RestValue(channel) + height * std::abs(std::sin(halfTurn * seconds * rate));
     };
-    return Procedural(std::move(part), Along(channel, curve));
+    return AddTrack(std::move(part), Along(channel, curve), MembersOf(channel));
 }
 
 AnimationState& AnimationState::Ramp(std::string part, Channel channel, float from, float to)
@@ -93,18 +110,23 @@ AnimationState& AnimationState::Ramp(std::string part, Channel channel, float fr
 
 AnimationState& AnimationState::Keys(std::string part, Channel channel, std::vector<Keyframe<float>> keys)
 {
-    return Procedural(std::move(part), Along(channel, Through(std::move(keys))));
+    return AddTrack(std::move(part), Along(channel, Through(std::move(keys))), MembersOf(channel));
 }
 
 AnimationState& AnimationState::Move(std::string part, std::vector<Keyframe<Vec3>> offsets)
 {
     auto shape = [curve = Through(std::move(offsets))](Pose& pose, float seconds) { pose.offset += curve(seconds); };
-    return Procedural(std::move(part), std::move(shape));
+    return AddTrack(std::move(part), std::move(shape), PoseMembers::offset);
 }
 
 AnimationState& AnimationState::Procedural(std::string part, Shape shape)
 {
-    tracks.push_back({std::move(part), std::move(shape)});
+    return AddTrack(std::move(part), std::move(shape), PoseMembers::all);
+}
+
+AnimationState& AnimationState::AddTrack(std::string part, Shape shape, std::uint8_t changes)
+{
+    tracks.push_back({std::move(part), std::move(shape), changes});
     return *this;
 }
 

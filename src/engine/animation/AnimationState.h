@@ -3,6 +3,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Ease.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,11 @@ struct Pose {
     Vec3 angles{0}; // Euler degrees about the part's own axes
     Vec3 scale{1};
     float alpha = 1; // for a part with a CanvasGroup
+};
+
+// Members of a pose, as flags.
+struct PoseMembers {
+    static constexpr std::uint8_t offset = 1, angles = 2, scale = 4, alpha = 8, all = 15;
 };
 
 // One number of a pose; Scale is all three axes.
@@ -62,6 +68,8 @@ struct AnimationState {
     struct Track {
         std::string part;
         Shape shape;
+        // What of the pose the shape may change.
+        std::uint8_t changes = PoseMembers::all;
     };
 
     AnimationState& Loop();
@@ -102,6 +110,7 @@ struct AnimationState {
 
 private:
     AnimationState& AddEvent(AnimationEvent event);
+    AnimationState& AddTrack(std::string part, Shape shape, std::uint8_t changes);
 };
 
 } // namespace qb

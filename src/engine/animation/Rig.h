@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationGraph.h"
 #include "engine/scene/GameObject.h"
 
+#include <cstring>
+
 namespace qb {
 
 class CanvasGroup;
@@ -10,6 +12,16 @@ class RectTransform;
 
 // The objects that one animator moves, and where each of them rests. When something else places a part, that
 // becomes its rest.
+namespace detail {
+
+template <class T>
+bool SameBits(const T& one, const T& other)
+{
+    return std::memcmp(&one, &other, sizeof(T)) == 0;
+}
+
+} // namespace detail
+
 class Rig {
 public:
     struct Moment {
@@ -26,17 +38,36 @@ public:
 private:
     template <class T>
     struct Property {
-        // The value at rest, changed by the pose. A present value that was not written here is the new rest.
+        // The value at rest, changed by the pose. A present value that was not written here is the new rest. Answers
+        // whether the value is to be written, which it need not be when the part rests and stays at rest.
+        // A member that no track changes is written once, and then only by others.
         template <class Combine>
-        T Change(T present, Combine combine, T byPose)
+        bool Change(T present, Combine combine, T byPose, T still, bool posed)
         {
-            if (present != written)
+            if (!posed && resting)
+                return false;
+            const bool leftAlone = detail::SameBits(byPose, still);
+            if (!IsWritten(present))
                 rest = present;
-            return written = combine(rest, byPose);
+            else if (resting && leftAlone)
+                return false;
+            written = combine(rest, byPose);
+            resting = leftAlone;
+            writtenIsNumber = written == written;
+            return true;
+        }
+
+        // The same as present == written, only sooner.
+        bool IsWritten(T present) const
+        {
+            return detail::SameBits(present, written) ? writtenIsNumber : present == written;
         }
 
         T rest{};
         T written{};
+        // The last value written was the rest, as the pose left it alone.
+        bool resting = false;
+        bool writtenIsNumber = true;
     };
 
     struct Part {
@@ -44,6 +75,11 @@ private:
         Ref<GameObject> object;
         Ref<RectTransform> rect;
         Ref<CanvasGroup> group;
+        // Whether there was one to begin with, which spares most parts the look-up.
+        bool hadRect = false;
+        bool hadGroup = false;
+        // What of its pose any track changes.
+        std::uint8_t posed = 0;
         Property<Vec3> position;
         Property<Quat> rotation;
         Property<Vec3> scale;
@@ -59,13 +95,18 @@ private:
     const StateTracks& TracksOf(const AnimationState& state);
     // Fills one pose for each part, tracks applied in their order.
     void Sample(Moment moment, std::vector<Pose>& poses);
-    static void Place(Part& part, const Pose& pose, Quat turn);
+    // The pose that a fade starts from, which stays the same all through the fade, as a shape depends on its time
+    // alone.
+    void SampleFadingFrom(Moment moment);
+    static void Place(Part& part, GameObject& object, const Pose& pose, Quat turn);
 
     std::vector<Part> parts;
     std::vector<StateTracks> states;
     // Kept between frames for their capacity.
     std::vector<Pose> toPoses;
     std::vector<Pose> fromPoses;
+    std::vector<Quat> fromTurns;
+    Moment fromSampled;
 };
 
 } // namespace qb

@@ -216,8 +216,14 @@ std::array<PatternPart, 6> DateParts(const DateTime& date)
 
 std::string DateTime::ToString() const
 {
+    std::array<char, longestText> room;
+    return std::string(ToString(room));
+}
+
+std::string_view DateTime::ToString(std::array<char, longestText>& room) const
+{
     if (kind == DateTimeKind::Local)
-        return ToUniversalTime().ToString();
+        return ToUniversalTime().ToString(room);
     // Put together on the stack, since every save writes several.
     fmt::memory_buffer text;
     AppendPattern(text, "yyyy-MM-ddTHH:mm:ss", DateParts(*this));
@@ -228,7 +234,9 @@ std::string DateTime::ToString() const
     }
     if (kind == DateTimeKind::Utc)
         text.push_back('Z');
-    return fmt::to_string(text);
+    const std::size_t length = std::min(text.size(), room.size());
+    std::copy_n(text.data(), length, room.data());
+    return {room.data(), length};
 }
 
 std::string DateTime::Format(std::string_view pattern) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -82,6 +83,9 @@ public:
     static std::optional<DateTime> TryParse(std::string_view text);
     // Writes ISO 8601 with up to seven fraction digits, as saves hold it: "2024-03-07T09:05:00.25Z".
     std::string ToString() const;
+    // The same text, written into `room` rather than a new string.
+    static constexpr std::size_t longestText = 40;
+    std::string_view ToString(std::array<char, longestText>& room) const;
     // As TimeSpan::Format, with runs of y, M, d, H, m and s: "yyyy-M-d H:m:s" gives "2024-3-7 9:5:0".
     std::string Format(std::string_view pattern) const;
 

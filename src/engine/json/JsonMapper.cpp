@@ -103,7 +103,8 @@ void Read(const Json& json, DateTime& value)
 
 void Write(JsonWriter& writer, const DateTime& value)
 {
-    writer.String(value.ToString());
+    std::array<char, DateTime::longestText> room;
+    writer.String(value.ToString(room));
 }
 
 } // namespace qb::mapping

@@ -238,6 +238,15 @@ std::string ToJson(const T& value)
     return writer.Take();
 }
 
+// The same, into the room of `text`.
+template <class T>
+void ToJson(const T& value, std::string& text)
+{
+    JsonWriter writer(std::move(text));
+    mapping::Write(writer, value);
+    text = writer.Take();
+}
+
 template <class T>
 Json ToJsonValue(const T& value)
 {

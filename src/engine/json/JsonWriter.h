@@ -13,6 +13,11 @@ class Json;
 // "Infinity" and "-Infinity".
 class JsonWriter {
 public:
+    JsonWriter() = default;
+    // Writes into the room of `room`, whose text is dropped, so that a text written again and again costs no trip to
+    // the heap once it has grown.
+    explicit JsonWriter(std::string room) : text(std::move(room)) { text.clear(); }
+
     void Null();
     void Bool(bool flag);
     void Int(int64_t number);

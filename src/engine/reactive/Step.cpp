@@ -4,12 +4,84 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
+#include <array>
+
 namespace qb {
 namespace {
 
 constexpr std::int64_t never = std::numeric_limits<std::int64_t>::max();
 
+// Frames are kept in sizes of whole grains; a larger frame than the largest kind goes back to the heap.
+constexpr std::size_t frameGrain = 64;
+constexpr std::size_t frameKinds = 64;
+
+// Each thread keeps the frames that it freed, and gives them back to the heap as it ends.
+class FreeFrames {
+public:
+    FreeFrames(const FreeFrames&) = delete;
+    FreeFrames() = default;
+    ~FreeFrames()
+    {
+        ended = true;
+        for (Frame* first : lists)
+            while (first)
+                ::operator delete(std::exchange(first, first->next));
+    }
+
+    static std::optional<std::size_t> KindOf(std::size_t size)
+    {
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizers must see each frame end.
+        return std::nullopt;
+#else
+        const std::size_t kind = (std::max<std::size_t>(size, 1) - 1) / frameGrain;
+        return kind < frameKinds ? std::optional(kind) : std::nullopt;
+#endif
+    }
+
+    void* Take(std::size_t kind)
+    {
+        if (Frame* frame = lists[kind]) {
+            lists[kind] = frame->next;
+            return frame;
+        }
+        return ::operator new((kind + 1) * frameGrain);
+    }
+
+    void Give(void* room, std::size_t kind) noexcept
+    {
+        // A frame that outlives the thread's lists, as a routine held by a static object may, goes back at once.
+        if (ended)
+            ::operator delete(room);
+        else
+            lists[kind] = ::new (room) Frame{lists[kind]};
+    }
+
+private:
+    struct Frame {
+        Frame* next;
+    };
+    std::array<Frame*, frameKinds> lists{};
+    bool ended = false;
+};
+
+thread_local FreeFrames freeFrames;
+
 } // namespace
+
+void* detail::AllocateFrame(std::size_t size)
+{
+    const auto kind = FreeFrames::KindOf(size);
+    return kind ? freeFrames.Take(*kind) : ::operator new(size);
+}
+
+void detail::FreeFrame(void* frame, std::size_t size) noexcept
+{
+    if (const auto kind = FreeFrames::KindOf(size))
+        freeFrames.Give(frame, *kind);
+    else
+        ::operator delete(frame);
+}
 
 class detail::Fiber : public std::enable_shared_from_this<Fiber> {
 public:
@@ -74,7 +146,8 @@ public:
 
     Subscription Start(const Scope& owner, Routine routine)
     {
-        const auto fiber = fibers.emplace_back(std::make_shared<detail::Fiber>(owner, std::move(routine)));
+        const auto fiber = fibers.emplace_back(
+            std::allocate_shared<detail::Fiber>(detail::FrameAllocator<detail::Fiber>(), owner, std::move(routine)));
         fiber->Resume();
         return Subscription(fiber->lifetime);
     }

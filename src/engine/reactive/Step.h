@@ -52,6 +52,26 @@ void Wake(const std::weak_ptr<Fiber>& fiber);
 // The exception being handled, as a step's failure. One of any other kind is a fault, and is reported as well.
 StepError CurrentStepError();
 
+// The room of coroutine frames comes from lists of freed frames of like size, since routines begin and end every frame.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame, std::size_t size) noexcept;
+
+// Hands out room from the same lists, for what comes and goes with routines: their fibers and pending results.
+template <class T>
+struct FrameAllocator {
+    using value_type = T;
+
+    FrameAllocator() = default;
+    template <class U>
+    explicit FrameAllocator(const FrameAllocator<U>&)
+    {
+    }
+
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocateFrame(count * sizeof(T))); }
+    void deallocate(T* room, std::size_t count) noexcept { FreeFrame(room, count * sizeof(T)); }
+    bool operator==(const FrameAllocator&) const = default;
+};
+
 template <class T>
 using StepValue = std::conditional_t<std::is_void_v<T>, std::monostate, T>;
 
@@ -60,6 +80,9 @@ struct PromiseBase {
         std::coroutine_handle<> caller;
         std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const noexcept { return caller; }
     };
+
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeFrame(frame, size); }
 
     std::suspend_always initial_suspend() noexcept { return {}; }
     ReturnToCaller final_suspend() noexcept { return {{}, caller}; }
@@ -238,7 +261,7 @@ private:
         std::weak_ptr<detail::Fiber> waiter;
     };
 
-    std::shared_ptr<State> state = std::make_shared<State>();
+    std::shared_ptr<State> state = std::allocate_shared<State>(detail::FrameAllocator<State>());
 };
 
 } // namespace qb

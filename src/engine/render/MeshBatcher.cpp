@@ -1,5 +1,7 @@
 #include "engine/render/MeshBatcher.h"
 
+#include "engine/core/Time.h"
+
 #include <algorithm>
 #include <cmath>
 #include <ranges>
@@ -11,6 +13,9 @@ namespace {
 // Fewer vertices than this are merged sooner than a draw call is made.
 constexpr std::size_t leastInstancedVertices = 1000;
 constexpr float leastDeterminant = 1e-12f;
+// A placed mesh that has not been seen for so many builds is forgotten, and so is a mesh that none of those left shows;
+// they are looked for once in so many builds.
+constexpr std::uint64_t forgetAfter = 3600, forgetEvery = 256;
 
 // The view directions within a group differ by at most one step on each axis, so a face that one member shows is
 // turned away from any other by less than the tolerance.
@@ -60,41 +65,103 @@ void ApplyMaterial(Mesh::Vertex& vertex, const MeshBatcher::Instance& instance)
 
 } // namespace
 
-const MeshBatcher::Batches& MeshBatcher::Build(std::span<const PlacedMesh> meshes, const ViewVolume& view, Pass forPass)
+MeshBatcher::Frame MeshBatcher::Build(std::span<const PlacedMesh> meshes, const ViewVolume& view, Pass forPass)
 {
     if (IsAsBuilt(meshes, view, forPass))
-        return batches;
+        return {still, moving};
     pass = forPass;
     RememberInput(meshes, view);
-    batches.vertices.clear();
-    batches.indices.clear();
-    batches.draws.clear();
-    // Merged vertices are drawn as the first instance, which changes nothing.
-    batches.instances.assign(1, {});
+    ++builds;
+    if (builds % forgetEvery == 0)
+        Forget();
 
     Cull(meshes, view);
     FormGroups();
 
+    moving.vertices.clear();
+    moving.indices.clear();
+    moving.draws.clear();
+    // Merged vertices are drawn as the first instance, which changes nothing.
+    moving.instances.assign(1, {});
     merged.clear();
-    for (const Group group : groups) {
-        const bool heavy = group.size() * group[0]->mesh->vertices.size() >= leastInstancedVertices;
-        if (heavy && batches.draws.size() < maxInstancedDraws)
-            AddInstanced(group);
-        else
-            merged.insert(merged.end(), group.begin(), group.end());
-    }
-    AddMerged(merged, false);
+    stillMerged.clear();
+    stillInstanced.clear();
+    stillParts.clear();
 
+    const auto isHeavy = [](Group group) {
+        return group.size() * group[0]->mesh->vertices.size() >= leastInstancedVertices;
+    };
+    // With more heavy groups than instanced draws, which of them are drawn instanced depends on what the others
+    // show, and then all is built as moving.
+    const bool keepsStill = std::ranges::count_if(groups, isHeavy) <= static_cast<std::ptrdiff_t>(maxInstancedDraws);
+    const auto stands = [&](const Visible* item) { return keepsStill && item->still; };
+    for (const Group group : groups) {
+        if (isHeavy(group) && moving.draws.size() + stillInstanced.size() < maxInstancedDraws) {
+            if (std::ranges::all_of(group, stands)) {
+                stillInstanced.push_back(group);
+                for (const Visible* item : group)
+                    stillParts.push_back({item->placed->mesh, StillPart::instanced});
+            } else {
+                AddInstanced(moving, group);
+            }
+            continue;
+        }
+        for (const Visible* item : group) {
+            if (stands(item)) {
+                stillMerged.push_back(item);
+                stillParts.push_back({item->placed->mesh, StillPart::merged});
+            } else {
+                merged.push_back(item);
+            }
+        }
+    }
+
+    // Blending goes from back to front across all that is see-through, which is therefore kept only while all of it
+    // stands still.
+    translucent.clear();
     if (pass == Pass::Color) {
-        merged.clear();
         for (const Visible& item : visible) {
             if (item.mesh->hasTranslucentFaces || item.placed->material->color.a < 1)
-                merged.push_back(&item);
+                translucent.push_back(&item);
         }
-        std::ranges::sort(merged, std::greater{}, [](const Visible* item) { return std::pair(item->depth, item); });
-        AddMerged(merged, true);
+        std::ranges::sort(translucent, std::greater{},
+                          [](const Visible* item) { return std::pair(item->depth, item); });
     }
-    return batches;
+    const bool translucentStands = !translucent.empty() && std::ranges::all_of(translucent, stands);
+    if (translucentStands)
+        for (const Visible* item : translucent)
+            stillParts.push_back({item->placed->mesh, StillPart::translucent});
+
+    std::ranges::sort(stillParts, {}, [](const StillPart& part) {
+        return std::pair(reinterpret_cast<std::uintptr_t>(part.ref), part.kind);
+    });
+    if (!stillBuilt || stillPass != pass || stillParts != stillBuiltFrom || view.worldToClip != stillView.worldToClip ||
+        view.forward != stillView.forward) {
+        // A mesh of which a copy that stood still has gone, as a parcel leaves a pile, may do that again.
+        for (const StillPart& part : stillBuiltFrom)
+            if (const auto gone = seen.find(part.ref); gone != seen.end() && gone->second.lastBuild != builds)
+                restless.insert(gone->second.mesh);
+        stillBuilt = true;
+        stillPass = pass;
+        stillView = view;
+        stillBuiltFrom.swap(stillParts);
+        still.vertices.clear();
+        still.indices.clear();
+        still.draws.clear();
+        still.instances.assign(1, {});
+        for (const Group group : stillInstanced)
+            AddInstanced(still, group);
+        AddMerged(still, stillMerged, false);
+        if (translucentStands)
+            AddMerged(still, translucent, true);
+        ++still.version;
+    }
+
+    AddMerged(moving, merged, false);
+    if (!translucentStands)
+        AddMerged(moving, translucent, true);
+    ++moving.version;
+    return {still, moving};
 }
 
 bool MeshBatcher::IsAsBuilt(std::span<const PlacedMesh> meshes, const ViewVolume& view, Pass forPass) const
@@ -121,10 +188,43 @@ void MeshBatcher::RememberInput(std::span<const PlacedMesh> meshes, const ViewVo
         builtFrom.push_back({placed.mesh, placed.mesh->get(), *placed.material, placed.localToWorld});
 }
 
+bool MeshBatcher::StandsStill(const PlacedMesh& placed)
+{
+    const Mesh* mesh = placed.mesh->get();
+    const std::int64_t frame = Time::Frame();
+    const auto [entry, isNew] = seen.try_emplace(placed.mesh);
+    Seen& was = entry->second;
+    if (isNew) {
+        was = {mesh, *placed.material, placed.localToWorld, frame, builds, false};
+        return false;
+    }
+    // What comes and goes counts as moving too.
+    if (was.mesh != mesh || was.localToWorld != placed.localToWorld || !(was.material == *placed.material) ||
+        was.lastBuild + 1 != builds) {
+        restless.insert(was.mesh);
+        was.mesh = mesh;
+        was.material = *placed.material;
+        was.localToWorld = placed.localToWorld;
+        was.moved = true;
+    }
+    was.lastBuild = builds;
+    return !was.moved && frame - was.since >= settlingFrames && !restless.contains(mesh);
+}
+
+void MeshBatcher::Forget()
+{
+    std::erase_if(seen, [this](const auto& entry) { return entry.second.lastBuild + forgetAfter < builds; });
+    std::unordered_set<const Mesh*> shown;
+    for (const auto& [ref, was] : seen)
+        shown.insert(was.mesh);
+    std::erase_if(restless, [&](const Mesh* mesh) { return !shown.contains(mesh); });
+}
+
 void MeshBatcher::Cull(std::span<const PlacedMesh> meshes, const ViewVolume& view)
 {
     visible.clear();
     for (const PlacedMesh& placed : meshes) {
+        const bool stands = StandsStill(placed);
         const Mesh& mesh = **placed.mesh;
         const Material& material = *placed.material;
         if (mesh.faces.empty() || !(material.color.a > 0) || (pass == Pass::Shadow && !material.castsShadow))
@@ -135,7 +235,7 @@ void MeshBatcher::Cull(std::span<const PlacedMesh> meshes, const ViewVolume& vie
             continue;
         const Vec3 forward = glm::normalize(glm::inverse(axes) * view.forward);
         const float depth = (localToClip * Vec4(mesh.bounds.Centre(), 1)).z;
-        visible.push_back({&placed, &mesh, localToClip, forward, SideOf(forward), depth});
+        visible.push_back({&placed, &mesh, localToClip, forward, SideOf(forward), depth, stands});
     }
 }
 
@@ -161,7 +261,7 @@ void MeshBatcher::FormGroups()
                       [](Group group) { return std::pair(group.size() * group[0]->mesh->vertices.size(), group[0]); });
 }
 
-void MeshBatcher::AddInstanced(Group group)
+void MeshBatcher::AddInstanced(Batches& batches, Group group)
 {
     const Visible& leader = *group[0];
     const float tolerance = group.size() > 1 ? sideTolerance : 0;
@@ -173,7 +273,7 @@ void MeshBatcher::AddInstanced(Group group)
         for (const Mesh::Face& face :
              std::span(leader.mesh->faces).subspan(patch.firstFace, patch.faceCount) | std::views::reverse) {
             if (IsOpaque(face) && glm::dot(face.normal, leader.localForward) < tolerance)
-                AddFan(face.firstVertex, face.vertexCount);
+                AddFan(batches, face.firstVertex, face.vertexCount);
         }
     }
     if (batches.indices.size() == firstIndex)
@@ -188,17 +288,17 @@ void MeshBatcher::AddInstanced(Group group)
         batches.instances.push_back(InstanceOf(*item->placed));
 }
 
-void MeshBatcher::AddMerged(Group members, bool translucent)
+void MeshBatcher::AddMerged(Batches& batches, Group members, bool translucent)
 {
     const std::size_t firstIndex = batches.indices.size();
     for (const Visible* item : members)
-        Merge(*item, translucent);
+        Merge(batches, *item, translucent);
     if (const std::size_t indexCount = batches.indices.size() - firstIndex; indexCount > 0)
         batches.draws.push_back(
             {.firstIndex = firstIndex, .indexCount = indexCount, .instanceCount = 1, .translucent = translucent});
 }
 
-void MeshBatcher::Merge(const Visible& item, bool translucent)
+void MeshBatcher::Merge(Batches& batches, const Visible& item, bool translucent)
 {
     const Mat4& localToWorld = item.placed->localToWorld;
     const glm::mat3 turnNormal = glm::transpose(glm::inverse(glm::mat3(localToWorld)));
@@ -209,7 +309,7 @@ void MeshBatcher::Merge(const Visible& item, bool translucent)
         if (!wanted || glm::dot(face.normal, item.localForward) >= 0)
             return;
         const glm::i8vec3 normal(glm::normalize(turnNormal * face.normal) * static_cast<float>(INT8_MAX));
-        AddFan(batches.vertices.size(), face.vertexCount);
+        AddFan(batches, batches.vertices.size(), face.vertexCount);
         for (Mesh::Vertex vertex : std::span(item.mesh->vertices).subspan(face.firstVertex, face.vertexCount)) {
             vertex.position = localToWorld * Vec4(vertex.position, 1);
             vertex.normal = {normal.x, normal.y, normal.z};
@@ -230,7 +330,7 @@ void MeshBatcher::Merge(const Visible& item, bool translucent)
     }
 }
 
-void MeshBatcher::AddFan(std::size_t firstVertex, std::uint32_t vertexCount)
+void MeshBatcher::AddFan(Batches& batches, std::size_t firstVertex, std::uint32_t vertexCount)
 {
     const auto first = static_cast<std::uint32_t>(firstVertex);
     for (std::uint32_t corner = 2; corner < vertexCount; ++corner) {

@@ -109,7 +109,7 @@ RenderStats ScenePass::DrawShadows(std::span<const PlacedMesh> meshes, const Vie
 
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1, 2);
-    const RenderStats stats = Submit(shadowBatcher.Build(meshes, shadowMap->View(), MeshBatcher::Pass::Shadow));
+    const RenderStats stats = Submit(shadowBatching, meshes, shadowMap->View(), MeshBatcher::Pass::Shadow);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return stats;
 }
@@ -134,25 +134,49 @@ RenderStats ScenePass::DrawColors(std::span<const PlacedMesh> meshes, const View
                 std::max(shadowOffsetTexels * shadowMap->WorldTexel(), leastShadowOffset));
     shadowMap->BindTexture();
 
-    return Submit(colorBatcher.Build(meshes, camera, MeshBatcher::Pass::Color));
+    return Submit(colorBatching, meshes, camera, MeshBatcher::Pass::Color);
 }
 
-RenderStats ScenePass::Submit(const MeshBatcher::Batches& batches)
+RenderStats ScenePass::Submit(Batching& batching, std::span<const PlacedMesh> meshes, const ViewVolume& view,
+                              MeshBatcher::Pass pass)
 {
-    Upload(GL_ARRAY_BUFFER, mergedVertices, batches.vertices, GL_STREAM_DRAW);
-    Upload(GL_ARRAY_BUFFER, instances, batches.instances, GL_STREAM_DRAW);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, indices, batches.indices, GL_STREAM_DRAW);
+    const std::uint64_t stillBuilds = batching.batcher.StillBuilds();
+    const MeshBatcher::Frame frame = batching.batcher.Build(meshes, view, pass);
+    RenderStats stats;
+    stats.stillBatchesBuilt = static_cast<int>(batching.batcher.StillBuilds() - stillBuilds);
+    // As if still and moving were one: instanced draws go first, as two faces at one depth show the first that was
+    // drawn, and whatever is see-through goes over all that is not.
+    for (const Share share : {Share::Instanced, Share::Merged, Share::Translucent}) {
+        stats += SubmitDraws(frame.still, batching.still, share);
+        stats += SubmitDraws(frame.moving, batching.moving, share);
+    }
+    SetTranslucent(false);
+    return stats;
+}
+
+RenderStats ScenePass::SubmitDraws(const MeshBatcher::Batches& batches, BatchBuffers& buffers, Share share)
+{
+    if (buffers.version != batches.version) {
+        buffers.version = batches.version;
+        const GLenum usage = buffers.changesOften ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+        Upload(GL_ARRAY_BUFFER, buffers.vertices, batches.vertices, usage);
+        Upload(GL_ARRAY_BUFFER, buffers.instances, batches.instances, usage);
+        Upload(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, batches.indices, usage);
+    }
 
     RenderStats stats;
     for (const MeshBatcher::Draw& draw : batches.draws) {
-        PointAtVertices(draw.mesh ? VerticesOf(*draw.mesh) : mergedVertices);
-        PointAtInstances(instances, draw.firstInstance);
+        const Share drawn = draw.translucent ? Share::Translucent : draw.mesh ? Share::Instanced : Share::Merged;
+        if (drawn != share)
+            continue;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices.Id());
+        PointAtVertices(draw.mesh ? VerticesOf(*draw.mesh) : buffers.vertices);
+        PointAtInstances(buffers.instances, draw.firstInstance);
         SetTranslucent(draw.translucent);
         glDrawElementsInstanced(GL_TRIANGLES, draw.indexCount, GL_UNSIGNED_INT,
                                 Offset(draw.firstIndex * sizeof(std::uint32_t)), draw.instanceCount);
         stats += {1, static_cast<int>(draw.indexCount / 3 * draw.instanceCount)};
     }
-    SetTranslucent(false);
     return stats;
 }
 

@@ -29,21 +29,38 @@ private:
 
     RenderStats DrawShadows(std::span<const PlacedMesh> meshes, const ViewVolume& camera, const Lighting& lighting);
     RenderStats DrawColors(std::span<const PlacedMesh> meshes, const ViewVolume& camera, const Lighting& lighting);
-    RenderStats Submit(const MeshBatcher::Batches& batches);
+    // A copy of batches on the graphics card.
+    struct BatchBuffers {
+        gl::Buffer vertices;
+        gl::Buffer indices;
+        gl::Buffer instances;
+        std::uint64_t version = 0;
+        bool changesOften = false;
+    };
+
+    // Each batcher keeps what it built while nothing moves, and the copies of what stands still stay on the card.
+    struct Batching {
+        MeshBatcher batcher;
+        BatchBuffers still;
+        BatchBuffers moving{.changesOften = true};
+    };
+
+    RenderStats Submit(Batching& batching, std::span<const PlacedMesh> meshes, const ViewVolume& view,
+                       MeshBatcher::Pass pass);
+    enum class Share { Instanced, Merged, Translucent };
+
+    RenderStats SubmitDraws(const MeshBatcher::Batches& batches, BatchBuffers& buffers, Share share);
     const gl::Buffer& VerticesOf(const MeshRef& mesh);
 
     gl::Program shadowProgram;
     gl::Program colorProgram;
     gl::VertexArray vertexArray;
-    gl::Buffer mergedVertices;
-    gl::Buffer indices;
-    gl::Buffer instances;
     std::unordered_map<const Mesh*, ResidentMesh> residentMeshes;
     std::optional<RenderTarget> multisampled;
     std::optional<ShadowMap> shadowMap;
-    // One for each pass, so that each keeps what it built while nothing moves.
-    MeshBatcher shadowBatcher;
-    MeshBatcher colorBatcher;
+    // One for each pass.
+    Batching shadowBatching;
+    Batching colorBatching;
 };
 
 } // namespace qb

@@ -74,6 +74,14 @@ void PreferenceFile::Write(Changes changes)
     changed.notify_all();
 }
 
+PreferenceFile::Changes::node_type PreferenceFile::TakeSpareChange(std::string_view key)
+{
+    const std::lock_guard lock(mutex);
+    if (const auto same = spare.find(key); same != spare.end())
+        return spare.extract(same);
+    return spare.empty() ? Changes::node_type() : spare.extract(spare.begin());
+}
+
 bool PreferenceFile::Flush(std::chrono::milliseconds patience)
 {
     if (!writer.joinable())
@@ -117,8 +125,10 @@ void PreferenceFile::WriteUntilStopped(std::stop_token stop)
 {
     std::unique_lock lock(mutex);
     while (changed.wait(lock, stop, [this] { return wanted; })) {
-        for (const auto& [key, value] : std::exchange(queued, {}))
+        Changes taken = std::exchange(queued, {});
+        for (const auto& [key, value] : taken)
             everything[key] = unwritten[key] = value;
+        spare.merge(taken);
         wanted = false;
         writing = true;
         lock.unlock();

@@ -33,6 +33,9 @@ public:
     std::optional<Values> Reopen();
     // The changes of one call always share a transaction.
     void Write(Changes changes);
+    // A change that has been taken up by the writer, for the next Write to fill anew: the key's own if there is one,
+    // so that its value's room fits. Empty when there is none.
+    Changes::node_type TakeSpareChange(std::string_view key);
     // Waits for the writer, and answers whether all changes are in the file. While another program holds the file, it
     // tries again for up to `patience`.
     bool Flush(std::chrono::milliseconds patience = {});
@@ -62,6 +65,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any changed;
     Changes queued;
+    Changes spare; // one for each key, at most
     bool wanted = false;
     bool writing = false;
     bool failing = false;

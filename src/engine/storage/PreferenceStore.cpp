@@ -45,9 +45,25 @@ int PreferenceStore::GetInt(std::string_view key, int fallback) const
     return error == std::errc() && end == text.data() + text.size() ? value : fallback;
 }
 
-void PreferenceStore::Change(std::string_view key, std::optional<std::string> value)
+void PreferenceStore::Change(std::string_view key, std::optional<std::string_view> value)
 {
-    staged[std::string(key)] = std::move(value);
+    // A change that the writer has finished with lends its room, so that a key stored every second costs no trip to
+    // the heap.
+    auto change = staged.find(key);
+    if (change == staged.end()) {
+        if (PreferenceFile::Changes::node_type spare = file.TakeSpareChange(key)) {
+            spare.key().assign(key);
+            change = staged.insert(std::move(spare)).position;
+        } else {
+            change = staged.emplace(std::string(key), std::nullopt).first;
+        }
+    }
+    if (!value)
+        change->second.reset();
+    else if (change->second)
+        change->second->assign(*value);
+    else
+        change->second.emplace(*value);
     CommitUnlessGrouped();
 }
 
@@ -105,10 +121,12 @@ void PreferenceStore::CommitUnlessGrouped()
     if (openGroups > 0)
         return;
     for (const auto& [key, value] : staged) {
-        if (value)
-            values[key] = *value;
-        else
+        if (!value)
             values.erase(key);
+        else if (const auto found = values.find(key); found != values.end())
+            found->second.assign(*value);
+        else
+            values.emplace(key, *value);
     }
     file.Write(std::exchange(staged, {}));
 }

@@ -25,7 +25,7 @@ public:
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
-    void SetString(std::string_view key, std::string value) { Change(key, std::move(value)); }
+    void SetString(std::string_view key, std::string_view value) { Change(key, value); }
     void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
     void DeleteKey(std::string_view key) { Change(key, std::nullopt); }
     void Together(const std::function<void()>& writes);
@@ -37,7 +37,7 @@ public:
 
 private:
     const std::string* Find(std::string_view key) const;
-    void Change(std::string_view key, std::optional<std::string> value);
+    void Change(std::string_view key, std::optional<std::string_view> value);
     void CommitUnlessGrouped();
     void ReportProblems();
 

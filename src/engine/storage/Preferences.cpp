@@ -27,9 +27,9 @@ int GetInt(std::string_view key, int fallback)
     return Global<GameStore>().GetInt(key, fallback);
 }
 
-void SetString(std::string_view key, std::string value)
+void SetString(std::string_view key, std::string_view value)
 {
-    Global<GameStore>().SetString(key, std::move(value));
+    Global<GameStore>().SetString(key, value);
 }
 
 void SetInt(std::string_view key, int value)

@@ -36,8 +36,8 @@ struct TweenNode {
     bool yoyo = false;
     Ease ease = Ease::Linear;
 
-    std::function<Vec4()> get;
-    std::function<void(Vec4)> set;
+    InlineFunction<Vec4()> get;
+    InlineFunction<void(Vec4)> set;
     Vec4 end{};
     bool relative = false;
     Path path = Path::Straight;

@@ -47,7 +47,7 @@ Tween Swinging(Tween tween, TweenNode::Path path, int vibrato, float elasticity)
 
 } // namespace
 
-Tween detail::Start(const Scope& owner, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to,
+Tween detail::Start(const Scope& owner, InlineFunction<Vec4()> get, InlineFunction<void(Vec4)> set, Vec4 to,
                     float seconds)
 {
     TweenNode& node = Global<TweenRunner>().Start(owner.GetToken());

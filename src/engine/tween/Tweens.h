@@ -77,7 +77,7 @@ T Narrow(Vec4 value)
         return T(value);
 }
 
-Tween Start(const Scope& owner, std::function<Vec4()> get, std::function<void(Vec4)> set, Vec4 to, float seconds);
+Tween Start(const Scope& owner, InlineFunction<Vec4()> get, InlineFunction<void(Vec4)> set, Vec4 to, float seconds);
 
 } // namespace detail
 

@@ -15,10 +15,10 @@ public:
 
     // "server.db" in the data folder is opened on first use, so a game with a real host never makes one.
     GameServer& Server();
-
-private:
+    // What the game server answers at its built-in address. A server in trouble answers 500 and is opened anew.
     HttpResponse Answer(const HttpRequest& request, std::string_view path);
 
+private:
     std::optional<GameServer> server;
     ConfigHost configHost;
     Scope mounts;

@@ -98,12 +98,13 @@ void ConveyorManager::StartUnloading(FleetVan& van)
 {
     unloadingVan.emplace_back(van);
     van.StartUnloading();
-    unloadingStockStatus.insert(van.unloadingStockIndex);
+    if (!IsPlaceOccupied(van.unloadingStockIndex))
+        unloadingStockStatus.push_back(van.unloadingStockIndex);
 }
 
 void ConveyorManager::StopUnloading(FleetVan& van)
 {
-    unloadingStockStatus.erase(van.unloadingStockIndex);
+    std::erase(unloadingStockStatus, van.unloadingStockIndex);
     std::erase(unloadingVan, Ref(van));
 }
 

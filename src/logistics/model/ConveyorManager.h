@@ -4,8 +4,9 @@
 #include "engine/core/Global.h"
 #include "engine/reactive/Event.h"
 
+#include <algorithm>
 #include <map>
-#include <set>
+#include <vector>
 
 namespace qb {
 
@@ -27,7 +28,10 @@ public:
     // For the presorting machine.
 
     // Whether a van unloads at this place, from 1.
-    bool IsPlaceOccupied(int place) const { return unloadingStockStatus.contains(place); }
+    bool IsPlaceOccupied(int place) const
+    {
+        return std::ranges::find(unloadingStockStatus, place) != unloadingStockStatus.end();
+    }
     // The lines that the machine serves in turn.
     const std::vector<int>& GetPackageGen() const { return conveyorOutConfig.package_gen; }
     // Takes the cargo of one parcel: none while less than 1 waits, half while vans outnumber outlets, else all.
@@ -96,7 +100,8 @@ private:
     std::map<int, float> genPercent;
     std::map<int, float> countCache;
     std::vector<Ref<FleetVan>> unloadingVan;
-    std::set<int> unloadingStockStatus;
+    // The unloading places in use, each once; a list, so that a van that comes to unload costs no trip to the heap.
+    std::vector<int> unloadingStockStatus;
     bool isSpeedUp = false;
 };
 

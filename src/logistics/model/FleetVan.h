@@ -40,11 +40,13 @@ public:
     // Hides it until the next Init.
     virtual void Clear() = 0;
 
+    void SetState(VanState next) { state = next; }
     void SetPath(VanPath next)
     {
         path = next;
         pathIndex = 0;
     }
+    void SetCargo(float next) { cargo = next; }
 
     VanState state = VanState::Idle;
     VanPath path = VanPath::Entrance;

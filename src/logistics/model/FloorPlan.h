@@ -63,12 +63,13 @@ inline Vec3 Line(int id)
 }
 
 // The rest is measured from the middle of a plot. The row's belt runs behind the plots, with a spur down to each in
-// pile; the raisers drive in front of them, past the out piles.
+// pile; the raisers drive in front of them, past the out piles. The first out-worker walks round the end of the
+// machine's nearest lane to the out pile, between the two.
 inline const Vec2 plotSize{18, 12};
 constexpr float rowBeltZ = 7.5f;
 inline const Vec3 spurEnd{-7, 0, 5};
 inline const Vec3 inPile{-7, 0, 3};
-inline const Vec3 outPile{7, 0, -4.3f};
+inline const Vec3 outPile{7, 0, -4.6f};
 constexpr float raiserLaneZ = -7.7f;
 
 // Where the hall of a centre with this many lines ends. The raisers unload just inside, and the lift van outside.

@@ -21,12 +21,12 @@
 namespace qb {
 namespace {
 
-// Each event theme has its own names for the lines.
-std::string LineText(std::string_view keyStem, int id)
+// Each event theme has its own names for the lines: its key has the theme and then the line.
+std::string LineText(std::string_view mainKey, fmt::format_string<int, int> eventKey, int id)
 {
     if (SceneManager::Instance().IsEventScene())
-        return Localization::Get(fmt::format("event_scene_{}_{}_{}", EventSceneManager::ResourceId(), keyStem, id));
-    return Localization::Get(fmt::format("{}_{}", keyStem, id));
+        return Localization::Get(fmt::format(eventKey, EventSceneManager::ResourceId(), int{id}));
+    return Localization::Get(fmt::format("{}{}", mainKey, id));
 }
 
 bool CanAfford(double price)
@@ -203,12 +203,13 @@ double Generator::SortingEnd(double packages)
 
 std::string Generator::GetName(int id)
 {
-    return id < 0 ? Localization::Get("all_gen") : LineText("gen", id);
+    return id < 0 ? Localization::Get("all_gen") : LineText("gen_", "event_scene_{0}_gen_{1}", id);
 }
 
 std::string Generator::GetDescription(int id)
 {
-    return id <= 0 ? Localization::Get("all_gen") : LineText("ui_buil_machine_desc", id);
+    return id <= 0 ? Localization::Get("all_gen")
+                   : LineText("ui_buil_machine_desc_", "event_scene_{0}_ui_buil_machine_desc_{1}", id);
 }
 
 } // namespace qb

@@ -75,6 +75,9 @@ public:
     Reactive<int> SortedCount; // on the out pile
     // A raiser emits its hand when it lifts the out pile.
     Subject<Ref<GameObject>> ClonePileOut;
+    // A raiser emits a copy that ClonePileOut made, which it has unloaded and lifts again, to have it look as the pile
+    // does now, placed as a new copy would be. It then puts the copy in its hand itself.
+    Subject<Ref<GameObject>> RefreshPileCopy;
 
     // Measured by the crew's view, in seconds at speed factor 1: one worker's cycle, and its time at the in pile.
     Reactive<float> RoundTime;

@@ -13,8 +13,16 @@ class GameObject;
 enum class ItemStatus { None, Building, BuildComplete, Waiting, Production, Ready };
 enum class ItemEvent { UpdateStatus, Plant, Harvest, Upgrade, Build, BuildComplete, MilestoneComplete };
 
+// A span of a crop's levels with its effect. No crop has one yet.
+struct CropMilestone {
+    int fromLevel = 0;
+    int toLevel = 0;
+    int effect = 0;
+};
+
 // One fixed item on the map: where it stands, what kind it is, and the events that its view listens to. It is made anew
 // for each scene, and shared with that view.
+
 class MapItemData {
 public:
     virtual ~MapItemData() = default;
@@ -35,6 +43,7 @@ public:
 
     ItemData itemData;
     ItemConfig itemConfig;
+    CropMilestone cropMilestoneUpgrade;
     Event<ItemEvent> itemEvent;
     ItemStatus itemStatus = ItemStatus::None;
     Ref<GameObject> view;

@@ -197,17 +197,19 @@ struct Tables {
     VanPathSet event1Exit = Exits(NorthExit().Forward(leavingLaneX, 94.4f).Left(4.7f, 106.4f).Forward(-170, 106.4f),
                                   SouthExit().Forward(leavingLaneX, 4).Left(28.7f, -8).Forward(260, -8));
 
-    std::map<int, VanRoutes> centres{
-        {1, {pathEntry1, pathInUnloading1, pathOutUnloading1, pathExit1}},
-        {2, {pathEntry1, pathInUnloading1, pathOutUnloading1, pathExit2}},
-        {3, {pathEntry2, pathInUnloading1, pathOutUnloading1, pathExit3}},
-        {4, {pathEntry3, pathInUnloading1, pathOutUnloading1, pathExit4}},
-        {5, {pathEntry4, pathInUnloading2, pathOutUnloading1, pathExit5}},
-        {6, {pathEntry4, pathInUnloading2, pathOutUnloading1, pathExit5}},
-        {7, {pathEntry4, pathInUnloading2, pathOutUnloading2, pathExit6}},
-        {8, {pathEntry4, pathInUnloading2, pathOutUnloading2, pathExit6}},
-        {9, {pathEntry4, pathInUnloading2, pathOutUnloading1, pathExit7}},
-    };
+    // By prestige index.
+    template <class Path>
+    using ByCentre = std::map<int, std::reference_wrapper<const Path>>;
+    ByCentre<VanPoints> EntryList{{1, pathEntry1}, {2, pathEntry1}, {3, pathEntry2}, {4, pathEntry3}, {5, pathEntry4},
+                                  {6, pathEntry4}, {7, pathEntry4}, {8, pathEntry4}, {9, pathEntry4}};
+    ByCentre<VanPathSet> InUnloadingList{{1, pathInUnloading1}, {2, pathInUnloading1}, {3, pathInUnloading1},
+                                         {4, pathInUnloading1}, {5, pathInUnloading2}, {6, pathInUnloading2},
+                                         {7, pathInUnloading2}, {8, pathInUnloading2}, {9, pathInUnloading2}};
+    ByCentre<VanPathSet> OutUnloadingList{{1, pathOutUnloading1}, {2, pathOutUnloading1}, {3, pathOutUnloading1},
+                                          {4, pathOutUnloading1}, {5, pathOutUnloading1}, {6, pathOutUnloading1},
+                                          {7, pathOutUnloading2}, {8, pathOutUnloading2}, {9, pathOutUnloading1}};
+    ByCentre<VanPathSet> PathExitList{{1, pathExit1}, {2, pathExit2}, {3, pathExit3}, {4, pathExit4}, {5, pathExit5},
+                                      {6, pathExit5}, {7, pathExit6}, {8, pathExit6}, {9, pathExit7}};
     VanRoutes event{event1Entry, event1InUnloading, event1OutUnloading, event1Exit};
 };
 
@@ -216,7 +218,10 @@ struct Tables {
 VanRoutes VanConfigManager::GetRoutes(int index, std::string_view eventId)
 {
     static const Tables tables;
-    return eventId == "/Event1" || eventId == "/Event2" ? tables.event : tables.centres.at(index);
+    if (eventId == "/Event1" || eventId == "/Event2")
+        return tables.event;
+    return {tables.EntryList.at(index), tables.InUnloadingList.at(index), tables.OutUnloadingList.at(index),
+            tables.PathExitList.at(index)};
 }
 
 const VanPoints& VanConfigManager::GetEntryList(int index, std::string_view eventId)

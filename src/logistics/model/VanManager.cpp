@@ -41,7 +41,7 @@ void VanManager::InitData()
     vansCache.clear();
     UnloadingAreaState = {};
     // The doors of the last scene are gone with their vans; a count they kept would hold a door open for good.
-    openDoorCounts = {};
+    openDoorLeftCount = openDoorRightCount = openDoorLeftBackCount = 0;
     lastCreateIndexAcc = 0;
     ts = {};
     adDoubleNums = 0;

@@ -40,6 +40,8 @@ public:
     double GetUpgradeCargoPrice() const;
     double GetUpgradeCountPrice() const;
     void UpgradeCargoLevel();
+    // A van carries what its level gives; nothing adds to it.
+    void SetExtraCargo() {}
     void UpgradeCountLevel();
 
     // The offer that multiplies the cargo of the next few vans.
@@ -120,7 +122,9 @@ private:
     void StartUnloading(FleetVan& van);
     void CheckWaitUnloading();
     void Wake(FleetVan* van);
+    void AddCargoTimes();
     void SetDoorEvent(YardDoor door, bool open);
+    void SetBackDoorEvent(bool left, bool open);
 
     std::optional<VanRoutes> routes;
     std::vector<Ref<FleetVan>> vans;
@@ -131,7 +135,9 @@ private:
     std::array<bool, floorPlan::dockCount + 1> UnloadingAreaState{};
     int unloadingStockCount = 1;
     // By door: the vans that are passing it.
-    std::array<int, 3> openDoorCounts{};
+    int openDoorLeftCount = 0;
+    int openDoorRightCount = 0;
+    int openDoorLeftBackCount = 0;
 
     // The time since the last arrival, the time between two, and the most vans on the road.
     TimeSpan ts;

@@ -69,7 +69,7 @@ FleetVan& VanManager::AddVan(const VanPoint& at, VanPath path, std::size_t pathI
         vansCache.erase(vansCache.begin());
     van.createIndex = lastCreateIndexAcc++;
     van.Init(at);
-    van.cargo = GetCargo();
+    van.SetCargo(GetCargo());
     van.state = VanState::Driving;
     van.path = path;
     van.pathIndex = static_cast<int>(pathIndex);
@@ -152,7 +152,7 @@ void VanManager::VanNextTargetEvent(FleetVan& van)
         if (van.state == VanState::Driving) {
             StartUnloading(van);
         } else {
-            TaskManager::Instance().HandleTask("UnlodingCount", 1);
+            AddCargoTimes();
             ConveyorManager::Instance().StopUnloading(van);
             StartPath(van, VanPath::ExitUnloadingArea);
         }
@@ -178,7 +178,11 @@ void VanManager::DriveOn(FleetVan& van)
     van.SetTarget(point);
     van.state = VanState::Driving;
     for (const DoorCue& cue : doorCues) {
-        if (cue.name == point.aniName)
+        if (cue.name != point.aniName)
+            continue;
+        if (cue.door == YardDoor::Back)
+            SetBackDoorEvent(true, cue.opens);
+        else
             SetDoorEvent(cue.door, cue.opens);
     }
 }
@@ -248,12 +252,26 @@ void VanManager::Wake(FleetVan* van)
     VanNextTargetEvent(*van);
 }
 
+void VanManager::AddCargoTimes()
+{
+    TaskManager::Instance().HandleTask("UnlodingCount", 1);
+}
+
 // A door stays open while any van is passing it.
 void VanManager::SetDoorEvent(YardDoor door, bool open)
 {
-    int& passing = openDoorCounts[static_cast<std::size_t>(door)];
+    int& passing = door == YardDoor::Left    ? openDoorLeftCount
+                   : door == YardDoor::Right ? openDoorRightCount
+                                             : openDoorLeftBackCount;
     passing += open ? 1 : -1;
     Port<FleetScene>::Get().SetDoor(door, passing > 0);
+}
+
+// The back door has one side only; a call for the other is no cue of this yard.
+void VanManager::SetBackDoorEvent(bool left, bool open)
+{
+    if (left)
+        SetDoorEvent(YardDoor::Back, open);
 }
 
 void VanManager::StartTutorial()

@@ -35,7 +35,7 @@ void DoubleIncomeView::OnMapDisplay(const std::string& display, bool isShow, boo
     GameObject* anchor = AnchorOf(display);
     if (!anchor)
         return;
-    Ref<GameObject>& decoration = decorations[display];
+    Ref<GameObject>& decoration = DisplayOf(display);
     if (!decoration) {
         const Prefab prefab = MapManager::GetDisplayItem(display);
         if (!prefab)
@@ -50,6 +50,13 @@ void DoubleIncomeView::OnMapDisplay(const std::string& display, bool isShow, boo
 void DoubleIncomeView::OnMoveFocus(const GameObject& fromTarget)
 {
     GetObject().GetComponentInParent<MapCamera>()->MoveTo(MapCamera::PositionOver(fromTarget.Position()), 1);
+}
+
+Ref<GameObject>& DoubleIncomeView::DisplayOf(std::string_view display)
+{
+    if (display == MapManager::Display_Robot)
+        return robotDisplay;
+    return display == MapManager::Display_Robot2 ? robot2Display : droneDisplay;
 }
 
 GameObject* DoubleIncomeView::AnchorOf(std::string_view display) const

@@ -20,10 +20,14 @@ public:
 private:
     void OnStart() override;
     GameObject* AnchorOf(std::string_view display) const;
+    // One of the three that AnchorOf knows.
+    Ref<GameObject>& DisplayOf(std::string_view display);
 
     Ref<SceneView> sceneView;
     // Each is made when it is first shown, and from then on only shown and hidden.
-    std::map<std::string, Ref<GameObject>> decorations;
+    Ref<GameObject> robotDisplay;
+    Ref<GameObject> robot2Display;
+    Ref<GameObject> droneDisplay;
 };
 
 } // namespace qb

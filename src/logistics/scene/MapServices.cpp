@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/locale/Localization.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/tween/Tweens.h"
 #include "logistics/scene/Map.h"
 #include "logistics/scene/MapCamera.h"
 #include "logistics/scene/MapInput.h"
@@ -267,7 +269,9 @@ ProgressBar& Map::CreateProgress(Vec3 pos)
 {
     constexpr float popSeconds = 0.3f;
     constexpr float rise = 2;
-    GameObject& bar = Instantiate(Prefab::Load("Quellbrook/Prefabs/UI/ProgressUI"), uiRoot.Get());
+    // Every van that unloads has one, so they come from the pool.
+    GameObject& bar = ObjectPool::Spawn(Prefab::Load("Quellbrook/Prefabs/UI/ProgressUI"), uiRoot.Get());
+    tween::KillAllOf(bar);
     const Vec3 start = Vec3(pos.x, 0, pos.z) + ProgressOffset(DataManager::Instance().userData->prestige_index);
     bar.SetPosition(start);
     bar.SetLocalScale(0);

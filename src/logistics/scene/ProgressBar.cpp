@@ -1,6 +1,7 @@
 #include "logistics/scene/ProgressBar.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/ui/Slider.h"
 
 namespace qb {
@@ -28,7 +29,7 @@ void ProgressBar::HideProgress()
 
 void ProgressBar::Destory()
 {
-    GetObject().Destroy();
+    ObjectPool::Release(GetObject());
 }
 
 } // namespace qb

@@ -6,7 +6,8 @@ namespace qb {
 
 class Slider;
 
-// The bar above a van that unloads. Map::CreateProgress makes it, and whoever asked for it destroys it.
+// The bar above a van that unloads. Map::CreateProgress takes it from the pool, and whoever asked for it lets it go
+// with Destory, after which it may serve another van.
 class ProgressBar : public UnloadingBar {
 public:
     explicit ProgressBar(Ref<Slider> productProgress) : productProgress(productProgress) {}

@@ -17,17 +17,17 @@ float Wrapped(float offset)
 
 void UVAnimation::OnCreate()
 {
-    renderer = GetObject().GetComponent<MeshRenderer>();
-    if (renderer)
-        renderer->material.tint = matDefaultColor;
+    _renderer = GetObject().GetComponent<MeshRenderer>();
+    if (_renderer)
+        _renderer->material.tint = matDefaultColor;
     else
         SetEnabled(false);
 }
 
 void UVAnimation::OnStart()
 {
-    renderer->material.textureOffset = uvDefaultOffset;
-    renderer->material.textureTiling = uvDefaultTiling;
+    _renderer->material.textureOffset = uvDefaultOffset;
+    _renderer->material.textureTiling = uvDefaultTiling;
     lastRealTime = Time::RealSinceStartup();
 }
 
@@ -38,7 +38,7 @@ void UVAnimation::Update()
         const double now = Time::RealSinceStartup();
         seconds = static_cast<float>(now - std::exchange(lastRealTime, now));
     }
-    Vec2& offset = renderer->material.textureOffset;
+    Vec2& offset = _renderer->material.textureOffset;
     offset += uvOffsetSpeed * seconds;
     offset = {Wrapped(offset.x), Wrapped(offset.y)};
 }

@@ -27,7 +27,7 @@ public:
     Color matDefaultColor = Color::White();
 
 private:
-    Ref<MeshRenderer> renderer;
+    Ref<MeshRenderer> _renderer;
     double lastRealTime = 0;
 };
 

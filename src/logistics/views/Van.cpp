@@ -181,6 +181,7 @@ void Van::ShowUnloading()
     } else {
         UnloadingOver();
         progressBar->Destory();
+        progressBar = nullptr;
     }
 }
 

@@ -28,20 +28,20 @@ void BoxDetailsPanel::Init()
     constexpr int mostRowsInFull = 10;
     constexpr float scrollingHeight = 1150;
     const BoxType type = GetData<BoxType>();
-    std::vector<BoxChanceData> chances;
+    std::vector<BoxChanceData> boxChanceDatas;
     if (type == BoxType::Normal || type == BoxType::Gem) {
-        Get<Text>("Title/Text").SetKey(fmt::format("box_probability_title_{}", static_cast<int>(type)));
-        chances = BoxManager::Instance().GetCandidates(type);
+        Get<Text>("Title/Text").SetKey(type == BoxType::Normal ? "box_probability_title_1" : "box_probability_title_2");
+        boxChanceDatas = BoxManager::Instance().GetCandidates(type);
     }
     int totalWeights = 0;
-    for (const BoxChanceData& chance : chances)
+    for (const BoxChanceData& chance : boxChanceDatas)
         totalWeights = Saturate(static_cast<double>(totalWeights) + chance.weight);
 
-    const int count = std::ssize(chances);
+    const int count = std::ssize(boxChanceDatas);
     Get<RectTransform>("List").SetHeight(count <= mostRowsInFull ? rowHeight * count : scrollingHeight);
-    Get<RecyclingList>("List").Start(count, [chances, totalWeights](RecyclingList& list, int index) {
+    Get<RecyclingList>("List").Start(count, [boxChanceDatas, totalWeights](RecyclingList& list, int index) {
         GameObject& row = list.NewItem(fmt::format("BoxDetailsItem{}", index % 2 + 1));
-        row.Get<BoxDetailsItem>().Init(chances[index], totalWeights);
+        row.Get<BoxDetailsItem>().Init(boxChanceDatas[index], totalWeights);
         return &row;
     });
 }

@@ -22,7 +22,8 @@ Widget Progress()
     Widget level = kit::Icon("Level", kit::ShapePath("circle"), 64)
                        .Tint(kit::palette::ink)
                        .Children(Label("Text", 38).On(Anchor::Center));
-    Widget last = kit::Badge("Max", Tone::Orange, "card_max").Height(52).Flex();
+    // Shown in place of the bar once the card has reached its top level.
+    Widget last = kit::Badge("Max", Tone::Orange, "card_max").Height(52).Flex().Hidden();
     return Row("Progress", std::move(level), kit::CountingBar("Slider").Flex(), std::move(last)).Gap(8);
 }
 

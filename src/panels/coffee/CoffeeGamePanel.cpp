@@ -72,7 +72,7 @@ void CoffeeGamePanel::Init()
     UpdateStatus();
 
     OnClick("AddStepBtn", &CoffeeGamePanel::AddStep);
-    OnClick("RewardBeansPanel/CollectBtn", [this] { ClosePanel(); });
+    OnClick("RewardBeansPanel/CollectBtn", &CoffeeGamePanel::OnCollectBeansClick);
     OnClick("RewardBeansPanel/AdDoubleBeansBtn", &CoffeeGamePanel::OnDoubleCollectBeansClick);
     MediationAds::Instance().OnAdReadyEvent.Subscribe(showing, [this] { UpdateStatus(); });
 }

@@ -37,6 +37,7 @@ private:
 
     void EndGame();
     void ShowRewardBeansPanel();
+    void OnCollectBeansClick() { ClosePanel(); }
     void OnDoubleCollectBeansClick();
     void CloseDoubled();
 

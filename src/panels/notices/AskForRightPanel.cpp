@@ -10,7 +10,10 @@ namespace qb {
 void AskForRightPanel::Init()
 {
     descData = GetData<AskForRightData>();
-    Get<Text>("DescribeText").SetKey(fmt::format("notice_ask_desc_{}", static_cast<int>(descData.step) + 1));
+    constexpr std::array<const char*, 4> descKeys{"notice_ask_desc_1", "notice_ask_desc_2", "notice_ask_desc_3",
+                                                  "notice_ask_desc_4"};
+    const auto step = static_cast<std::size_t>(descData.step);
+    Get<Text>("DescribeText").SetKey(step < descKeys.size() ? descKeys[step] : "");
     OnClick("ConfirmButton", &AskForRightPanel::OnConfirm);
     OnClick("CancelButton", &AskForRightPanel::OnCancel);
     OnClick("Title/CloseBtn", &AskForRightPanel::OnCancel);

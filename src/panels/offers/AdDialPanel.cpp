@@ -23,7 +23,7 @@ void AdDialPanel::Init()
     BindOffer({.name = "spinWheel"});
     EnableWatch(VideoGate::IsVideoReady());
     ShowWayToPay(VideoGate::IsFree() || !DataManager::Instance().HasDial());
-    OnClick("Title/CloseBtn", [] { DataAnalysis::TraceEvent(analytics::AdSpinWheelClaim{.rewards = ""}); });
+    OnClick("Title/CloseBtn", &AdDialPanel::SendCloseAnalysis);
     DataAnalysis::TraceEvent(
         analytics::AdSpinWheelShow{.ad_status = VideoGate::AdStatus(), .is_coupon = VideoGate::HasCoupon()});
 
@@ -35,18 +35,28 @@ void AdDialPanel::UpdateView() const
 {
     const int limit = ConfigManager::GetMiscConfig().luckySpinClaimLimit;
     SetText("textTimesLeft", fmt::format("{}/{}", AdDialManager::SpinLeftTime(), limit));
-    SetText("textTimeRefresh", countdown::ThreeUnits(AdDialManager::NextRefreshTime().WholeSeconds()));
+    SetText("textTimeRefresh", GetTimeStr(AdDialManager::NextRefreshTime().WholeSeconds()));
+}
+
+std::string AdDialPanel::GetTimeStr(std::int64_t seconds)
+{
+    return countdown::ThreeUnits(seconds);
+}
+
+void AdDialPanel::SendCloseAnalysis()
+{
+    DataAnalysis::TraceEvent(analytics::AdSpinWheelClaim{.rewards = ""});
 }
 
 void AdDialPanel::OnWatchVideo()
 {
-    watchTapped = true;
+    ++watchTime;
     OfferPanel::OnWatchVideo();
 }
 
 void AdDialPanel::OnAdReadyEvent()
 {
-    if (!watchTapped)
+    if (watchTime == 0)
         OfferPanel::OnAdReadyEvent();
 }
 
@@ -59,7 +69,7 @@ void AdDialPanel::OnPaid(PaidBy how)
     Hide("Title/CloseBtn");
 
     const int awardId = AdDialManager::Instance().Spin(rewardGroupId);
-    spun = true;
+    randAwardId = awardId;
     UpdateView();
     Get<LuckyWheel>("Wheel").PlaySpinAnime(awardId);
     Timer::After(*PopupManager::Instance(), secondsToPrize, [panel = Ref<Panel>(*this), awardId] {
@@ -72,7 +82,7 @@ void AdDialPanel::OnPaid(PaidBy how)
 void AdDialPanel::OnClosing()
 {
     OfferPanel::OnClosing();
-    if (!spun)
+    if (randAwardId < 0)
         AdDialManager::Instance().NextStep();
 }
 

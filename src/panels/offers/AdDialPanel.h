@@ -14,10 +14,16 @@ class AdDialPanel final : public OfferPanel {
     void OnClosing() override;
 
     void UpdateView() const;
+    // Hours, minutes and seconds in the player's language; no hours below one.
+    static std::string GetTimeStr(std::int64_t seconds);
+    // The wheel was closed without a spin.
+    void SendCloseAnalysis();
 
     int rewardGroupId = 0;
-    bool watchTapped = false;
-    bool spun = false;
+    // Taps on Watch.
+    int watchTime = 0;
+    // The prize that the spin drew, or -1 before a spin.
+    int randAwardId = -1;
 };
 
 } // namespace qb

@@ -48,7 +48,7 @@ std::string CapText()
 
 void AdDoublePanel::Init()
 {
-    BindOffer({.name = "adDouble", .captionKey = "ui_ad_booster_video_btn"});
+    BindOffer({.name = "adDouble", .captionKey = "ui_ad_booster_video_btn", .onFree = [this] { OnNoAdClaim(); }});
     OnClick("CollectButton", &AdDoublePanel::OnCollectReward);
     SetText("MaxTimeLabel", Localization::Format("ui_ads_double_max_buff_time", CapText()));
     SetText("Desc", Localization::Format("ui_ads_double_desc", Manager().Config().duration / 60));
@@ -102,13 +102,23 @@ void AdDoublePanel::ShowDots()
     }
 }
 
+void AdDoublePanel::OnNoAdClaim()
+{
+    OnPaid(PaidBy::Free);
+}
+
+std::string AdDoublePanel::GetTimeStr(std::int64_t seconds)
+{
+    return countdown::ThreeUnits(seconds);
+}
+
 void AdDoublePanel::ShowClock()
 {
     const std::int64_t left = AdDoubleManager::LeftTicks();
-    SetText("ClockText", left > 0 ? countdown::ThreeUnits(left / TimeSpan::ticksPerSecond)
-                                  : "0" + Localization::Get("general_seconds"));
+    SetText("ClockText",
+            left > 0 ? GetTimeStr(left / TimeSpan::ticksPerSecond) : "0" + Localization::Get("general_seconds"));
     if (!isRewardActive) {
-        const std::string rewardLf = countdown::ThreeUnits(Manager().GetNextRewardTime().WholeSeconds());
+        const std::string rewardLf = GetTimeStr(Manager().GetNextRewardTime().WholeSeconds());
         SetText("NextRewardLeftTimeText", Localization::Format("ui_ads_double_reward_desc", rewardLf));
     }
 }

@@ -19,6 +19,9 @@ private:
     void OnVideoFailure() override { UpdateStatus(); }
     void OnClosing() override;
     void OnCollectReward();
+    void OnNoAdClaim();
+    // Hours, minutes and seconds in the player's language; no hours below one.
+    static std::string GetTimeStr(std::int64_t seconds);
 
     void UpdateStatus();
     void ShowFinalReward();

@@ -17,13 +17,32 @@ namespace qb {
 
 void AdGemPanel::Init()
 {
-    BindOffer({.name = "AdGem", .captionKey = "ui_vip_video_btn"});
+    BindOffer({.name = "AdGem",
+               .captionKey = "ui_vip_video_btn",
+               .onWatch = [this] { OnClickWatch(); },
+               .onFree = [this] { OnClickClaim(); },
+               .onCancel = [this] { OnClickCancel(); }});
     const int limit = ConfigManager::GetMiscConfig().adGemClaimLimit;
     SetText("remainingText", Localization::Format("ad_gem_time_limit", limit - AdGemManager::AdGemShowCount(), limit));
     gemCount = AdGemManager::Instance().GetAdGem();
     SetText("Reward_Earning", std::to_string(gemCount));
     DataAnalysis::TraceEvent(
         analytics::AdGemShow{.ad_status = VideoGate::AdStatus(), .is_coupon = VideoGate::HasCoupon()});
+}
+
+void AdGemPanel::OnClickWatch()
+{
+    OnWatchVideo();
+}
+
+void AdGemPanel::OnClickClaim()
+{
+    OnPaid(PaidBy::Free);
+}
+
+void AdGemPanel::OnClickCancel()
+{
+    OnCancel();
 }
 
 void AdGemPanel::OnPaid(PaidBy how)

@@ -7,6 +7,9 @@ namespace qb {
 // Offers a few gems, drawn as it opens. However it closes, the offer's cool-down begins.
 class AdGemPanel final : public OfferPanel {
     void Init() override;
+    void OnClickWatch();
+    void OnClickClaim();
+    void OnClickCancel();
     void OnPaid(PaidBy how) override;
     void OnClosing() override;
 

@@ -12,15 +12,19 @@
 namespace qb {
 namespace {
 
-// The offers' names in the analytics records.
-constexpr std::array<const char*, AdSpeedUpManager::OfferCount> offerNames{"vanCargo", "SortingSpeed", "PackingSpeed"};
-
 } // namespace
+
+std::string AdSpeedPanel::GetFromTypeStr(int index)
+{
+    constexpr std::array<const char*, AdSpeedUpManager::OfferCount> offerNames{"vanCargo", "SortingSpeed",
+                                                                               "PackingSpeed"};
+    return index >= 0 && index < std::ssize(offerNames) ? offerNames[static_cast<std::size_t>(index)] : "";
+}
 
 void AdSpeedPanel::Init()
 {
     awardIndex = GetData<int>();
-    BindOffer({.name = offerNames.at(awardIndex), .captionKey = "ui_vip_video_btn"});
+    BindOffer({.name = GetFromTypeStr(awardIndex), .captionKey = "ui_vip_video_btn"});
     EnableWatch(VideoGate::IsVideoReady());
     DataAnalysis::TraceEvent(analytics::AdSpeedShow{
         .ad_status = VideoGate::AdStatus(), .iconIndex = awardIndex, .is_coupon = VideoGate::HasCoupon()});

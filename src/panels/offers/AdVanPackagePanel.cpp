@@ -23,7 +23,7 @@ void AdVanPackagePanel::OnWatchVideo()
 {
     EnableWatch(false);
     VideoGate::WatchVideo(
-        *this, offer.name, [this](PaidBy how) { OnPaid(how); }, [this] { OnVideoFailure(); });
+        *this, offer.name, [this](PaidBy how) { OnVideoSuccess(how); }, [this] { OnVideoFailure(); });
 }
 
 void AdVanPackagePanel::OnPaid(PaidBy)
@@ -31,6 +31,11 @@ void AdVanPackagePanel::OnPaid(PaidBy)
     AdVanPackageManager::Instance().WatchAdVideo();
     ClosePanel();
     IAPManager::Instance().AfterAd(false);
+}
+
+void AdVanPackagePanel::OnNoAdCollect()
+{
+    EnableWatch(VideoGate::IsVideoReady());
 }
 
 void AdVanPackagePanel::OnDestroyPanel()

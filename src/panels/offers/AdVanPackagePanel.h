@@ -11,6 +11,8 @@ class AdVanPackagePanel final : public OfferPanel {
     void OnPaid(PaidBy) override;
     void OnVideoFailure() override { EnableWatch(VideoGate::IsVideoReady()); }
     void OnDestroyPanel() override;
+    // The offer has no free claim: this only brings the Watch button up to date.
+    void OnNoAdCollect();
 };
 
 } // namespace qb

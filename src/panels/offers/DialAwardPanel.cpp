@@ -14,7 +14,8 @@ namespace qb {
 
 void DialAwardPanel::Init()
 {
-    const std::optional<std::vector<LuckySpinConfig>> rows = ConfigManager::GetLuckySpinConfig(GetData<int>());
+    rewardConfigId = GetData<int>();
+    const std::optional<std::vector<LuckySpinConfig>> rows = ConfigManager::GetLuckySpinConfig(rewardConfigId);
     if (!rows)
         return ClosePanel();
     const LuckySpinConfig* row = &rows->front();

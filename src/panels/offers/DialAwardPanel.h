@@ -11,6 +11,8 @@ class DialAwardPanel final : public Panel {
     void OnOverlayClick() override { ClosePanel(); }
     void OnClosing() override;
 
+    // The prize's row.
+    int rewardConfigId = 0;
     BoosterPtr prize;
 };
 

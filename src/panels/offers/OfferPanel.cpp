@@ -12,11 +12,13 @@ void OfferPanel::BindOffer(Offer bound)
     offer = std::move(bound);
     if (!offer.captionKey.empty())
         SetText("WatchButton/Text", VideoGate::Caption(offer.captionKey));
-    OnClick("WatchButton", ThrottleFirst(doubleTapSeconds, [this] { OnWatchVideo(); }));
+    OnClick("WatchButton",
+            ThrottleFirst(doubleTapSeconds, [this] { offer.onWatch ? offer.onWatch() : OnWatchVideo(); }));
     if (GetObject().Find("CancelButton"))
-        OnClick("CancelButton", &OfferPanel::OnCancel);
+        OnClick("CancelButton", [this] { offer.onCancel ? offer.onCancel() : OnCancel(); });
     if (!offer.freeButton.empty()) {
-        OnClick(offer.freeButton, ThrottleFirst(doubleTapSeconds, [this] { OnPaid(PaidBy::Free); }));
+        OnClick(offer.freeButton,
+                ThrottleFirst(doubleTapSeconds, [this] { offer.onFree ? offer.onFree() : OnPaid(PaidBy::Free); }));
         ShowWayToPay(VideoGate::IsFree());
     }
     MediationAds::Instance().OnAdReadyEvent.Subscribe(showing, [this] {
@@ -37,7 +39,7 @@ void OfferPanel::OnWatchVideo()
 {
     EnableWatch(false);
     VideoGate::Watch(
-        *this, offer.name, [this](PaidBy how) { OnPaid(how); }, [this] { OnVideoFailure(); });
+        *this, offer.name, [this](PaidBy how) { OnVideoSuccess(how); }, [this] { OnVideoFailure(); });
 }
 
 void OfferPanel::OnAdReadyEvent()

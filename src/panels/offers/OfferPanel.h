@@ -20,6 +20,10 @@ protected:
         std::string_view captionKey;
         // Empty for an offer that is never free.
         std::string_view freeButton = "ClaimButton";
+        // A panel's own actions for its buttons, in place of OnWatchVideo, OnPaid(PaidBy::Free) and OnCancel.
+        std::function<void()> onWatch;
+        std::function<void()> onFree;
+        std::function<void()> onCancel;
     };
 
     void BindOffer(Offer bound);
@@ -30,6 +34,8 @@ protected:
     void TryLoading(int seconds);
 
     virtual void OnPaid(PaidBy how) = 0;
+    // A video, or a coupon in its place, has paid for the offer.
+    virtual void OnVideoSuccess(PaidBy how) { OnPaid(how); }
     virtual void OnVideoFailure() { ClosePanel(); }
     virtual void OnCancel() { ClosePanel(); }
     // Watch cannot be tapped again until something enables it.

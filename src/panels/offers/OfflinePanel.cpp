@@ -49,7 +49,11 @@ void OfflinePanel::Init()
     SetText("Manager_Time2/Value", AbsenceText(offlineData.time));
     OnClick("ClaimButton", [this] { ClosePanel(); });
 
-    BindOffer({.name = "offlineEarnings", .captionKey = "offline_earnings_multiplier_2", .freeButton = "NoAdButton"});
+    BindOffer({.name = "offlineEarnings",
+               .captionKey = "offline_earnings_multiplier_2",
+               .freeButton = "NoAdButton",
+               .onWatch = [this] { OnWatchButtonClick(); },
+               .onFree = [this] { OnNoAdButtonClick(); }});
     EnableWatch(VideoGate::IsVideoReady() || VideoGate::HasCoupon());
     if (!VideoGate::HasCoupon())
         TryLoading(2 * ConfigManager::GetMiscConfig().adLoadingTime);
@@ -141,6 +145,16 @@ void OfflinePanel::OnPaid(PaidBy how)
         Multiply(Doubled);
     if (how == PaidBy::Video)
         IAPManager::Instance().AfterAd(true);
+}
+
+void OfflinePanel::OnWatchButtonClick()
+{
+    OnWatchVideo();
+}
+
+void OfflinePanel::OnNoAdButtonClick()
+{
+    OnPaid(PaidBy::Free);
 }
 
 void OfflinePanel::OnBuyButtonClick()

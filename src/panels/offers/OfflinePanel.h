@@ -20,6 +20,9 @@ class OfflinePanel final : public OfferPanel {
 
     void OnPaid(PaidBy how) override;
     void OnBuyButtonClick();
+    // The two-fold claim: by video or coupon, and free with no-ads.
+    void OnWatchButtonClick();
+    void OnNoAdButtonClick();
     void Multiply(EarningType type);
     void PlayAdditionMoneyEffect(double begin, double end);
     void OnClosing() override;

@@ -27,7 +27,7 @@ std::string_view SettingLanguagePanel::CurrentLabel()
 
 void SettingLanguagePanel::Init()
 {
-    const Prefab prefab = Prefab::Load(buttonTemplate);
+    const Prefab prefab = Prefab::Load(BtnPrefab);
     for (std::size_t index = 0; index < Langs.size(); ++index) {
         const bool isSelected = index == SelectedIndex();
         GameObject& button = AddRow("Content", prefab.Build());

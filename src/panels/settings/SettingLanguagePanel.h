@@ -7,7 +7,7 @@ namespace qb {
 // The sixteen languages, each under its own name. Choosing one changes every text at once and is remembered.
 class SettingLanguagePanel final : public Panel {
 public:
-    static constexpr const char* buttonTemplate = "Quellbrook/Prefabs/UI/Components/LanguageButton";
+    static constexpr const char* BtnPrefab = "Quellbrook/Prefabs/UI/Components/LanguageButton";
 
     static std::string_view CurrentLabel();
 

@@ -21,7 +21,7 @@ Widget Layout()
                        Grid({.columns = 2, .height = 132}, "Content").Gap(20));
 }
 
-const PrefabRegistration button(SettingLanguagePanel::buttonTemplate, LanguageButton);
+const PrefabRegistration button(SettingLanguagePanel::BtnPrefab, LanguageButton);
 const PanelTemplate<SettingLanguagePanel> registration(PanelType::SettingLanguagePanel, Layout);
 
 } // namespace

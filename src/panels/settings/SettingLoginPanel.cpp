@@ -23,7 +23,7 @@ void SettingLoginPanel::Init()
 {
     for (const Provider& provider : providers) {
         GameObject& row = At("Scroll").At(provider.row);
-        row.SetActive(provider.isOffered);
+        row.SetActive(std::ranges::find(currentList, provider.type) != currentList.end());
         OnClick(row, [this, type = provider.type] { OnLoginClick(type); });
     }
     UpdateBindInfo();
@@ -33,11 +33,12 @@ void SettingLoginPanel::Init()
 void SettingLoginPanel::UpdateBindInfo()
 {
     bool isSignedIn = false;
-    for (const Provider& provider : providers) {
+    for (std::size_t index = 0; index < providers.size(); ++index) {
+        const Provider& provider = providers[index];
         const bool isBound = provider.type == SDKManager::SDK_AccountType();
         const kit::Tone tone = isBound ? kit::Tone::Slate : kit::Tone::Blue;
         GameObject& row = At("Scroll").At(provider.row);
-        row.Get<Text>("Text").SetKey(isBound ? provider.signOutKey : provider.signInKey);
+        row.Get<Text>("Text").SetKey(isBound ? sigoutKeys[index] : siginKeys[index]);
         row.Get<Text>("Text").outline.color = kit::DeepOf(tone);
         row.Get<Image>().SetSprite(kit::ButtonSprite(tone));
         isSignedIn |= isBound;

@@ -14,20 +14,23 @@ public:
     struct Provider {
         VLAccountType type;
         const char* row;
-        const char* signInKey;
-        const char* signOutKey;
-        bool isOffered;
     };
 
     static constexpr auto providers = std::to_array<Provider>({
-        {VLAccountType::YWAccountTypeFacebook, "Facebook", "ui_setting_facebook_connect",
-         "ui_setting_facebook_disconnect", true},
-        {VLAccountType::YWAccountTypeGoogle, "Google", "ui_setting_google_connect", "ui_setting_google_disconnect",
-         true},
-        {VLAccountType::YWAccountTypeGameCenter, "GameCenter", "ui_setting_gamecenter_connect",
-         "ui_setting_gameceter_disconnect", false},
-        {VLAccountType::YWAccountTypeApple, "Apple", "ui_setting_apple_connect", "ui_setting_apple_disconnect", false},
+        {VLAccountType::YWAccountTypeFacebook, "Facebook"},
+        {VLAccountType::YWAccountTypeGoogle, "Google"},
+        {VLAccountType::YWAccountTypeGameCenter, "GameCenter"},
+        {VLAccountType::YWAccountTypeApple, "Apple"},
     });
+    // The accounts that this edition offers.
+    static constexpr std::array currentList{VLAccountType::YWAccountTypeFacebook, VLAccountType::YWAccountTypeGoogle};
+    // A row's words, in the order of the providers: while the account is not bound, and while it is.
+    static constexpr std::array<const char*, providers.size()> siginKeys{
+        "ui_setting_facebook_connect", "ui_setting_google_connect", "ui_setting_gamecenter_connect",
+        "ui_setting_apple_connect"};
+    static constexpr std::array<const char*, providers.size()> sigoutKeys{
+        "ui_setting_facebook_disconnect", "ui_setting_google_disconnect", "ui_setting_gameceter_disconnect",
+        "ui_setting_apple_disconnect"};
 
 private:
     void Init() override;

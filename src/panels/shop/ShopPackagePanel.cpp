@@ -19,9 +19,13 @@ namespace {
 
 using namespace kit;
 
-constexpr std::pair<std::string_view, Color> boards[] = {{"yellow", palette::orange}, {"blue", palette::blue},
-                                                         {"purple", palette::gem},    {"green", palette::green},
-                                                         {"red", palette::red},       {"pink", Color::Hex(0xff6fa8)}};
+constexpr std::pair<std::string_view, Style> boards[] = {{"yellow", Style::Yellow}, {"blue", Style::Blue},
+                                                         {"purple", Style::Purple}, {"green", Style::Green},
+                                                         {"red", Style::Red},       {"pink", Style::Pink}};
+
+// By style.
+constexpr std::array<Color, 6> styleColors{palette::orange, palette::blue, palette::gem,
+                                           palette::green,  palette::red,  Color::Hex(0xff6fa8)};
 
 constexpr std::pair<std::string_view, std::string_view> backgrounds[] = {
     {"common_pack", "giftbag-bg2"},
@@ -46,6 +50,12 @@ Value Choose(const Table& table, std::string_view name, Value otherwise)
 
 } // namespace
 
+void ShopPackageStyle::SetStyle(Style value)
+{
+    style = value;
+    GetObject().Get<Image>().color = styleColors.at(static_cast<std::size_t>(style)).Mix(palette::white, paleness);
+}
+
 template <class Record>
 void ShopPackagePanel::Trace() const
 {
@@ -54,16 +64,17 @@ void ShopPackagePanel::Trace() const
     record.package_id = package.id;
     record.type = package.type;
     record.diamonds = DataManager::Instance().gem.Get();
-    record.isPopUp = GetData<ShopPackagePanelData>().isForce;
+    record.isPopUp = packData.isForce;
     DataAnalysis::TraceEvent(record);
 }
 
 void ShopPackagePanel::Init()
 {
-    package = ConfigManager::GetShopPackageConfig(GetData<ShopPackagePanelData>().packId).value();
-    const Color color = Choose(boards, package.resource_board, boards[0].second);
-    Dress(color);
-    AddAwards(color);
+    packData = GetData<ShopPackagePanelData>();
+    package = ConfigManager::GetShopPackageConfig(packData.packId).value();
+    const Style style = Choose(boards, package.resource_board, Style::Yellow);
+    Dress(style);
+    AddAwards(style);
     Sell();
     IAPManager::Instance().isInitOver.Subscribe(showing, [this] { UpdateOldPrice(); });
     UpdateLeftTime();
@@ -71,10 +82,12 @@ void ShopPackagePanel::Init()
     Trace<analytics::IapPackBoardShow>();
 }
 
-void ShopPackagePanel::Dress(Color color)
+void ShopPackagePanel::Dress(Style style)
 {
-    Get<Image>("Title").color = color;
-    Get<Text>("Title/Text").outline.color = color.Mix(palette::ink, 0.55f);
+    GameObject& title = At("Title");
+    auto* bgStyle = title.GetComponent<ShopPackageStyle>();
+    (bgStyle ? *bgStyle : title.AddComponent<ShopPackageStyle>()).SetStyle(style);
+    Get<Text>("Title/Text").outline.color = title.Get<Image>().color.Mix(palette::ink, 0.55f);
     Get<Text>("Title/Text").SetKey(package.name);
     SetIcon("Background", fmt::format("Quellbrook/Images/ShopPackage/Panel/{}",
                                       Choose(backgrounds, package.resource_bg, std::string_view("giftbag-bg1"))));
@@ -82,12 +95,12 @@ void ShopPackagePanel::Dress(Color color)
     SetText("CutOff/Text", Localization::Format("iap_package_discount_off", package.sale_off));
 }
 
-void ShopPackagePanel::AddAwards(Color color)
+void ShopPackagePanel::AddAwards(Style style)
 {
     awardItems.clear();
     for (const BoosterPtr& booster : ShopPackageManager::RewardsOf(package)) {
         GameObject& line = AddRow("Awards", Prefab::Load(awardTemplate).Build());
-        line.Get<Image>("Well").color = color.Mix(palette::white, 0.75f);
+        line.Get<ShopPackageStyle>("Well").SetStyle(style);
         line.Get<RewardView>("Well/Picture").SetAwards(*booster);
         line.Get<Text>("Desc").SetText(RewardView::Describe(*booster));
         awardItems.push_back({booster, line});

@@ -6,6 +6,19 @@
 
 namespace qb {
 
+// The colour of a package's frame, named by the table's `resource_board`.
+enum class Style { Yellow, Blue, Purple, Green, Red, Pink };
+
+// Colours its object's image by a package's style: the frame itself, or a pale wash of it.
+class ShopPackageStyle final : public Component {
+public:
+    void SetStyle(Style value);
+
+    Style style = Style::Yellow;
+    // How far the colour is mixed towards white.
+    float paleness = 0;
+};
+
 // Presents one limited offer, with its rewards, its discount and the time that it has left, and sells it. It is opened
 // with a ShopPackagePanelData.
 class ShopPackagePanel final : public Panel {
@@ -25,8 +38,8 @@ private:
     };
 
     void Init() override;
-    void Dress(Color color);
-    void AddAwards(Color color);
+    void Dress(Style style);
+    void AddAwards(Style style);
     void Sell();
     void UpdateOldPrice();
     void UpdateLeftTime();
@@ -34,6 +47,7 @@ private:
     template <class Record>
     void Trace() const;
 
+    ShopPackagePanelData packData;
     ShopPackageConfig package;
     std::vector<Award> awardItems;
 };

@@ -10,9 +10,11 @@ using namespace kit;
 
 Node AwardLine()
 {
-    return CardRow(Rounded(Stack("Well", RewardPicture("Picture", 116)), palette::mist, 24).Size(132, 120),
-                   Left(Body("Desc")).Tint(palette::ink).Height(110).Flex())
-        .Padding({10, 10, 24, 16});
+    Widget well = Rounded(Stack("Well", RewardPicture("Picture", 116)), palette::mist, 24)
+                      .Size(132, 120)
+                      .With<ShopPackageStyle>()
+                      .Set<ShopPackageStyle>([](ShopPackageStyle& style) { style.paleness = 0.75f; });
+    return CardRow(std::move(well), Left(Body("Desc")).Tint(palette::ink).Height(110).Flex()).Padding({10, 10, 24, 16});
 }
 
 Widget Banner()

@@ -38,14 +38,16 @@ Widget Tiles(Widget (*tile)(int index))
 Widget GemTile(int)
 {
     return Tile("IAP/tile_gems", Outlined("Num", 64), Icon("Image", {}, 230),
-                StoreButton::Layout("BuyButton", tileButtonWidth, tileButtonHeight));
+                StoreButton::Layout("BuyButton", tileButtonWidth, tileButtonHeight))
+        .With<ShopItem>();
 }
 
 Widget CouponTile(int index)
 {
     return Tile("IAP/tile_coupons", Outlined("Num", 64),
                 Icon("", Art(fmt::format("IAP/icon_coupon_{}", index + 1)), 220),
-                StoreButton::Layout("BuyButton", tileButtonWidth, tileButtonHeight));
+                StoreButton::Layout("BuyButton", tileButtonWidth, tileButtonHeight))
+        .With<ShopCouponItem>();
 }
 
 Widget IncomeTile(int)
@@ -57,7 +59,8 @@ Widget IncomeTile(int)
                        .On(Anchor::BottomRight, -10, 36);
     return Tile("IAP/bg_diamond", std::move(heading).Width(tileButtonWidth),
                 Icon("Image", {}, 210).Children(std::move(hours)),
-                PriceButton<SimpleButton>("BuyButton", "gem").Size(tileButtonWidth, tileButtonHeight));
+                PriceButton<SimpleButton>("BuyButton", "gem").Size(tileButtonWidth, tileButtonHeight))
+        .With<ShopGemItem>();
 }
 
 Widget RobotCard(int index)
@@ -70,7 +73,8 @@ Widget RobotCard(int index)
                          .Size(200);
     return CardRow(std::move(picture), Column(Left(Heading("Name")), Left(Note("Desc"))).Flex(),
                    StoreButton::Layout("BuyButton", buttonWidth, 116),
-                   Column("Bought", Icon("", "done", 96), Line("Text", "shop_bought")).Width(buttonWidth));
+                   Column("Bought", Icon("", "done", 96), Line("Text", "shop_bought")).Width(buttonWidth))
+        .With<ShopRebotItem>();
 }
 
 Node TitleRow()

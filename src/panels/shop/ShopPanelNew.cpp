@@ -26,8 +26,8 @@ bool IsDropped(const ShopPanelConfig& row)
 
 void ShopPanelNew::Init()
 {
-    const auto& table = ConfigManager::GetShopEventConfigs();
-    const std::map<int, ShopPanelConfig> byId(table.begin(), table.end());
+    const auto& shopPanelConfigs = ConfigManager::GetShopEventConfigs();
+    const std::map<int, ShopPanelConfig> byId(shopPanelConfigs.begin(), shopPanelConfigs.end());
     shopPanelLists.clear();
     int previous = 0;
     for (const auto& [id, row] : byId) {

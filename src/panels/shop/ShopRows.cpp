@@ -38,39 +38,6 @@ void TraceGemPack(const std::string& productId, int amount)
     DataAnalysis::TraceEvent(record);
 }
 
-void ShowWhetherBought(const GameObject& item, int packageId)
-{
-    const bool isBought = DataManager::Instance().GetPackageBuyNum(packageId) > 0;
-    item.At("BuyButton").SetActive(!isBought);
-    item.At("Bought").SetActive(isBought);
-}
-
-// The beach's tiles are pale, and the others dark.
-void ColourTitles(const GameObject& item)
-{
-    constexpr Color blueColor = Color::Hex(0x48aef6), orangeColor = Color::Hex(0xff8941);
-    constexpr Color cyanColor = Color::Hex(0x73fffa);
-    const bool onBeach = SceneManager::Instance().IsEventScene() && EventSceneManager::ResourceId() == 2;
-    item.Get<Text>("Name").color = onBeach ? blueColor : Color::White();
-    item.Get<Text>("SubName").color = onBeach ? orangeColor : cyanColor;
-    item.Get<Text>("SubName").outline.color = onBeach ? Color::White() : item.Get<Text>("Name").outline.color;
-}
-
-void BuyForGems(const GameObject& item, const GemShopConfig& row, const std::shared_ptr<BoosterProduct>& booster)
-{
-    DataManager& data = DataManager::Instance();
-    if (data.gem.Get() < row.price)
-        return;
-    data.UseGem(row.price);
-    Feedback::Fly(item, booster->FlyType(), 1,
-                  OwedRewards::Owe({.rewards = {row.value}}, [booster] { BoosterManager::TakeEffect(*booster); }));
-    DataAnalysis::TraceEvent(analytics::GemSinkSource{
-        .value = row.price, .to = "eventgemitem", .to_id = std::to_string(row.id), .balance = data.gem.Get()});
-    DataAnalysis::TraceEvent(analytics::EventGemItemBuy{.eventId = data.GetEventSceneId(),
-                                                        .itemId = row.id,
-                                                        .eventRewardFinishedCount = data.GetEventSceneRewardCount()});
-}
-
 } // namespace
 
 void ShopTitleItem::Init(const std::string& param, const std::any&)
@@ -109,7 +76,14 @@ void ShopGroup::Init(const std::string& param, const std::any&)
 
 void ShopDiamondGroup::Fill(GameObject& item, int position)
 {
-    const ShopConfig pack = ConfigManager::GetShopGemList().at(position);
+    item.Get<ShopItem>().InitData(ConfigManager::GetShopGemList().at(position), position);
+}
+
+void ShopItem::InitData(const ShopConfig& row, int position)
+{
+    config = row;
+    GameObject& item = GetObject();
+    const ShopConfig pack = config;
     const int amount = IAPManager::AmountOf(pack);
     item.name = fmt::format("Gems{}", pack.id);
     item.Get<Text>("Num").SetText(std::to_string(amount));
@@ -138,7 +112,15 @@ void ShopCouponGroup::Init(const std::string& param, const std::any& data)
 
 void ShopCouponGroup::Fill(GameObject& item, int rowId)
 {
-    const ShopConfig pack = ConfigManager::GetShopConfigById(rowId);
+    item.Get<ShopCouponItem>().Init(rowId);
+}
+
+void ShopCouponItem::Init(int rowId)
+{
+    configId = rowId;
+    shopConfig = ConfigManager::GetShopConfigById(rowId);
+    GameObject& item = GetObject();
+    const ShopConfig pack = shopConfig;
     item.name = fmt::format("Coupons{}", rowId);
     item.Get<Text>("Num").SetText(fmt::format("X{}", IAPManager::AmountOf(pack)));
 
@@ -152,14 +134,20 @@ void ShopCouponGroup::Fill(GameObject& item, int rowId)
     };
     item.Get<StoreButton>("BuyButton")
         .Sell({.productId = pack.product_id,
-               .throughCargo = std::to_string(rowId),
+               .throughCargo = std::to_string(configId),
                .started = started,
                .bought = bought});
 }
 
 void ShopRebotGroup::Fill(GameObject& item, int packageId)
 {
-    const ShopPackageConfig package = ConfigManager::GetShopPackageConfig(packageId).value();
+    item.Get<ShopRebotItem>().Init(packageId);
+}
+
+void ShopRebotItem::Init(int packageId)
+{
+    shopPackageConfig = ConfigManager::GetShopPackageConfig(packageId).value();
+    const ShopPackageConfig& package = shopPackageConfig;
     const std::vector<std::string> rewards = StringSplit(package.value, ",");
     const std::vector<std::string> keys = StringSplit(package.desc, ",");
     if (rewards.size() != keys.size())
@@ -169,14 +157,15 @@ void ShopRebotGroup::Fill(GameObject& item, int packageId)
     for (std::size_t i = 0; i < rewards.size(); ++i)
         if (const BoosterPtr reward = BoosterManager::FromString(rewards[i]))
             lines.push_back(Localization::FormatList(keys[i], reward->ParamsToText()));
+    GameObject& item = GetObject();
     item.name = fmt::format("Robot{}", packageId);
     item.Get<Text>("Name").SetKey(package.name);
     item.Get<Text>("Desc").SetText(fmt::format("{}", fmt::join(lines, "\n")));
-    ShowWhetherBought(item, packageId);
+    OnRefresh();
 
-    const auto bought = [&item, packageId] {
+    const auto bought = [this] {
         Feedback::Toast(Localization::Get("purchase_success"));
-        ShowWhetherBought(item, packageId);
+        OnRefresh();
         // The camera is on its way to the new robot.
         PopupManager::Instance()->ClosePanel(PanelType::ShopPanel);
     };
@@ -184,10 +173,25 @@ void ShopRebotGroup::Fill(GameObject& item, int packageId)
         .Sell({.productId = package.product_id, .throughCargo = std::to_string(packageId), .bought = bought});
 }
 
+void ShopRebotItem::OnRefresh()
+{
+    const bool isBought = DataManager::Instance().GetPackageBuyNum(shopPackageConfig.id) > 0;
+    GetObject().At("BuyButton").SetActive(!isBought);
+    GetObject().At("Bought").SetActive(isBought);
+}
+
 void ShopGemGroup::Fill(GameObject& item, int rowId)
 {
-    const GemShopConfig row = ConfigManager::GetGemShopConfig(rowId);
-    const auto booster = std::dynamic_pointer_cast<BoosterProduct>(BoosterManager::TryFromString(row.value));
+    item.Get<ShopGemItem>().Init(rowId);
+}
+
+void ShopGemItem::Init(int rowId)
+{
+    filled.Clear();
+    gemShopConfig = ConfigManager::GetGemShopConfig(rowId);
+    const GemShopConfig& row = gemShopConfig;
+    booster = std::dynamic_pointer_cast<BoosterProduct>(BoosterManager::TryFromString(row.value));
+    GameObject& item = GetObject();
     auto& button = item.Get<Button>("BuyButton");
     item.name = fmt::format("Income{}", rowId);
     item.Get<Image>().SetSprite(SceneImagePath("IAP/bg_diamond"));
@@ -195,14 +199,41 @@ void ShopGemGroup::Fill(GameObject& item, int rowId)
     if (!booster)
         return Log::Error("error shopGemConfig data, id = {}", rowId);
 
-    ColourTitles(item);
+    ColourTitles();
     item.Get<Text>("Name").SetText(Localization::FormatList(row.name, booster->ParamsToText()));
     item.Get<Image>("Image").SetSprite(SceneImagePath(fmt::format("Shop/activity_shop_money{}", rowId)));
     item.Get<Text>("Image/Time/Text").SetText(std::to_string(booster->duration / 3600));
     item.Get<Text>("BuyButton/Text").SetText(std::to_string(row.price));
-    DataManager::Instance().gem.Subscribe(filled,
-                                          [&button, row](int gems) { button.interactable = gems >= row.price; });
-    button.onClick.Subscribe(filled, [&item, row, booster] { BuyForGems(item, row, booster); });
+    DataManager::Instance().gem.Subscribe(
+        filled, [&button, price = row.price](int gems) { button.interactable = gems >= price; });
+    button.onClick.Subscribe(filled, [this] { OnBuyFunc(); });
+}
+
+// The beach's tiles are pale, and the others dark.
+void ShopGemItem::ColourTitles() const
+{
+    const GameObject& item = GetObject();
+    const bool onBeach = SceneManager::Instance().IsEventScene() && EventSceneManager::ResourceId() == 2;
+    item.Get<Text>("Name").color = onBeach ? blueColor : whiteColor;
+    item.Get<Text>("SubName").color = onBeach ? orangeColor : cyanColor;
+    item.Get<Text>("SubName").outline.color = onBeach ? whiteColor : item.Get<Text>("Name").outline.color;
+}
+
+void ShopGemItem::OnBuyFunc()
+{
+    const GemShopConfig& row = gemShopConfig;
+    DataManager& data = DataManager::Instance();
+    if (data.gem.Get() < row.price)
+        return;
+    data.UseGem(row.price);
+    Feedback::Fly(GetObject(), booster->FlyType(), 1, OwedRewards::Owe({.rewards = {row.value}}, [product = booster] {
+                      BoosterManager::TakeEffect(*product);
+                  }));
+    DataAnalysis::TraceEvent(analytics::GemSinkSource{
+        .value = row.price, .to = "eventgemitem", .to_id = std::to_string(row.id), .balance = data.gem.Get()});
+    DataAnalysis::TraceEvent(analytics::EventGemItemBuy{.eventId = data.GetEventSceneId(),
+                                                        .itemId = row.id,
+                                                        .eventRewardFinishedCount = data.GetEventSceneRewardCount()});
 }
 
 } // namespace qb

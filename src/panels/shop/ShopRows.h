@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/config/ShopConfigs.h"
+#include "engine/core/Math.h"
 #include "panels/shop/ShopItemView.h"
+
+#include <memory>
 
 // The kinds of row in the shop's list, apart from the boxes.
 namespace qb {
@@ -17,6 +21,57 @@ public:
     void Init(const std::string& param, const std::any& data) override;
 
 private:
+    Scope filled;
+};
+
+class BoosterProduct;
+
+// A gem pack's tile, by the pack's position in the list of those.
+class ShopItem final : public Component {
+public:
+    void InitData(const ShopConfig& row, int position);
+
+private:
+    ShopConfig config;
+};
+
+// A coupon pack's tile, by its shop row.
+class ShopCouponItem final : public Component {
+public:
+    void Init(int rowId);
+
+private:
+    int configId = 0;
+    ShopConfig shopConfig;
+};
+
+// An event's robot package, by its id. It is bought once.
+class ShopRebotItem final : public Component {
+public:
+    void Init(int packageId);
+    // Shows the buy button, or the mark that it has been bought.
+    void OnRefresh();
+
+private:
+    ShopPackageConfig shopPackageConfig;
+};
+
+// Hours of an event's income for gems, by its row of "gem_shop.json". It can be bought again and again.
+class ShopGemItem final : public Component {
+public:
+    void Init(int rowId);
+    void OnBuyFunc();
+
+private:
+    static constexpr Color whiteColor = Color::Hex(0xffffff);
+    static constexpr Color blueColor = Color::Hex(0x48aef6);
+    static constexpr Color orangeColor = Color::Hex(0xff8941);
+    static constexpr Color cyanColor = Color::Hex(0x73fffa);
+
+    void ColourTitles() const;
+
+    GemShopConfig gemShopConfig;
+    std::shared_ptr<BoosterProduct> booster;
     Scope filled;
 };
 

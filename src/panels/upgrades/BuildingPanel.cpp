@@ -34,8 +34,9 @@ bool IsGuidingToLine()
 
 } // namespace
 
-void BuildingPanelItem::SetData(int id, ItemState state) const
+void BuildingPanelItem::SetData(int id, ItemState state)
 {
+    generator = id;
     const GameObject& row = GetObject();
     const PackageConfig package = ConfigManager::GetPackageConfig(id);
     const bool isLocked = state == NeedPrestige || state == Waiting;
@@ -57,6 +58,14 @@ void BuildingPanelItem::SetData(int id, ItemState state) const
     row.At("Tip").SetActive(isLocked);
     row.At("Tip/TipText").SetActive(state == Waiting);
     row.At("Tip/NeedPrestigeText").SetActive(state == NeedPrestige);
+}
+
+void BuildingPanelItem::OnUpgrade()
+{
+    Generator& line = *GeneratorManager::Instance().GetGenerator(generator);
+    line.Unlock();
+    if (line.Unlocked.Get())
+        UpdateEvent.Raise(*this);
 }
 
 void BuildingPanel::Init()
@@ -109,22 +118,22 @@ BuildingPanelItem& BuildingPanel::RowOf(int id)
     if (id > std::ssize(ItemList)) {
         GameObject& row = AddRow("List/ListContent", Prefab::Load("Quellbrook/Prefabs/UI/BuildingItem").Build());
         row.name = fmt::format("Line{}", id);
-        OnClick(row.At("Build"), [this, id] { OnUnlockGen(id); });
-        ItemList.emplace_back(row.Get<BuildingPanelItem>());
+        auto& item = row.Get<BuildingPanelItem>();
+        OnClick(row.At("Build"), [this, &item] {
+            isGuidedBuild = IsGuidingToLine();
+            item.OnUpgrade();
+        });
+        item.UpdateEvent.Subscribe(*this, [this](BuildingPanelItem& built) { OnUnlockGen(built); });
+        ItemList.emplace_back(item);
     }
     return *ItemList.at(static_cast<std::size_t>(id - 1));
 }
 
-void BuildingPanel::OnUnlockGen(int id)
+void BuildingPanel::OnUnlockGen(BuildingPanelItem& row)
 {
-    Generator& line = *GeneratorManager::Instance().GetGenerator(id);
-    // Asked first: paying may leave too little gold for the guide, which then withdraws.
-    const bool isGuided = IsGuidingToLine();
-    line.Unlock();
-    if (!line.Unlocked.Get())
-        return;
+    const int id = row.generator;
     lastBuildGen = id;
-    if (isGuided)
+    if (isGuidedBuild)
         TutorialManager::Instance().EndOptional2();
     if (ArrowHand)
         ArrowHand->Destroy();

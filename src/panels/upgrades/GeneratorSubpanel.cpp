@@ -23,6 +23,8 @@ namespace {
 constexpr float leastFill = 50.f / 980;
 constexpr float firstFillSeconds = 0.5f;
 constexpr float stepFillSeconds = 0.18f;
+// The reward of a milestone that brings a worker.
+const std::string porvellIcon = kit::IconPath("worker");
 
 float Progress(const MilestoneData& milestone, int level)
 {
@@ -35,10 +37,17 @@ float Progress(const MilestoneData& milestone, int level)
 
 void GeneratorSubpanel::Init(int id)
 {
-    generator = GeneratorManager::Instance().GetGenerator(id);
+    genertator = GeneratorManager::Instance().GetGenerator(id);
     const GameObject& page = GetObject();
-    OnUpgradeClick(page.At("UpgradeCount"), *this, [this] { Step(countPace, &Generator::UpgradeCount); });
-    OnUpgradeClick(page.At("UpgradeSpeed"), *this, [this] { Step(speedPace, &Generator::UpgradeSpeed); });
+    OnUpgradeClick(page.At("UpgradeCount"), *this,
+                   [this] { Step(speedLevelCount, countLevelCount, &Generator::UpgradeCount); });
+    OnUpgradeClick(page.At("UpgradeSpeed"), *this,
+                   [this] { Step(speedLevelSpeed, countLevelSpeed, &Generator::UpgradeSpeed); });
+    const std::array tiles{"Income", "Packed", "Waiting"};
+    for (std::size_t index = 0; index < speeds.size(); ++index) {
+        const GameObject& tile = page.At(tiles[index]);
+        speeds[index] = {tile.Get<Image>("Icon"), tile.Get<Text>("Value"), tile.Get<Text>("Caption")};
+    }
 
     page.At("UnlockConveyor").SetActive(DataManager::Instance().conveyorOutStock.Get() < id);
     page.Get<Button>("UnlockConveyor/TipBg").onClick.Subscribe(*this, [this] { OnTipUnlock(); });
@@ -46,9 +55,9 @@ void GeneratorSubpanel::Init(int id)
 
     FollowUpgrades();
     FollowRates();
-    generator->CountLevel.Subscribe(*this, [this] { DrawMilestoneBar(); });
-    generator->Milestone.Subscribe(*this, [this] { DrawMilestoneReward(); });
-    generator->Milestone.OnChange(*this, [this] { CelebrateMilestone(); });
+    genertator->CountLevel.Subscribe(*this, [this] { DrawMilestoneBar(); });
+    genertator->Milestone.Subscribe(*this, [this] { DrawMilestoneReward(); });
+    genertator->Milestone.OnChange(*this, [this] { CelebrateMilestone(); });
 }
 
 void GeneratorSubpanel::CelebrateMilestone() const
@@ -60,7 +69,7 @@ void GeneratorSubpanel::CelebrateMilestone() const
 
 void GeneratorSubpanel::FollowUpgrades()
 {
-    const int id = generator->id;
+    const int id = genertator->id;
     const auto showCount = [this, id](int level, double cost, double packages) {
         const GameObject& row = GetObject().At("UpgradeCount");
         ShowBadge(row, LevelText(level));
@@ -68,7 +77,7 @@ void GeneratorSubpanel::FollowUpgrades()
         SetText("UpgradeCount/Desc",
                 Localization::Format("generator_upgrade_count_desc", BigString::ToString(packages)));
     };
-    CombineLatest(*this, showCount, generator->CountLevel, generator->CountLevelCost, generator->CountLevelCount);
+    CombineLatest(*this, showCount, genertator->CountLevel, genertator->CountLevelCost, genertator->CountLevelCount);
 
     const auto showSpeed = [this, id](int level, double cost, float factor) {
         const GameObject& row = GetObject().At("UpgradeSpeed");
@@ -77,46 +86,53 @@ void GeneratorSubpanel::FollowUpgrades()
         SetText("UpgradeSpeed/Desc",
                 Localization::Format("generator_upgrade_speed_desc", fmt::format("{:.4f}", factor)));
     };
-    CombineLatest(*this, showSpeed, generator->TimeLevel, generator->TimeLevelCost, generator->TimeLevelSpeed);
+    CombineLatest(*this, showSpeed, genertator->TimeLevel, genertator->TimeLevelCost, genertator->TimeLevelSpeed);
 }
 
 void GeneratorSubpanel::FollowRates()
 {
     const auto showRates = [this] {
-        const double perMinute = generator->Speed.Get() * 60;
-        SetText("Income/Value", PerMinuteText(perMinute * generator->Price));
-        SetText("Packed/Value", PerMinuteText(perMinute));
+        const double perMinute = genertator->Speed.Get() * 60;
+        speeds[0].speed->SetText(PerMinuteText(perMinute * genertator->Price));
+        speeds[1].speed->SetText(PerMinuteText(perMinute));
     };
-    generator->Speed.Subscribe(*this, showRates);
+    genertator->Speed.Subscribe(*this, showRates);
     // A milestone may raise the price and leave the speed as it is.
-    generator->Milestone.OnChange(*this, showRates);
-    generator->ToBeSortedCount.Subscribe(
-        *this, [this](double count) { SetText("Waiting/Value", BigString::ToString(std::floor(count))); });
+    genertator->Milestone.OnChange(*this, showRates);
+    genertator->ToBeSortedCount.Subscribe(
+        *this, [this](double count) { speeds[2].speed->SetText(BigString::ToString(std::floor(count))); });
 }
 
-void GeneratorSubpanel::Step(Pace& pace, bool (Generator::*upgrade)(int))
+void GeneratorSubpanel::Step(int& levels, int& successes, bool (Generator::*upgrade)(int))
 {
-    if (!((*generator).*upgrade)(pace.levels)) {
-        pace = {};
+    if (!((*genertator).*upgrade)(levels)) {
+        levels = 1;
+        successes = 0;
         Feedback::Toast(Localization::Get("ui_upgrade_not_enough_gold"));
         return;
     }
-    if (++pace.successes > Pace::AddSpeedCount && pace.levels < Pace::MaxSpeed)
-        pace = {.levels = pace.levels + 1};
+    if (++successes > AddSpeedCount && levels < MaxSpeed) {
+        ++levels;
+        successes = 0;
+    }
     Sounds::Play("sound_ui_upgrade_gen");
 }
 
 void GeneratorSubpanel::Update()
 {
-    if (!GetObject().Get<SimpleButton>("UpgradeCount/Upgrade/Button").IsPressing())
-        countPace = {};
-    if (!GetObject().Get<SimpleButton>("UpgradeSpeed/Upgrade/Button").IsPressing())
-        speedPace = {};
+    if (!GetObject().Get<SimpleButton>("UpgradeCount/Upgrade/Button").IsPressing()) {
+        speedLevelCount = 1;
+        countLevelCount = 0;
+    }
+    if (!GetObject().Get<SimpleButton>("UpgradeSpeed/Upgrade/Button").IsPressing()) {
+        speedLevelSpeed = 1;
+        countLevelSpeed = 0;
+    }
 }
 
 void GeneratorSubpanel::DrawMilestoneReward()
 {
-    const MilestoneData& milestone = generator->Milestone.Get();
+    const MilestoneData& milestone = genertator->Milestone.Get();
     const bool isLast = milestone.end == MilestoneData::endless;
     SetText("Milestone/Caption", Localization::Get(isLast ? "generator_milestones_done" : "generator_next_milestone"));
     SetText("Milestone/LevelEnd", isLast ? "" : LevelText(milestone.end));
@@ -125,7 +141,7 @@ void GeneratorSubpanel::DrawMilestoneReward()
     reward.SetActive(milestone.nextWorker > 0 || milestone.nextMultiplier > 1);
     auto& icon = reward.Get<Image>("Icon");
     if (milestone.nextWorker > 0) {
-        icon.SetSprite(kit::IconPath("worker"));
+        icon.SetSprite(porvellIcon);
         SetText("Milestone/Reward/Text", fmt::format("+{}", milestone.nextWorker));
     } else {
         icon.SetSprite(SceneImagePath("Common/icon_money"));
@@ -135,7 +151,7 @@ void GeneratorSubpanel::DrawMilestoneReward()
 
 void GeneratorSubpanel::DrawMilestoneBar()
 {
-    const float progress = Progress(generator->Milestone.Get(), generator->CountLevel.Get());
+    const float progress = Progress(genertator->Milestone.Get(), genertator->CountLevel.Get());
     const float fill = progress > 0 ? std::lerp(leastFill, 1.f, progress) : 0;
     const Ref<Slider> bar = GetObject().Get<Slider>("Milestone/Bar");
     const Ref<RectTransform> spark = GetObject().Get<RectTransform>("Milestone/Bar/Spark");

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/popup/Panel.h"
+
+#include <array>
 
 namespace qb {
 
@@ -21,26 +25,33 @@ public:
     Ref<Panel> parentPanel;
 
 private:
-    // How many levels one step of a held button buys: the longer it is held, the more.
-    struct Pace {
-        static constexpr int AddSpeedCount = 12;
-        static constexpr int MaxSpeed = 4;
-
-        int levels = 1;
-        int successes = 0;
+    // One of the rates at the top of the page.
+    struct SpeedInfoView {
+        Ref<Image> icon;
+        Ref<Text> speed;
+        Ref<Text> description;
     };
+
+    // How many levels one step of a held button buys: the longer it is held, the more.
+    static constexpr int AddSpeedCount = 12;
+    static constexpr int MaxSpeed = 4;
 
     void FollowUpgrades();
     void FollowRates();
-    void Step(Pace& pace, bool (Generator::*upgrade)(int));
+    void Step(int& levels, int& successes, bool (Generator::*upgrade)(int));
     void CelebrateMilestone() const;
     void DrawMilestoneReward();
     void DrawMilestoneBar();
     void SetText(std::string_view path, std::string_view text) const;
 
-    Ref<Generator> generator;
-    Pace countPace;
-    Pace speedPace;
+    Ref<Generator> genertator;
+    // Gold a minute, parcels a minute, parcels waiting.
+    std::array<SpeedInfoView, 3> speeds;
+    // Levels that one step buys, and the steps bought since that last rose.
+    int speedLevelCount = 1;
+    int countLevelCount = 0;
+    int speedLevelSpeed = 1;
+    int countLevelSpeed = 0;
     Tween barTween;
     Tween tipTween;
     bool firstOpen = true;

@@ -88,6 +88,7 @@ GameObject& PrestigePanel::AddCard(std::string_view cardTemplate, const Prestige
 {
     GameObject& card = AddRow("List/Content", Prefab::Load(cardTemplate).Build());
     card.name = fmt::format("Centre{}", centre.id);
+    card.Get<PrestigeItem>().prestigeConfig = centre;
     const bool hasRoad = centre.road >= 1 && centre.road <= 3;
     card.At("Road").SetActive(hasRoad);
     if (hasRoad)
@@ -116,7 +117,9 @@ void PrestigePanel::InitLock(const PrestigeConfig& centre)
     card.Get<Text>("Profit/Value").SetText(fmt::format("x{}", centre.profit));
     card.Get<Text>("Lines/Value").SetText(std::to_string(centre.generatorCount));
     card.Get<BuyButton>("BuyBtn").SetPrice(centre.price);
-    OnClick(card.At("BuyBtn"), [this] { OnRebuildFun(); });
+    auto& item = card.Get<PrestigeItem>();
+    OnClick(card.At("BuyBtn"), [&item] { item.OnRebuild(); });
+    item.OnClickFun.Subscribe(showing, [this] { OnRebuildFun(); });
     DataManager::Instance().gold.Subscribe(showing, [&card, price = centre.price](BigDouble gold) {
         const double saved = std::min(gold.ToDouble(), price);
         card.Get<Slider>("Savings").SetValue(price > 0 ? static_cast<float>(saved / price) : 1);

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "core/config/ProgressConfigs.h"
+#include "engine/reactive/Event.h"
 #include "ui/popup/Panel.h"
 
 namespace qb {
 
-struct PrestigeConfig;
+// One centre's card on the road.
+class PrestigeItem final : public Component {
+public:
+    // The card's rebuild button.
+    void OnRebuild() { OnClickFun.Raise(); }
+
+    Event<> OnClickFun;
+    PrestigeConfig prestigeConfig;
+};
 
 // The road of centres, with the highest at the top: one that is still a secret, the next one with its price and the
 // button that rebuilds, and those that the player has reached.

@@ -23,14 +23,22 @@ void Trace()
     DataAnalysis::TraceEvent(Record{.rating_number = DataManager::Instance().userData->rating_count});
 }
 
+// The keys of the title, the two buttons and the text.
+struct Wording {
+    const char* title;
+    const char* yes;
+    const char* no;
+    const char* text;
+};
+
 template <class Dialog>
-Dialog Question(const std::string& keyStem, const char* textKey, void (*onYes)(), void (*onNo)())
+Dialog Question(const Wording& keys, void (*onYes)(), void (*onNo)())
 {
     Dialog dialog;
-    dialog.Title = Localization::Get(keyStem + "_title");
-    dialog.Description = Localization::Get(textKey);
-    dialog.YesText = Localization::Get(keyStem + "_btn_yes");
-    dialog.NoText = Localization::Get(keyStem + "_btn_no");
+    dialog.Title = Localization::Get(keys.title);
+    dialog.Description = Localization::Get(keys.text);
+    dialog.YesText = Localization::Get(keys.yes);
+    dialog.NoText = Localization::Get(keys.no);
     dialog.OnYes = onYes;
     dialog.OnNo = onNo;
     return dialog;
@@ -52,22 +60,27 @@ void GoToHelpDesk()
 void AskForFeedback()
 {
     Panels::Open(PanelType::WarningPanel,
-                 Question<WarningData>("rating_ask_feedback", "rating_ask_feedback_text", GoToHelpDesk, nullptr));
+                 Question<WarningData>({"rating_ask_feedback_title", "rating_ask_feedback_btn_yes",
+                                        "rating_ask_feedback_btn_no", "rating_ask_feedback_text"},
+                                       GoToHelpDesk, nullptr));
     Trace<analytics::RatingAskNo>();
 }
 
 void AskForRating()
 {
-    Panels::Open(
-        PanelType::ConfirmationPanel,
-        Question<ConfirmationData>("rating_ask_rating", "rating_ask_rating_text_2", GoToStore, AskForFeedback));
+    Panels::Open(PanelType::ConfirmationPanel,
+                 Question<ConfirmationData>({"rating_ask_rating_title", "rating_ask_rating_btn_yes",
+                                             "rating_ask_rating_btn_no", "rating_ask_rating_text_2"},
+                                            GoToStore, AskForFeedback));
     Trace<analytics::RatingAskYes>();
 }
 
 void AskIfLiked()
 {
     Panels::Open(PanelType::ConfirmationPanel,
-                 Question<ConfirmationData>("rating_ask_like", "rating_ask_like_text", AskForRating, AskForFeedback));
+                 Question<ConfirmationData>({"rating_ask_like_title", "rating_ask_like_btn_yes",
+                                             "rating_ask_like_btn_no", "rating_ask_like_text"},
+                                            AskForRating, AskForFeedback));
 }
 
 } // namespace

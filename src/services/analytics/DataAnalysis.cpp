@@ -23,22 +23,25 @@ public:
 
     HoldBack()
     {
+        eventSubject.Subscribe(scope, [this](const Content& event) { Add(event); });
         sdkInitialized.Subscribe(scope, [this] {
             isHolding = false;
             Release();
         });
     }
 
-    void Add(Content event)
+    // Every traced record, in the order traced.
+    Subject<Content> eventSubject;
+    Subject<> sdkInitialized;
+
+private:
+    void Add(const Content& event)
     {
-        waiting.push_back(std::move(event));
+        waiting.push_back(event);
         if (!isHolding || waiting.size() == groupSize)
             Release();
     }
 
-    Subject<> sdkInitialized;
-
-private:
     static constexpr std::size_t groupSize = 100;
 
     void Release()
@@ -81,7 +84,7 @@ Subject<>& DataAnalysis::SdkInitialized()
 
 void DataAnalysis::Submit(std::string_view eventName, std::string paramsJson)
 {
-    Global<HoldBack>().Add({std::string(eventName), std::move(paramsJson)});
+    Global<HoldBack>().eventSubject.Emit({std::string(eventName), std::move(paramsJson)});
 }
 
 } // namespace qb

@@ -4,6 +4,7 @@
 #include "services/sdk/VLDevice.h"
 
 namespace qb {
+inline namespace velmora {
 
 VLAccount& VLAccount::SetDelegate(IDelegate* sdkDelegate)
 {
@@ -43,4 +44,5 @@ void VLAccount::Logout()
         game.Send(&IDelegate::OnLogout);
 }
 
+} // namespace velmora
 } // namespace qb

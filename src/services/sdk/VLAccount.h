@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace qb {
+inline namespace velmora {
 
 // The SDK's module that logs the player in and out, and binds their account to a social one.
 class VLAccount : public Singleton<VLAccount> {
@@ -71,4 +72,5 @@ public:
     virtual bool BindOrLogin(VLAccountType) { return false; }
 };
 
+} // namespace velmora
 } // namespace qb

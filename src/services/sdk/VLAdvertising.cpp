@@ -6,6 +6,7 @@
 #include "services/sdk/VLRecords.h"
 
 namespace qb {
+inline namespace velmora {
 
 VLAdvertising& VLAdvertising::SetDelegate(IVLAdvertisingCallback* sdkDelegate)
 {
@@ -56,4 +57,5 @@ void VLAdvertising::AnswerUnavailable(const char* callbackName, const std::strin
     game.Send(&IVLAdvertisingCallback::OnAdvertisingCommon, result.Dump());
 }
 
+} // namespace velmora
 } // namespace qb

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace qb {
+inline namespace velmora {
 
 // The SDK's module for rewarded videos.
 class VLAdvertising : public Singleton<VLAdvertising> {
@@ -45,4 +46,5 @@ public:
     virtual bool HasAdLoaded(VLAdvertisingType type, VLAdvertisingDuty duty, const std::string& adunitId) = 0;
 };
 
+} // namespace velmora
 } // namespace qb

@@ -7,6 +7,7 @@
 #include "services/sdk/VLSdkUtils.h"
 
 namespace qb {
+inline namespace velmora {
 
 namespace {
 
@@ -66,4 +67,5 @@ void VLAdjust::trackEvent(std::string_view eventToken)
         device->TrackAttribution(eventToken);
 }
 
+} // namespace velmora
 } // namespace qb

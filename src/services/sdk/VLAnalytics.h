@@ -6,6 +6,7 @@
 #include <string>
 
 namespace qb {
+inline namespace velmora {
 
 // The SDK's module for user properties. On first use it reports what the device's graphics can do.
 class VLThinkingGame : public Singleton<VLThinkingGame> {
@@ -59,4 +60,5 @@ public:
     virtual Graphics GetGraphics() = 0;
 };
 
+} // namespace velmora
 } // namespace qb

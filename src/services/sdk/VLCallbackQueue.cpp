@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace qb {
+inline namespace velmora {
 
 struct VLCallbackQueue::Waiting {
     std::mutex mutex;
@@ -38,4 +39,5 @@ void VLCallbackQueue::Pump()
         Guard("an SDK callback", answer);
 }
 
+} // namespace velmora
 } // namespace qb

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 namespace qb {
+inline namespace velmora {
 
 // Brings the answers of the SDK's device side to the game. The device posts from any thread and at any time, also in
 // the middle of the call that it answers; the game hears the answers on the main thread, at the start of the next
@@ -67,4 +68,5 @@ VLReply<Arguments...> ReplyTo(const Event<Arguments...>& event)
     };
 }
 
+} // namespace velmora
 } // namespace qb

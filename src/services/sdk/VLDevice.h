@@ -3,6 +3,7 @@
 #include "engine/core/Global.h"
 
 namespace qb {
+inline namespace velmora {
 
 class VLAccountWrapper;
 class VLAdvertisingWrapper;
@@ -43,4 +44,5 @@ Wrapper* DeviceModule(Wrapper* (VLDevice::*module)())
     return device ? (device->*module)() : nullptr;
 }
 
+} // namespace velmora
 } // namespace qb

@@ -5,6 +5,7 @@
 #include "services/sdk/VLSdkUtils.h"
 
 namespace qb {
+inline namespace velmora {
 
 VLPayment& VLPayment::SetDelegate(IDelegate* sdkDelegate)
 {
@@ -70,4 +71,5 @@ void VLPayment::CloseOrder(const std::string& productId, const std::string& thro
         device->CloseOrder(productId, throughCargo);
 }
 
+} // namespace velmora
 } // namespace qb

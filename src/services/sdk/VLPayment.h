@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace qb {
+inline namespace velmora {
 
 // The SDK's module for the store: its products, purchases and open orders.
 class VLPayment : public Singleton<VLPayment> {
@@ -63,4 +64,5 @@ public:
     virtual void CloseOrder(const std::string& productId, const std::string& throughCargo) = 0;
 };
 
+} // namespace velmora
 } // namespace qb

@@ -3,6 +3,7 @@
 #include "services/sdk/VLDevice.h"
 
 namespace qb {
+inline namespace velmora {
 
 VLPush& VLPush::SetDelegate(IDelegate* sdkDelegate)
 {
@@ -30,4 +31,5 @@ void VLPush::ShowNotificationSettings()
         device->ShowNotificationSettings();
 }
 
+} // namespace velmora
 } // namespace qb

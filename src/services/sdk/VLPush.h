@@ -6,6 +6,7 @@
 #include <string>
 
 namespace qb {
+inline namespace velmora {
 
 // The SDK's module for push notices: the system's permission, and word of the notices that arrive or are opened.
 class VLPush : public Singleton<VLPush> {
@@ -43,4 +44,5 @@ public:
     virtual void ShowNotificationSettings() = 0;
 };
 
+} // namespace velmora
 } // namespace qb

@@ -5,6 +5,7 @@
 #include "services/sdk/VLSdkUtils.h"
 
 namespace qb {
+inline namespace velmora {
 
 namespace {
 
@@ -99,4 +100,5 @@ std::string VLBaseRemovalAccountInfo::ToJsonString() const
         .Dump();
 }
 
+} // namespace velmora
 } // namespace qb

@@ -8,6 +8,7 @@
 
 // The records that pass between the game and the VL SDK.
 namespace qb {
+inline namespace velmora {
 
 // What a log shows in place of a key, a token or an address: whether there is one, and nothing of it.
 std::string Masked(std::string_view secret);
@@ -120,4 +121,5 @@ struct VLBaseRemovalAccountInfo {
     std::string ToJsonString() const;
 };
 
+} // namespace velmora
 } // namespace qb

@@ -3,6 +3,7 @@
 #include "services/sdk/VLDevice.h"
 
 namespace qb {
+inline namespace velmora {
 
 void VLRemoveAccount::RequestValidSocialList(const std::vector<VLAccountType>& typeList)
 {
@@ -36,4 +37,5 @@ void VLRemoveAccount::RevokeAccountRemoval()
         game.Send(&IDelegate::OnRevokeAccountRemovalCallback, {}, VLError::Unavailable());
 }
 
+} // namespace velmora
 } // namespace qb

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace qb {
+inline namespace velmora {
 
 // Where the removal of an account stands.
 struct VLRemovalStatus {
@@ -60,4 +61,5 @@ public:
     virtual void RevokeAccountRemoval() = 0;
 };
 
+} // namespace velmora
 } // namespace qb

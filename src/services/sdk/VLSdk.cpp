@@ -6,6 +6,7 @@
 #include "services/sdk/VLSdkUtils.h"
 
 namespace qb {
+inline namespace velmora {
 
 VLSdk& VLSdk::SetDelegate(IDelegate* sdkDelegate)
 {
@@ -62,4 +63,5 @@ void VLSdk::TraceData(std::string_view eventName, std::string_view paramJson, in
         device->TraceData(eventName, paramJson, switchDataChannel);
 }
 
+} // namespace velmora
 } // namespace qb

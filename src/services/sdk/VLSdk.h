@@ -4,6 +4,7 @@
 #include "services/sdk/VLRecords.h"
 
 namespace qb {
+inline namespace velmora {
 
 // The player as the SDK's dashboards show them.
 struct VLUserInfo {
@@ -66,4 +67,5 @@ public:
     virtual void LogUserInfoUpdate(const VLUserInfo& user) = 0;
 };
 
+} // namespace velmora
 } // namespace qb

@@ -5,6 +5,7 @@
 #include "services/sdk/VLSdk.h"
 
 namespace qb {
+inline namespace velmora {
 
 namespace {
 
@@ -77,4 +78,5 @@ void VLSdkUtils::RequestIDFATrackingAuthorization()
                                      VLIDFAAuthorizationStatus::Unkown);
 }
 
+} // namespace velmora
 } // namespace qb

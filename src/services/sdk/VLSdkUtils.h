@@ -8,9 +8,13 @@
 #include <variant>
 
 namespace qb {
+inline namespace velmora {
 
 // A record whose members the device chooses.
 using VLValues = std::map<std::string, std::variant<std::int64_t, double, bool, std::string>, std::less<>>;
+// A handler of the region's answer. The member "cmp_region" of `regionInfo` is the integer 1 where the consent form
+// applies.
+using OnFetchRegionInfoDelegate = std::function<void(const VLValues& regionInfo, const VLOptionalError& error)>;
 
 // The SDK's odds and ends: its log, the device's language and region, its own texts, the tracking permission.
 class VLSdkUtils {
@@ -43,7 +47,7 @@ public:
     static std::string GetCountry();
     static std::string GetStringResource(std::string_view key);
 
-    // The answer's "cmp_region" is the integer 1 where the consent form applies.
+    // The answer goes to each OnFetchRegionInfoDelegate of the event.
     static void FetchRegionInfo();
     static Event<VLValues, VLOptionalError>& FetchRegionInfoDelegate();
 
@@ -63,4 +67,5 @@ public:
     virtual void RequestIDFATrackingAuthorization() = 0;
 };
 
+} // namespace velmora
 } // namespace qb

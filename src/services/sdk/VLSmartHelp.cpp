@@ -4,6 +4,7 @@
 #include "services/sdk/VLSdkUtils.h"
 
 namespace qb {
+inline namespace velmora {
 
 void VLSmartHelp::ShowHelpView(VLSmartHelpViewType viewType)
 {
@@ -25,4 +26,5 @@ void VLSmartHelp::RequestUnreadMessage()
         reply(0, VLError::Unavailable());
 }
 
+} // namespace velmora
 } // namespace qb

@@ -5,6 +5,7 @@
 #include "services/sdk/VLRecords.h"
 
 namespace qb {
+inline namespace velmora {
 
 // The SDK's module for the help desk: its questions and answers, and the player's conversation with it.
 class VLSmartHelp : public Singleton<VLSmartHelp> {
@@ -31,4 +32,5 @@ public:
     virtual void RequestUnreadMessage(VLReply<int, VLOptionalError> reply) = 0;
 };
 
+} // namespace velmora
 } // namespace qb

@@ -3,6 +3,7 @@
 #include <array>
 
 namespace qb {
+inline namespace velmora {
 
 std::string_view ShortName(VLAccountType type)
 {
@@ -21,4 +22,5 @@ std::string_view NameOf(VLNotificationAuthorizationStatus status)
     return names[index < names.size() ? index : 0];
 }
 
+} // namespace velmora
 } // namespace qb

@@ -4,6 +4,7 @@
 
 // The enumerations of the VL SDK. Their values are shared with its device side and must not change.
 namespace qb {
+inline namespace velmora {
 
 enum class VLAccountType {
     YWAccountTypeUnknown = -1,
@@ -100,4 +101,5 @@ struct VLDataConfigParams {
 std::string_view ShortName(VLAccountType type);
 std::string_view NameOf(VLNotificationAuthorizationStatus status);
 
+} // namespace velmora
 } // namespace qb

@@ -3,6 +3,7 @@
 #include "services/sdk/VLDevice.h"
 
 namespace qb {
+inline namespace velmora {
 
 namespace {
 
@@ -32,4 +33,5 @@ void VLUMP::DisplayUMPForm()
     Request(&VLUMPWrapper::DisplayUMPForm, OnLoadAndPresentUMPFormIfRequiredDelegate);
 }
 
+} // namespace velmora
 } // namespace qb

@@ -5,6 +5,7 @@
 #include "services/sdk/VLRecords.h"
 
 namespace qb {
+inline namespace velmora {
 
 // The SDK's module for the privacy-consent form that some regions require.
 class VLUMP : public Singleton<VLUMP> {
@@ -37,4 +38,5 @@ public:
     virtual void DisplayUMPForm(Reply reply) = 0;
 };
 
+} // namespace velmora
 } // namespace qb

@@ -107,6 +107,8 @@ void SimpleButton::CountQuickClick()
     int& tipsShown = DataManager::Instance().mainUserData->long_click_tip_count;
     if (tipsShown >= mostTips)
         return;
+    // One hint at a time, so that the one that goes with the panel is the only one.
+    EndHint();
     hint = PopupManager::Instance()->ShowToast(Localization::Get("tips_hold_to_update"), GetRect().WorldPosition());
     if (!std::exchange(tipFlag, true))
         ++tipsShown;

@@ -12,30 +12,30 @@ void ToggleButton::OnCreate()
 
 void ToggleButton::Init(bool on)
 {
-    value = on;
+    _value = on;
     Slide(0);
 }
 
 void ToggleButton::SetValue(bool on)
 {
-    value = on;
+    _value = on;
     Slide(0.3f);
 }
 
 void ToggleButton::OnClickFun()
 {
-    SetValue(!value);
+    SetValue(!_value);
     if (OnValueChange)
-        OnValueChange(value);
+        OnValueChange(_value);
 }
 
 void ToggleButton::Slide(float seconds)
 {
     sliding.Clear();
-    const float knobX = value ? kit::switchTravel : -kit::switchTravel;
+    const float knobX = _value ? kit::switchTravel : -kit::switchTravel;
     const Tween slide =
         Sequence(sliding)
-            .Append(tween::Fade(GetObject().Get<Image>("OffImage"), value ? 0 : 1, seconds, Ease::OutExpo))
+            .Append(tween::Fade(GetObject().Get<Image>("OffImage"), _value ? 0 : 1, seconds, Ease::OutExpo))
             .Join(tween::AnchorPosX(GetObject().Get<RectTransform>("BtnImage"), knobX, seconds, Ease::OutExpo));
     if (seconds == 0)
         slide.Complete();

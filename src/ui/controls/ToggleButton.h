@@ -12,7 +12,7 @@ public:
     // Init jumps to the value and SetValue slides there. Neither calls OnValueChange.
     void Init(bool on);
     void SetValue(bool on);
-    bool Value() const { return value; }
+    bool Value() const { return _value; }
     // What a tap does.
     void OnClickFun();
 
@@ -22,7 +22,7 @@ private:
     void OnCreate() override;
     void Slide(float seconds);
 
-    bool value = true;
+    bool _value = true;
     Scope sliding;
 };
 

@@ -7,11 +7,15 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Text.h"
 #include "ui/feedback/GameToast.h"
 #include "ui/feedback/NumParticleBase.h"
+#include "ui/hud/MainUI.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace qb {
 namespace {
@@ -57,6 +61,54 @@ void SetOutline(const GameObject& tip, bool enabled)
 {
     if (Text* text = tip.GetComponentInChildren<Text>())
         text->outline.enabled = enabled;
+}
+
+// Looks through the HUD's bars for a button or other touchable part that meets a box of the screen.
+class HudCover final : public CanvasWalk {
+public:
+    HudCover(const GameObject& root, const Rect& box) : root(root), box(box) {}
+
+    bool covered = false;
+
+private:
+    bool Visit(GameObject& object, const Rect& rect, const UiContext& context) override
+    {
+        if (covered || !context.blocksRaycasts || object.IsDestroyed())
+            return false;
+        if (&object == &root)
+            return true;
+        if (object.Parent() == &root)
+            return object.name == "Hud" || object.name == "Menu";
+        const auto takesRaycasts = [](const auto& component) {
+            const auto* part = ComponentCast<const UiComponent>(component.get());
+            return part && part->IsEnabled() && part->TakesRaycasts();
+        };
+        covered = std::ranges::any_of(object.Components(), takesRaycasts) &&
+                  !context.ScreenBounds(rect).Intersection(box).IsEmpty();
+        return !covered;
+    }
+
+    const GameObject& root;
+    Rect box;
+};
+
+// Whether a tip that rises between these points of the world would pass partly under the HUD's bars or buttons, on
+// either side of a mirrored screen.
+bool PassesUnderTheHud(const GameObject& tip, Vec3 start, Vec3 end)
+{
+    const Ref<MainUI> ui = MainUI::Instance();
+    const auto* canvas = ui ? ui->GetObject().GetComponent<Canvas>() : nullptr;
+    const auto* world = tip.GetComponentInParent<Canvas>();
+    if (!canvas || !world)
+        return false;
+    auto& rect = tip.Get<RectTransform>();
+    rect.LayoutNow();
+    const Camera& camera = Camera::Main();
+    const Vec2 half = rect.Size() / 2.f / world->unitsPerWorldUnit * camera.PixelsPerUnit();
+    const Vec2 from(camera.WorldToScreenPoint(start)), to(camera.WorldToScreenPoint(end));
+    HudCover cover(ui->GetObject(), Rect::Between(glm::min(from, to) - half, glm::max(from, to) + half));
+    cover.Walk(*canvas);
+    return cover.covered;
 }
 
 } // namespace
@@ -177,7 +229,10 @@ void FlyingAnimator::ShowEarningTip(GameObject& root, Vec3 position, GameObject&
     // A tip that was spawned there stays, and its layout with it.
     if (tip.Parent() != &root || &root.Child(root.ChildCount() - 1) != &tip)
         tip.SetParent(&root, Keep::Local);
-    if (!EarningTipFits(position)) {
+    // A tip that would rise under the HUD's bars and buttons or out over the screen's edge is not shown at all: half of
+    // it would be.
+    if (!EarningTipFits(position) ||
+        PassesUnderTheHud(tip, position + axis::up * startHeight, position + axis::up * endHeight)) {
         group.alpha = 0;
         if (callback)
             callback(tip);

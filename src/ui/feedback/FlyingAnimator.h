@@ -23,8 +23,8 @@ public:
     // Flies the caller's own object, with no particles or sounds. It ends at scale 0, and is the caller's to destroy.
     static void Show(GameObject& object, Target target, Callback callback, float scale = 1);
     static void ShowEarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback callback);
-    // A tip that would rise under the HUD's bars or out over the screen's edge is not shown at all: half of it would
-    // be.
+    // Whether a tip over this point would end between the HUD's bars and inside the screen's edges. One that would not
+    // is not shown at all, nor is one that would pass under the HUD's buttons.
     static bool EarningTipFits(Vec3 position);
 
     // The layer above the panels on which everything flies.

@@ -22,6 +22,18 @@ private:
     bool isAlive = false;
 };
 
+// What a badge shows, as plain data that a template may carry. The badges themselves keep it in AdTimerItem, so
+// nothing reads this yet.
+class AdTimerItemCom final : public Component {
+public:
+    AdTimerType type = AdTimerType::AdConveyor;
+    Ref<GameObject> bg;
+    Ref<GameObject> iconTrans;
+    Ref<GameObject> leftTime;
+    int LeftSeconds = 0;
+    float funcTime = 0;
+};
+
 // The column of countdown badges at the left edge, which it keeps in a pool.
 class AdTimer final : public Component, public Current<AdTimer> {
 public:

@@ -54,16 +54,16 @@ void OpenOnClick(Button& button, PanelType panel, Record tap)
 
 void Hud::OnStart()
 {
-    buttons = GetObject().At("Buttons");
-    DefaultButtonsPositionY = buttons->Get<RectTransform>().AnchoredPosition().y;
+    ButtonsCvsObj = GetObject().At("Buttons");
+    DefaultButtonsPositionY = ButtonsCvsObj->Get<RectTransform>().AnchoredPosition().y;
 
     InitCounters();
     InitButtons();
     MainUI::Of(*this).OnlyShowCurrency.Subscribe(*this, [this](bool only) { ShowButtons(!only); });
 
     if (SceneManager::Instance().IsEventScene()) {
-        buttons->At("Prestige").SetActive(false);
-        buttons->At("Task").SetActive(false);
+        ButtonsCvsObj->At("Prestige").SetActive(false);
+        ButtonsCvsObj->At("Task").SetActive(false);
     } else {
         InitPrestigeAndTask();
         FollowTutorial();
@@ -92,21 +92,21 @@ void Hud::InitCounters()
 
 void Hud::InitButtons()
 {
-    OpenOnClick(buttons->Get<Button>("Building"), PanelType::BuildingPanel, analytics::BuildingHUDIconTap{});
-    OpenOnClick(buttons->Get<Button>("Data"), PanelType::DataPanel, analytics::DataHUDButtonTap{});
+    OpenOnClick(ButtonsCvsObj->Get<Button>("Building"), PanelType::BuildingPanel, analytics::BuildingHUDIconTap{});
+    OpenOnClick(ButtonsCvsObj->Get<Button>("Data"), PanelType::DataPanel, analytics::DataHUDButtonTap{});
     DataHelper::Instance().NewBuildStatus.Subscribe(*this, [this](bool canBuild) {
-        SetGlow(BuildTw, buttons->Get<Image>("Building"), BuildImageColor(), canBuild);
+        SetGlow(BuildTw, ButtonsCvsObj->Get<Image>("Building"), BuildImageColor(), canBuild);
     });
 }
 
 void Hud::InitPrestigeAndTask()
 {
-    OpenOnClick(buttons->Get<Button>("Prestige"), PanelType::PrestigePanel, analytics::PrestigeHUDButtonTap{});
-    OpenOnClick(buttons->Get<Button>("Task"), PanelType::TaskPanel, analytics::QuestHUDIconTap{});
-    TaskManager::Instance().TaskStatus.Subscribe(*this,
-                                                 [this](bool ready) { buttons->At("Task/RedDot").SetActive(ready); });
+    OpenOnClick(ButtonsCvsObj->Get<Button>("Prestige"), PanelType::PrestigePanel, analytics::PrestigeHUDButtonTap{});
+    OpenOnClick(ButtonsCvsObj->Get<Button>("Task"), PanelType::TaskPanel, analytics::QuestHUDIconTap{});
+    TaskManager::Instance().TaskStatus.Subscribe(
+        *this, [this](bool ready) { ButtonsCvsObj->At("Task/RedDot").SetActive(ready); });
     PrestigeManager::Instance().NotifyStatus.Subscribe(*this, [this](bool possible) {
-        SetGlow(PrestigeTw, buttons->Get<Image>("Prestige"), glowRed, possible);
+        SetGlow(PrestigeTw, ButtonsCvsObj->Get<Image>("Prestige"), glowRed, possible);
         if (possible)
             DataAnalysis::TraceEvent(analytics::PrestigeHUDButtonTurnRed{});
     });
@@ -121,13 +121,13 @@ void Hud::OnGemClick()
 
 void Hud::ShowButtons(bool shown)
 {
-    auto& group = buttons->Get<CanvasGroup>();
-    auto& rect = buttons->Get<RectTransform>();
+    auto& group = ButtonsCvsObj->Get<CanvasGroup>();
+    auto& rect = ButtonsCvsObj->Get<RectTransform>();
     btnSequence.Kill();
     group.interactable = shown;
     group.alpha = shown ? 0 : 1;
     if (shown) {
-        buttons->SetActive(true);
+        ButtonsCvsObj->SetActive(true);
         btnSequence = Sequence(*this)
                           .Append(tween::Fade(group, 1, showSeconds))
                           .Join(tween::AnchorPosY(rect, DefaultButtonsPositionY, showSeconds, Ease::OutBack));
@@ -135,7 +135,7 @@ void Hud::ShowButtons(bool shown)
         btnSequence = Sequence(*this)
                           .Append(tween::Fade(group, 0.3f, hideSeconds))
                           .Join(tween::AnchorPosY(rect, 0, hideSeconds, Ease::InFlash))
-                          .OnComplete([this] { buttons->SetActive(false); });
+                          .OnComplete([this] { ButtonsCvsObj->SetActive(false); });
     }
 }
 
@@ -158,9 +158,9 @@ void Hud::FollowTutorial()
 void Hud::ShowGuide(std::string_view guide, std::string_view button)
 {
     HideGuide();
-    TutorialMask = Instantiate(Prefab::Load(guide), buttons.Get());
+    TutorialMask = Instantiate(Prefab::Load(guide), ButtonsCvsObj.Get());
     TutorialMask->Get<RectTransform>().LayoutNow();
-    TutorialMask->SetPosition(buttons->Get<RectTransform>(button).WorldPosition());
+    TutorialMask->SetPosition(ButtonsCvsObj->Get<RectTransform>(button).WorldPosition());
 }
 
 void Hud::HideGuide()

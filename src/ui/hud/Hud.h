@@ -20,7 +20,7 @@ private:
     void HideGuide();
     void ShowButtons(bool shown);
 
-    Ref<GameObject> buttons;
+    Ref<GameObject> ButtonsCvsObj;
     Ref<GameObject> TutorialMask;
     float DefaultButtonsPositionY = 0;
     Tween BuildTw;

@@ -24,7 +24,7 @@ void Panel::OnCreate()
     object.Get<CanvasGroup>().alpha = 0;
 
     if (const GameObject* closeButton = object.Find("Title/CloseBtn"))
-        closeButton->Get<Button>().onClick.Subscribe(*this, [this] { ClosePanel(); });
+        closeButton->Get<Button>().onClick.Subscribe(*this, [this] { OnCloseBtnClick(); });
 
     auto& rect = object.Get<RectTransform>();
     localPosition = rect.Shift();

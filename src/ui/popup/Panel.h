@@ -17,6 +17,8 @@ struct PanelStyle {
     // The HUD's buy-gem button stays usable.
     bool IsBuyGem = false;
     Color LayoutColor{0, 0, 0, 0.4f};
+    // It fills the screen.
+    bool IsFullPanel = true;
     // A second request waits until this one has closed, rather than showing its data in the same panel.
     bool takesTurns = false;
     // Keeps above every panel opened after it, and a second request waits as with takesTurns.
@@ -128,6 +130,7 @@ protected:
 
 private:
     void OnCreate() final;
+    void OnCloseBtnClick() { ClosePanel(); }
     void DropLastShowing();
     void PlayOpening();
     void StopTakingInput();

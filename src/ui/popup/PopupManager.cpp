@@ -187,14 +187,7 @@ void PopupManager::MakeTopCurrent()
         backdrop.HideFocusMask();
 
     if (const Ref<Panel> current = CurrentPanel()) {
-        MapView::Get().CancelStatus();
-        if (current->style.IsFocusMask) {
-            backdrop.ShowFocusMask();
-            backdrop.HideOverlay();
-        } else if (current->style.NeedOverlay) {
-            backdrop.ShowOverlay(current->style.LayoutColor);
-        }
-        current->GetObject().SetAsLastSibling();
+        SetCurrentPanel(*current);
     } else {
         backdrop.HideOverlay();
         lastClosePanelTs = TimeHelper::GetTimestampOfms();
@@ -205,6 +198,19 @@ void PopupManager::MakeTopCurrent()
         backdrop.overlay->SetAsLastSibling();
         loading->SetAsLastSibling();
     }
+}
+
+// An opening panel ends a press in progress on the map.
+void PopupManager::SetCurrentPanel(Panel& current)
+{
+    MapView::Get().CancelStatus();
+    if (current.style.IsFocusMask) {
+        backdrop.ShowFocusMask();
+        backdrop.HideOverlay();
+    } else if (current.style.NeedOverlay) {
+        backdrop.ShowOverlay(current.style.LayoutColor);
+    }
+    current.GetObject().SetAsLastSibling();
 }
 
 void PopupManager::UpdateHud() const

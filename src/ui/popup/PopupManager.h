@@ -58,6 +58,7 @@ private:
     void OpenWaiting(PanelType type);
     void DrainQueue();
     void MakeTopCurrent();
+    void SetCurrentPanel(Panel& current);
     void UpdateHud() const;
 
     std::vector<Ref<Panel>> panelList;

@@ -103,11 +103,11 @@ TEST_F(FactoryTablesTest, ReferencesLeadSomewhere)
 {
     FactoryTables().Load();
     const SharedTables& tables = Global<ConfigTables>().sets.shared;
-    for (const TechConfig& row : tables.techConfigs)
+    for (const TechConfig& row : tables.TechConfigs)
         ExpectTexts({row.name, row.desc});
     for (const MachineCardConfig& row : tables.machineCardConfigs)
         ExpectTexts({row.name, row.machine_name});
-    for (const auto& [id, row] : tables.taskConfigs)
+    for (const auto& [id, row] : tables.TaskConfigs)
         ExpectTexts({row.name, row.desc});
     for (const auto& [id, row] : tables.tutorialDescs)
         ExpectTexts({row.title, row.desc});

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/MeshBatcher.h"
 #include "engine/render/Model.h"
 #include "support/EngineTest.h"
 #include "support/Photographer.h"
@@ -182,6 +183,66 @@ TEST_F(RendererTest, ABusyCentreKeepsToTheBudgetAndWhatIsOutOfViewCostsNothing)
     photographer.Shoot("busy-centre-close");
     EXPECT_LE(photographer.Stats().drawCalls, sceneDrawCalls);
     EXPECT_LT(photographer.Stats().triangles, whole.triangles / 3);
+}
+
+TEST_F(RendererTest, MergesWhatStandsStillOnceWhileWorkersAndParcelsMove)
+{
+    Instantiate(Model("Grounds", BuildMesh(Grounds)));
+    // Some parcels ride, and the others lie in piles.
+    std::vector<GameObject*> workers, riding, lying, parts;
+    for (int kind = 0; kind < 3; ++kind) {
+        GameObject& line = Instantiate(Line(kind).At({(kind - 1) * 20, 0, 0}));
+        for (GameObject* child : line.Children()) {
+            if (child->name == "Worker")
+                workers.push_back(child);
+            else if (child->name == "Parcel")
+                (child->SiblingIndex() % 3 ? lying : riding).push_back(child);
+            else if (child->name == "Part")
+                parts.push_back(child);
+        }
+    }
+    Photographer::Aim({0, 0, 0}, 30);
+    const auto move = [&] {
+        for (GameObject* worker : workers)
+            worker->SetLocalPosition(worker->LocalPosition() + Vec3(0.05f, 0, 0));
+        for (GameObject* parcel : riding)
+            parcel->SetLocalRotation(parcel->LocalRotation() * Yaw(3));
+    };
+
+    // What has come is taken to move until it has shown for a while that it stands still.
+    move();
+    photographer.Shoot();
+    RunFrames(MeshBatcher::settlingFrames);
+    move();
+    photographer.Shoot();
+    EXPECT_EQ(photographer.Stats().stillBatchesBuilt, 2);
+    for (int frame = 0; frame < 3; ++frame) {
+        move();
+        RunFrames();
+        photographer.Shoot();
+        EXPECT_EQ(photographer.Stats().stillBatchesBuilt, 0) << "frame " << frame;
+    }
+
+    // A parcel in a pile is one of many copies of a mesh that moves, and counts as moving already; a part of a
+    // machine that starts to turn joins what moves, and from then on it costs the rest nothing.
+    riding.push_back(lying.back());
+    riding.push_back(parts.front());
+    for (const int stillBuilt : {2, 0, 0}) {
+        move();
+        RunFrames();
+        photographer.Shoot();
+        EXPECT_EQ(photographer.Stats().stillBatchesBuilt, stillBuilt);
+    }
+
+    // What stands still is built for the view, as what is out of it or turned away is left out. Built anew, it looks
+    // as it did when kept.
+    const Screenshot kept = photographer.Shoot();
+    Photographer::Aim({2, 0, 0}, 30);
+    photographer.Shoot();
+    EXPECT_EQ(photographer.Stats().stillBatchesBuilt, 2);
+    Photographer::Aim({0, 0, 0}, 30);
+    EXPECT_EQ(photographer.Shoot().pixels, kept.pixels);
+    EXPECT_EQ(photographer.Stats().stillBatchesBuilt, 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/data/DataHelper.h"
 #include "core/data/SceneManager.h"
+#include "logistics/views/coffee/CoffeeWorkerPath.h"
 #include "support/RulesTest.h"
 
 namespace qb {
@@ -145,6 +146,18 @@ TEST_F(GeneratorTest, AnAffordableLineIsFlaggedAndStaysBought)
     EXPECT_EQ(lines.GetHistoryMaxGeneratorId(), 2);
     Line(2).Unlock();
     ExpectError("already unlocked");
+}
+
+TEST_F(GeneratorTest, ACoffeeWayOpensWithItsLine)
+{
+    record->gold = "1e9";
+    Load();
+    Line(2).Unlock();
+    for (auto [line, open] : {std::pair{-1, false}, {1, true}, {2, true}, {3, false}}) {
+        CoffeeWorkerPathInfo way;
+        way.generatorId = line;
+        EXPECT_EQ(way.IsPathAvailable(), open) << line;
+    }
 }
 
 TEST_F(GeneratorTest, SteadyIncomeIsUploadedOnceInEachWindow)

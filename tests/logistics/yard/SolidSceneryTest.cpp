@@ -58,8 +58,9 @@ TEST_P(SolidScenery, KeepsOutOfTheVansWay)
     // Only what stands near the yard can be in a van's way.
     std::vector<Rect> near;
     const Rect yard = Rect::Between({-30, -10}, {60, 110});
-    std::ranges::copy_if(site.solids, std::back_inserter(near),
-                         [&](const Rect& solid) { return !yard.Intersection(solid).IsEmpty(); });
+    for (const std::vector<Rect>* standing : {&site.solids, &site.furniture})
+        std::ranges::copy_if(*standing, std::back_inserter(near),
+                             [&](const Rect& solid) { return !yard.Intersection(solid).IsEmpty(); });
     scene.places = floorPlan::dockCount;
     scene.countLevel = TopCountLevel();
     Open(scene);
@@ -84,10 +85,12 @@ TEST_P(SolidScenery, KeepsOutOfTheVansWay)
 }
 
 // What walks, drives, rolls or swims about the land: cars, trains, people and animals. Each goes round its course in
-// the time allowed, and keeps out of every footprint that it is not itself part of.
+// the time allowed, and keeps out of every footprint that it is not itself part of, the hall's furniture too.
 TEST_P(SolidScenery, KeepsOutOfTheWayOfAllThatMoves)
 {
     const Site site = DressedSite(scenes[GetParam()]);
+    std::vector<Rect> standing = site.solids;
+    standing.insert(standing.end(), site.furniture.begin(), site.furniture.end());
     constexpr double seconds = 240;
     constexpr double step = 0.2;
     // Flakes, puffs and the like are too light to count, and what flies overhead cannot run into anything.
@@ -119,7 +122,7 @@ TEST_P(SolidScenery, KeepsOutOfTheWayOfAllThatMoves)
             const Vec2 middle = Vec2(at.position.x, at.position.z) +
                                 at.scale * (right * bounds.Centre().x + forward * bounds.Centre().z);
             const Vec2 half = at.scale * Vec2(bounds.Size().x, bounds.Size().z) / 2.f;
-            for (const Rect& solid : site.solids) {
+            for (const Rect& solid : standing) {
                 if (clear && Overlaps(middle, right, forward, half, solid)) {
                     clear = false;
                     ADD_FAILURE() << fmt::format("mover {} ({:.1f} x {:.1f}) at ({:.1f}, {:.1f}) after {:.1f} s in "

@@ -14,7 +14,7 @@ protected:
     static constexpr int ordinarySeconds = 100000, specialSeconds = 900000, gems = 7, cappedWait = 50;
 
     static VipActorManager& Vip() { return VipActorManager::Instance(); }
-    static std::vector<AdVipConfig>& Rows() { return Global<ConfigTables>().adVipConfigsByLine[1]; }
+    static std::vector<AdVipConfig>& Rows() { return Global<ConfigTables>().AdVipConfigs[1]; }
 
     // He calls every second, with so much gold that the centre's own earnings do not count beside it.
     static void Hasten(int cashChance)

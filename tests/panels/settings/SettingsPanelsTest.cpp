@@ -6,6 +6,7 @@
 #include "core/ports/Restarts.h"
 #include "engine/locale/Localization.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/ScreenQuery.h"
 #include "panels/settings/AppleDeleteAccount.h"
 #include "play/SampleRecord.h"
 #include "services/SDKManager.h"
@@ -234,6 +235,23 @@ TEST_F(SettingsPanels, ALanguageChangesTheTextsAtOnceAndIsRemembered)
     Play("tap Content/fr\nwait 0.5\nuntil \"FRANÇAIS\" 0.1\nuntil \"La musique\" 0.1");
     Relaunch();
     EXPECT_EQ(Localization::CurrentLanguage(), Language::French);
+}
+
+// The list's rows are as high as the settings' own in every language, so that its title bar lies over theirs.
+TEST_F(SettingsPanels, TheLanguageListCoversTheSettingsInEveryLanguage)
+{
+    Begin();
+    for (const LanguageInfo& language : languages) {
+        Localization::SetLanguage(language.language);
+        Play("wait 0.2\ntap LanguageBtn\nwait 0.6");
+        const ScreenQuery screen;
+        const ShownWidget* settings = screen.Find("SettingPanel/Title");
+        const ShownWidget* list = screen.Find("SettingLanguagePanel/Title");
+        ASSERT_TRUE(settings && list) << language.name;
+        EXPECT_EQ(list->rect, settings->rect) << language.name;
+        EXPECT_FALSE(Tries("tap SettingPanel/Title/CloseBtn")) << language.name;
+        Play("tap SettingLanguagePanel/Title/CloseBtn\nwait 0.5");
+    }
 }
 
 TEST_F(SettingsPanels, OnlySwitchingOffIsRecordedAndTheSwitchesAreKept)

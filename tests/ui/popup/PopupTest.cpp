@@ -321,7 +321,8 @@ TEST_F(PopupTest, TheHintAboutHoldingGoesWithItsPanel)
 {
     Data().AddGold(100.0);
     Show(plain);
-    for (int tap = 0; tap < 4; ++tap)
+    // Each quick tap beyond the third shows the hint again.
+    for (int tap = 0; tap < 6; ++tap)
         Play("hold TestPanel/Upgrade 0.4");
     ASSERT_TRUE(Shows("PanelToastTip"));
     Popups().ClosePanel(plain);

@@ -66,13 +66,15 @@ Node Route(const std::vector<Vec3>& points, float endHeading)
 }
 
 // Each out-worker must be back before its in-worker has been round, so these stay shorter than the in-workers' loop.
+// The first goes between the end of the nearest lane and the pile, and the others put their packages down from beside
+// the pile's far side.
 void AddOutRoutes(Node& paths, int slot)
 {
     const Vec3 pile = floorPlan::outPile;
     const std::vector<Vec3> ways[GeneratorWorkerView::maxSlots] = {
-        {{6.2f, 0, -2.3f}, {4.9f, 0, -2.8f}, pile + Vec3(-2.2f, 0, 0)},
-        {{7.8f, 0, 0.2f}, {7.9f, 0, -1.5f}, pile + Vec3(0.1f, 0, 2.1f)},
-        {{8.5f, 0, 2.2f}, {8.9f, 0, -1}, pile + Vec3(1.4f, 0, 2.1f)},
+        {{6.5f, 0, -2.5f}, {4.9f, 0, -2.7f}, pile + Vec3(-2.2f, 0, 0)},
+        {{7.8f, 0, 0.2f}, {7.9f, 0, -1.5f}, pile + Vec3(0.1f, 0, 2.4f)},
+        {{8.5f, 0, 2.2f}, {8.9f, 0, -1}, pile + Vec3(1.4f, 0, 2.4f)},
     };
     std::vector<Vec3> points = ways[slot];
     points.insert(points.begin(), lineLayout::LaneSpot(slot));

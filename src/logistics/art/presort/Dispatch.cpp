@@ -30,7 +30,8 @@ struct Parking {
     float inset;
     float z;
 };
-constexpr Parking parkings[rowCount] = {{12.5f, 61.5f}, {8.5f, 55}, {8.5f, 44.5f}};
+// The two beside the opening stand clear of the goods that wait there, even as their trains turn about.
+constexpr Parking parkings[rowCount] = {{12.5f, 61.5f}, {10.5f, 55}, {10.5f, 44.5f}};
 
 // The routes run at the height of the wagons' decks, which lifts the piles onto them.
 Node Marker(const Course& course, float height)
@@ -41,13 +42,21 @@ Node Marker(const Course& course, float height)
     return marker;
 }
 
-// Adds a tight loop that brings the course back to its end, facing the other way.
-void TurnAbout(Course& course, Vec3 heading)
+// Loops that bring a course back to its end, facing the other way, as (ahead, to the left) of its heading. The tight
+// one needs room on both sides.
+const Vec2 tightLoop[] = {{0.5f, 0}, {1.5f, 0.9f}, {2.5f, 0.8f}, {3, 0}, {2.5f, -0.8f}, {1.5f, -0.9f}, {0.5f, 0}};
+// This one is for a lane with a belt close on its right. It bears away from the belt no faster than the train's far
+// corner can follow, swings round on the left and comes back to the lane as gently, so that nothing of the train
+// reaches over the belt as it turns.
+const Vec2 leftLoop[] = {{0.7f, 0.1f},  {1.4f, 0.29f}, {2, 0.57f},    {2.5f, 0.99f}, {2.85f, 1.35f},
+                         {3.2f, 1.55f}, {3.6f, 1.6f},  {3.95f, 1.4f}, {4.05f, 1},    {3.85f, 0.6f},
+                         {3.3f, 0.33f}, {2.6f, 0.16f}, {1.6f, 0.06f}, {0.5f, 0}};
+
+void TurnAbout(Course& course, Vec3 heading, std::span<const Vec2> loop)
 {
     const Vec3 end = course.back();
     const Vec3 side = cross(axis::up, heading);
-    for (const Vec2& point :
-         {Vec2(0.5f, 0), {1.5f, 0.9f}, {2.5f, 0.8f}, {3, 0}, {2.5f, -0.8f}, {1.5f, -0.9f}, {0.5f, 0}})
+    for (const Vec2& point : loop)
         course.push_back(end + heading * point.x + side * point.y);
 }
 
@@ -61,9 +70,9 @@ std::vector<Course> RouteSections(int row, int lines)
     const Course wayHome = Rounded({laneStart, laneEnd, parking}, 3);
 
     Course section{parking};
-    TurnAbout(section, Normalized(parking - laneEnd));
+    TurnAbout(section, Normalized(parking - laneEnd), tightLoop);
     section.insert(section.end(), wayHome.rbegin(), wayHome.rend());
-    TurnAbout(section, -axis::right);
+    TurnAbout(section, -axis::right, leftLoop);
 
     std::vector<Course> sections;
     for (int line = row + 1; line <= lines; line += rowCount) {

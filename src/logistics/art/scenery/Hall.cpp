@@ -78,9 +78,9 @@ Shape HallBuilder::TallWall(float length, int firstBay)
 void HallBuilder::FarWalls()
 {
     constexpr float startX = hallMinX + 1.2f;
-    TallWall(site.endX - startX, 0).At(startX, 0, hallMaxZ);
-    TallWall(hallMaxZ - doorMaxZ, 1).Yaw(90).At(site.endX, 0, hallMaxZ);
-    TallWall(doorMinZ - hallMinZ, 0).Yaw(90).At(site.endX, 0, doorMinZ);
+    site.Stand(TallWall(site.endX - startX, 0).At(startX, 0, hallMaxZ));
+    site.Stand(TallWall(hallMaxZ - doorMaxZ, 1).Yaw(90).At(site.endX, 0, hallMaxZ));
+    site.Stand(TallWall(doorMinZ - hallMinZ, 0).Yaw(90).At(site.endX, 0, doorMinZ));
     m.Add(NameBoard, style.trim, white).At(site.endX - 14, bayHeight + 1.7f, hallMaxZ - 1);
 }
 
@@ -88,13 +88,15 @@ void HallBuilder::LoadingDoor()
 {
     constexpr float width = doorMaxZ - doorMinZ;
     constexpr float middle = (doorMinZ + doorMaxZ) / 2;
-    m.Add([&](MeshBuilder&) {
-         m.Box({1.3f, 8.2f, 2.1f}, style.trim).At(width / 2, 0, 0.45f).MirrorX();
-         m.Box({1.4f, 2.4f, 2.2f}, gold).Striped({1, 1, 1}, 0.9f, 0.7f).At(width / 2, 0, 0.45f).MirrorX();
-         m.Dome(0.55f, orange, 6).Glowing().At(width / 2, 8.2f, 0.45f).MirrorX();
-     })
-        .Yaw(90)
-        .At(site.endX, 0, middle);
+    // Each post of the frame stands by itself, so that the way between them stays open.
+    for (const float side : {-1.f, 1.f}) {
+        const Shape post = m.Add([&](MeshBuilder&) {
+            m.Box({1.3f, 8.2f, 2.1f}, style.trim);
+            m.Box({1.4f, 2.4f, 2.2f}, gold).Striped({1, 1, 1}, 0.9f, 0.7f);
+            m.Dome(0.55f, orange, 6).Glowing().At(0, 8.2f, 0);
+        });
+        site.Stand(Shape(post).At(width / 2, 0, 0.45f).Scale({side, 1, 1}).Yaw(90).At(site.endX, 0, middle));
+    }
     const Rect ramp = Area(site.endX + wallThickness, doorMinZ, site.endX + 3.5f, doorMaxZ);
     Sheet(site, ramp, level::road, style.border);
     Sheet(site, Area(site.endX - 0.5f, doorMinZ, site.endX + 1, doorMaxZ), level::marking, gold)
@@ -107,10 +109,13 @@ void HallBuilder::LowWall(float fromX, float toX)
     const int bays = static_cast<int>(std::round(length / bayWidth));
     const Vec3 start(fromX, -0.1f, hallMinZ - wallThickness / 2);
     const Vec3 step(length / bays, 0, 0);
-    m.Box({length, nearWallHeight, wallThickness - 0.2f}, style.wall).At(start).At(length / 2, 0, 0);
-    m.Box({length, 0.25f, wallThickness}, style.trim).At(start).At(length / 2, nearWallHeight, 0);
-    m.Box({1.2f, 1.9f, 1.3f}, style.plinth).At(start).Repeat(bays + 1, step);
-    m.TaperedBox({1.5f, 0.35f, 1.6f}, {1, 1.1f}, style.trim).At(start).At(0, 1.9f, 0).Repeat(bays + 1, step);
+    const Shape wall = m.Add([&](MeshBuilder&) {
+        m.Box({length, nearWallHeight, wallThickness - 0.2f}, style.wall).At(length / 2, 0, 0);
+        m.Box({length, 0.25f, wallThickness}, style.trim).At(length / 2, nearWallHeight, 0);
+        m.Box({1.2f, 1.9f, 1.3f}, style.plinth).Repeat(bays + 1, step);
+        m.TaperedBox({1.5f, 0.35f, 1.6f}, {1, 1.1f}, style.trim).At(0, 1.9f, 0).Repeat(bays + 1, step);
+    });
+    site.Stand(Shape(wall).At(start));
 }
 
 void HallBuilder::NearWall()
@@ -119,7 +124,7 @@ void HallBuilder::NearWall()
     LowWall(entranceMaxX, site.endX);
     m.Quad({3.4f, 2}, style.trim).At((entranceMinX + entranceMaxX) / 2, level::marking, hallMinZ + 0.8f);
     site.Line({{entranceMaxX + 4, hallMinZ + 1.3f}, {site.endX - 3, hallMinZ + 1.3f}}, 6.5f, [&](Spot spot, int i) {
-        (i % 3 == 1 ? Pallet(i, 1) : m.Add(style.ornament, i)).Scale(0.85f).At(spot.x, 0, spot.z);
+        site.Stand((i % 3 == 1 ? Pallet(i, 1) : m.Add(style.ornament, i)).Scale(0.85f).At(spot.x, 0, spot.z));
     });
 }
 
@@ -163,7 +168,7 @@ void HallBuilder::Shelving()
                 Rack(i);
             }
         });
-        Shape(shape).Yaw(spot.yaw).At(spot.x, 0, spot.z);
+        site.Stand(Shape(shape).Yaw(spot.yaw).At(spot.x, 0, spot.z));
     };
     const float x = site.endX - 1.5f, z = hallMaxZ - 1.5f;
     site.Line({{57, z}, {x - 5, z}}, 7.6f, furnish);
@@ -173,53 +178,55 @@ void HallBuilder::Shelving()
 
 void HallBuilder::Office()
 {
-    m.Add([&](MeshBuilder&) {
-         m.Quad({12.5f, 6.6f}, pine).Striped(1.4f, 0.06f).At(0, 0.01f, 0);
-         m.Quad({7.6f, 4}, style.trim.Lighter(0.45f)).At(-1, 0.025f, -0.6f);
-         m.Box({4.6f, 0.2f, 1.9f}, white).At(-1, 1.15f, -1);
-         m.Box({1.1f, 1.15f, 1.7f}, timber).At(1.6f, 0, 0).MirrorX().At(-1, 0, -1);
-         m.Box({1.5f, 1, 0.2f}, ink).At(-1.8f, 1.5f, -0.5f);
-         Panel(m, {1.25f, 0.75f}, teal).Glowing().At(-1.8f, 2, -0.62f);
-         m.Box({0.7f, 0.2f, 0.9f}, cream).Yaw(15).At(0.3f, 1.35f, -1.1f);
-         m.Cone(0.3f, 0.6f, 0.8f, red, 6).At(-1.6f, 0, -2.5f);
-         m.Box({1.3f, 3.2f, 1.1f}, style.shelves)
-             .Striped(axis::up, 1.1f, 0.1f)
-             .At(1.4f, 0, 2.5f)
-             .Repeat(3, {1.45f, 0, 0});
-         m.Box({0.9f, 1.5f, 0.9f}, white).At(-1.4f, 0, 2.5f);
-         m.Cylinder(0.42f, 0.9f, water, 6).At(-1.4f, 1.5f, 2.5f);
-         m.Add(PottedPlant).At(-5, 0, 2.2f);
-         m.Add(PottedPlant).Scale(0.8f).At(5.2f, 0, -2.3f);
-     }).At(42.6f, 0, hallMaxZ - 3.6f);
+    const Shape piece = m.Add([&](MeshBuilder&) {
+        m.Quad({12.5f, 6.6f}, pine).Striped(1.4f, 0.06f).At(0, 0.01f, 0);
+        m.Quad({7.6f, 4}, style.trim.Lighter(0.45f)).At(-1, 0.025f, -0.6f);
+        m.Box({4.6f, 0.2f, 1.9f}, white).At(-1, 1.15f, -1);
+        m.Box({1.1f, 1.15f, 1.7f}, timber).At(1.6f, 0, 0).MirrorX().At(-1, 0, -1);
+        m.Box({1.5f, 1, 0.2f}, ink).At(-1.8f, 1.5f, -0.5f);
+        Panel(m, {1.25f, 0.75f}, teal).Glowing().At(-1.8f, 2, -0.62f);
+        m.Box({0.7f, 0.2f, 0.9f}, cream).Yaw(15).At(0.3f, 1.35f, -1.1f);
+        m.Cone(0.3f, 0.6f, 0.8f, red, 6).At(-1.6f, 0, -2.5f);
+        m.Box({1.3f, 3.2f, 1.1f}, style.shelves)
+            .Striped(axis::up, 1.1f, 0.1f)
+            .At(1.4f, 0, 2.5f)
+            .Repeat(3, {1.45f, 0, 0});
+        m.Box({0.9f, 1.5f, 0.9f}, white).At(-1.4f, 0, 2.5f);
+        m.Cylinder(0.42f, 0.9f, water, 6).At(-1.4f, 1.5f, 2.5f);
+        m.Add(PottedPlant).At(-5, 0, 2.2f);
+        m.Add(PottedPlant).Scale(0.8f).At(5.2f, 0, -2.3f);
+    });
+    site.Stand(Shape(piece).At(42.6f, 0, hallMaxZ - 3.6f));
 }
 
 void HallBuilder::Showpiece()
 {
-    m.Add([&](MeshBuilder&) {
-         m.Disc(4, style.border).At(0, -showpiecePlace.y, 0);
-         m.Cone(3.4f, 3.25f, showpiecePlace.y, style.trim, 16).At(0, -showpiecePlace.y, 0);
-         m.Disc(2.9f, style.bed).At(0, 0.015f, 0);
-         m.Add(style.showpiece);
-     }).At(showpiecePlace);
+    const Shape piece = m.Add([&](MeshBuilder&) {
+        m.Disc(4, style.border).At(0, -showpiecePlace.y, 0);
+        m.Cone(3.4f, 3.25f, showpiecePlace.y, style.trim, 16).At(0, -showpiecePlace.y, 0);
+        m.Disc(2.9f, style.bed).At(0, 0.015f, 0);
+        m.Add(style.showpiece);
+    });
+    site.Stand(Shape(piece).At(showpiecePlace));
 }
 
 void HallBuilder::Storage(Vec3 plot, int number)
 {
-    m.Add([&](MeshBuilder&) {
-         m.Quad({16, 10}, style.border.Mix(style.floor, 0.5f)).At(0, level::marking, 0);
-         m.Quad({1.2f, 0.25f}, gold).At(-7.2f, 0.005f, 5).Repeat(8, {2.06f, 0, 0}).MirrorZ();
-         Rack(number).At(-3.6f, 0, 3.4f);
-         Rack(number + 1).At(3.6f, 0, 3.4f);
-         Pallet(number, 2).At(-5.4f, 0, -0.4f);
-         Pallet(number + 1, 1).At(-5.4f, 0, -3);
-         Pallet(number + 3, 3).At(-1.8f, 0, -0.4f);
-         if (number % 2) {
-             m.Add(Forklift).Yaw(160).At(4, 0, -2.2f);
-         } else {
-             m.Add(style.ornament, 0).At(2.4f, 0, -1.5f);
-             m.Add(style.ornament, 1).At(5.4f, 0, -2.4f);
-         }
-     }).At(plot);
+    m.Quad({16, 10}, style.border.Mix(style.floor, 0.5f)).At(0, level::marking, 0).At(plot);
+    m.Quad({1.2f, 0.25f}, gold).At(-7.2f, 0.005f, 5).Repeat(8, {2.06f, 0, 0}).MirrorZ().At(plot);
+    // Each piece is placed on the plot as it is made, since only the last shape made can tell its extent.
+    const auto stand = [&](Shape piece, Vec3 place) { site.Stand(piece.At(plot).At(place)); };
+    stand(Rack(number), {-3.6f, 0, 3.4f});
+    stand(Rack(number + 1), {3.6f, 0, 3.4f});
+    stand(Pallet(number, 2), {-5.4f, 0, -0.4f});
+    stand(Pallet(number + 1, 1), {-5.4f, 0, -3});
+    stand(Pallet(number + 3, 3), {-1.8f, 0, -0.4f});
+    if (number % 2) {
+        stand(m.Add(Forklift).Yaw(160), {4, 0, -2.2f});
+    } else {
+        stand(m.Add(style.ornament, 0), {2.4f, 0, -1.5f});
+        stand(m.Add(style.ornament, 1), {5.4f, 0, -2.4f});
+    }
 }
 
 } // namespace

@@ -15,6 +15,15 @@ Rect Grown(Rect area, float margin)
     return Rect::Between(area.Min() - margin, area.Max() + margin);
 }
 
+// Whatever rises above the ankles and has its foot below the head is in the way.
+constexpr float flat = 0.3f;
+constexpr float headroom = 2.5f;
+
+bool IsInTheWay(const Bounds& extent)
+{
+    return extent.max.y > flat && extent.min.y < headroom;
+}
+
 Rect LandInSight(int lines)
 {
     const Rect camera = floorPlan::CameraBounds(lines);
@@ -87,10 +96,16 @@ bool Site::Settle(Shape shape, Spot spot, Ground ground)
         return false;
     }
     Claim(Grown(footprint, -give / 2));
-    constexpr float flat = 0.3f, headroom = 2.5f;
-    if (extent.max.y > flat && extent.min.y < headroom)
+    if (IsInTheWay(extent))
         solids.push_back(Grown(footprint, -give));
     return true;
+}
+
+void Site::Stand(Shape shape)
+{
+    const Bounds extent = shape.Extent();
+    if (IsInTheWay(extent))
+        furniture.push_back(Area(extent.min.x, extent.min.z, extent.max.x, extent.max.z));
 }
 
 void Site::Scatter(Rect area, float spacing, const std::function<void(Spot, int)>& place)

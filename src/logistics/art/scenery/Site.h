@@ -71,6 +71,9 @@ public:
         solids.resize(count);
     }
 
+    // Records a piece of the hall's furniture, which stands on the hall's floor. The floor is spoken for already.
+    void Stand(Shape shape);
+
     void Claim(Rect area);
     void Claim(const Course& course, float width);
     bool IsVacant(Rect area) const;
@@ -88,6 +91,9 @@ public:
     // The footprints of what stands, less the eaves and crowns that may overlap, for what moves to keep out of. What
     // lies flat enough to drive over, or spans high enough to pass beneath, has none.
     std::vector<Rect> solids;
+    // The same for what stands inside the hall, which the land's scenery must leave clear and the hall's people
+    // must walk round.
+    std::vector<Rect> furniture;
     RandomStream random;
 
 private:

@@ -230,7 +230,7 @@ void Bathers(Site& site)
     site.Put({0, 0, 60}, IceCreamKiosk);
     site.Put({-18, 40, 30}, IceCreamKiosk);
     site.Put({-22, 26, 10, 1.3f}, Sandcastle);
-    Strollers(site, {{84, 23.4f}, {130, 23.4f}}, 5);
+    Strollers(site, {{84, 22.8f}, {130, 22.8f}}, 5);
 }
 
 void Dress(Site& site)

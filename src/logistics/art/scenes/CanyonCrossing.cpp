@@ -205,7 +205,7 @@ void RailwayTown(Site& site)
     site.Put({174, 88}, Pueblo);
     Pave(site, Area(78, 103, 118, 106.5f), pine, 1);
     Strollers(site, {{79, 104.6f}, {117, 104.6f}}, 7);
-    Strollers(site, {{84, 23}, {148, 23}}, 5);
+    Strollers(site, {{84, 22.4f}, {148, 22.4f}}, 5);
     site.Put({84, 138}, Mesa, 13.f, 20.f);
     site.Put({120, 140}, Mesa, 9.f, 25.f);
     site.Put({184, 62}, Mesa, 12.f, 19.f);

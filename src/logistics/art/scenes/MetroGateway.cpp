@@ -115,7 +115,7 @@ void Plaza(Site& site)
     }
     site.Line({{60, 5}, {78, 5}}, 6, [&](Spot spot, int i) { site.Put(spot, CafeTable, Bright(i + 5)); });
     Strollers(site, {{84, 3.4f}, {170, 3.4f}}, 18);
-    Strollers(site, {{84, 23}, {170, 23}}, 8);
+    Strollers(site, {{84, 22.4f}, {170, 22.4f}}, 8);
     const Course boulevard = Rounded({{30, -130}, {30, -5}, {310, -5}}, 9);
     Street(site, boulevard, tarmac);
     Traffic(site, boulevard, 14);

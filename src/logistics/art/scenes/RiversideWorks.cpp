@@ -147,7 +147,7 @@ void Waterside(Site& site)
     site.Line({{103, 20}, {110, 20}}, 2.2f, [&](Spot spot, int) { site.Put(spot, FruitCrate, orange); });
     site.Put({127, 45, 0}, Derrick);
     Strollers(site, {{125.5f, 50}, {125.5f, 90}}, 4);
-    Strollers(site, {{83, 23.4f}, {111, 23.4f}}, 3);
+    Strollers(site, {{83, 22.8f}, {111, 22.8f}}, 3);
     Works(site, 158, 66);
     Works(site, 158, 86);
     site.Put({150, 118}, Gasholder);

@@ -225,7 +225,7 @@ void CargoApron(Site& site)
     site.Line({{124, -2}, {124, 20}}, 2.6f, [&](Spot spot, int i) {
         site.Put({spot.x + i % 2 * 3, spot.z}, AirFreight, i);
     });
-    Strollers(site, {{84, 23.2f}, {170, 23.2f}}, 7);
+    Strollers(site, {{84, 22.6f}, {170, 22.6f}}, 7);
     CarPark(site, {44, 1}, 7);
 }
 

@@ -27,21 +27,21 @@ void CommonAnimationEvent::OnCreate()
 void CommonAnimationEvent::OnEvent(int index)
 {
     for (const ParameterAnimator& parameter : animatorParameters)
-        if (parameter.index == index && Require(bool(parameter.animator), index, "animator"))
+        if (parameter.index == index && Require(bool(parameter.animator), index, " not exist animator."))
             parameter.animator->SetTrigger(parameter.name);
     for (const ParameterParticle& parameter : particleParameters)
-        if (parameter.index == index && Require(bool(parameter.particle), index, "particle"))
+        if (parameter.index == index && Require(bool(parameter.particle), index, " not exist particle."))
             parameter.particle->Play();
     for (const ParameterCreator& parameter : creatorParameters)
-        if (parameter.index == index && Require(!parameter.prefabs.empty(), index, "prefab") &&
-            Require(!parameter.anchors.empty(), index, "anchor"))
+        if (parameter.index == index && Require(!parameter.prefabs.empty(), index, " not exist prefab.") &&
+            Require(!parameter.anchors.empty(), index, " not exist anchor."))
             PutUpProps(parameter);
 }
 
-bool CommonAnimationEvent::Require(bool present, int index, std::string_view thing) const
+bool CommonAnimationEvent::Require(bool present, int index, std::string_view failure) const
 {
     if (!present)
-        Log::Error("AnimationEvent OnEvent: {} Event {} not exist {}.", GetObject().name, index, thing);
+        Log::Error("AnimationEvent OnEvent: {} Event {}{}", GetObject().name, index, failure);
     return present;
 }
 

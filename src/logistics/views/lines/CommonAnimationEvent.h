@@ -40,7 +40,7 @@ public:
 
 protected:
     // Answers `present`, and reports the thing when it is not.
-    bool Require(bool present, int index, std::string_view thing) const;
+    bool Require(bool present, int index, std::string_view failure) const;
 };
 
 } // namespace qb

@@ -18,10 +18,10 @@ void GeneratorAnimationEvent::OnCreate()
 void GeneratorAnimationEvent::OnEvent(int index)
 {
     CommonAnimationEvent::OnEvent(index);
-    if (!Require(bool(slot), index, "slot"))
+    if (!Require(bool(slot), index, " not exist slot."))
         return;
     for (const ParameterPrefab& parameter : prefabParameters)
-        if (parameter.index == index && Require(!parameter.prefabs.empty(), index, "prefab"))
+        if (parameter.index == index && Require(!parameter.prefabs.empty(), index, " not exist prefab."))
             ResetSlot(parameter.prefabs);
     for (const ParameterAnimatorQueue& parameter : animatorQueueParameters) {
         if (parameter.index != index)

@@ -50,7 +50,21 @@ void GeneratorPileIn::ShowWaiting(double waiting)
 void GeneratorPileOut::Initialize(Generator& line)
 {
     line.ClonePileOut.Subscribe(*this, [this](Ref<GameObject> hand) { Instantiate(*rootObject, &*hand, Keep::World); });
+    line.RefreshPileCopy.Subscribe(*this, [this](Ref<GameObject> copy) { Refresh(*copy); });
     line.SortedCount.Subscribe(*this, [this, &line](int packed) { ShowAmount(packed, line.PorvellCount.Get()); });
+}
+
+void GeneratorPileOut::Refresh(GameObject& copy) const
+{
+    // Where Instantiate would place a new copy, before the raiser puts it in its hand.
+    copy.SetParent(nullptr, Keep::Local);
+    copy.SetLocalPosition(rootObject->Position());
+    copy.SetLocalScale(rootObject->Scale());
+    copy.SetLocalRotation(rootObject->Rotation());
+    GameObject& boxes = copy.Child(boxRoot->SiblingIndex());
+    for (int i = 0; i < boxRoot->ChildCount(); ++i)
+        boxes.Child(i).SetActive(boxRoot->Child(i).IsActiveSelf());
+    copy.SetActive(rootObject->IsActiveSelf());
 }
 
 } // namespace qb

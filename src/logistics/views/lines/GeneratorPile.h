@@ -45,6 +45,9 @@ public:
     void Initialize(Generator& line);
 
     Ref<GameObject> rootObject;
+
+private:
+    void Refresh(GameObject& copy) const;
 };
 
 } // namespace qb

@@ -167,8 +167,9 @@ void GeneratorWorkerView::UpdateSpeed(float speed)
     realSpeed = Config.speedRatio * speed;
     inWorkerSpeed = Config.inWorkerSpeedRatio * realSpeed;
     outWorkerSpeed = Config.outWorkerSpeedRatio * realSpeed;
+    conveyorSpeed = Config.conveyorSpeedRatio * realSpeed;
     if (generatorConveyor)
-        generatorConveyor->SetSpeed(Config.conveyorSpeedRatio * realSpeed);
+        generatorConveyor->SetSpeed(conveyorSpeed);
     for (const Ref<GeneratorWorker>& worker : inWorkers)
         worker->SetSpeed(inWorkerSpeed);
     for (const Ref<GeneratorWorker>& worker : outWorkers)

@@ -95,6 +95,7 @@ private:
     float realSpeed = 1;
     float inWorkerSpeed = 1;
     float outWorkerSpeed = 1;
+    float conveyorSpeed = 1;
     float deltaTime = 0; // this frame's crew seconds
 };
 

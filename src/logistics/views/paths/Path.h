@@ -31,6 +31,8 @@ public:
     bool SetPoint(int index, Vec3 point);
 
     const std::vector<Vec3>& Points() const { return points; }
+    const std::vector<float>& Distances() const { return distanceList; }
+    const std::vector<Quat>& Rotations() const { return rotationList; }
     float GetDistanceOfPoint(int index) const { return distanceList.at(index); }
     float Length() const { return distanceList.back(); }
     Vec3 GetHeadPosition() const { return points.at(0); }

@@ -9,6 +9,7 @@ namespace qb {
 void PathFollower::Reset(const Path& newPath, float beginDistance, float end)
 {
     path = newPath;
+    following = true;
     distanceTravelled = beginDistance;
     endDistance = end > 0 ? end : newPath.Length();
     headDistance = 0;
@@ -16,9 +17,16 @@ void PathFollower::Reset(const Path& newPath, float beginDistance, float end)
     Addition = nullptr;
 }
 
+const Path& PathFollower::Route() const
+{
+    if (!following)
+        throw std::bad_optional_access();
+    return path;
+}
+
 void PathFollower::SetHead(Vec3 head)
 {
-    const Vec3 leadIn = path.value().GetHeadPosition() - head;
+    const Vec3 leadIn = Route().GetHeadPosition() - head;
     headPoint = head;
     headDistance = length(leadIn);
     headRotation = LookRotation(leadIn);
@@ -27,7 +35,7 @@ void PathFollower::SetHead(Vec3 head)
 
 void PathFollower::SetTail(Vec3 tail)
 {
-    const Vec3 leadOut = tail - path.value().GetTailPosition();
+    const Vec3 leadOut = tail - Route().GetTailPosition();
     tailPoint = tail;
     tailDistance = length(leadOut);
     tailRotation = LookRotation(leadOut);
@@ -36,7 +44,7 @@ void PathFollower::SetTail(Vec3 tail)
 
 Vec3 PathFollower::Sample(float distance, Quat& heading) const
 {
-    const Path& route = path.value();
+    const Path& route = Route();
     if (headDistance > 0 && distance < headDistance) {
         heading = headRotation;
         return mix(headPoint, route.GetHeadPosition(), distance / headDistance);
@@ -67,7 +75,7 @@ void PathFollower::Place(GameObject& object, float distance) const
 
 void PathFollower::Update()
 {
-    if (!path)
+    if (!following)
         return;
     distanceTravelled += speed * Time::Delta();
     Place(GetObject(), distanceTravelled);
@@ -77,7 +85,7 @@ void PathFollower::Update()
     }
     if (distanceTravelled < endDistance)
         return;
-    path.reset();
+    following = false;
     // A copy, as the callback may start the next run and give it another.
     if (const auto ended = onEnd)
         ended();

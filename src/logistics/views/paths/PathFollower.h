@@ -16,7 +16,7 @@ public:
     // After Reset, these lengthen the run by a straight stretch from `head`, or to `tail`.
     void SetHead(Vec3 head);
     void SetTail(Vec3 tail);
-    bool IsFollowing() const { return path.has_value(); }
+    bool IsFollowing() const { return following; }
 
     // Eases a pose by one frame towards the one at this distance from the start of the lead-in.
     void GetTransform(float distance, Vec3& position, Quat& rotation) const;
@@ -37,10 +37,14 @@ public:
     float positionElasticity = 6;
 
 private:
+    // The path of the run under way; there must be one.
+    const Path& Route() const;
     Vec3 Sample(float distance, Quat& heading) const;
     void Place(GameObject& object, float distance) const;
 
-    std::optional<Path> path;
+    // Kept between runs, so that the next run copies its path into the room of the last.
+    Path path;
+    bool following = false;
     float headDistance = 0;
     Vec3 headPoint{0};
     Quat headRotation{1, 0, 0, 0};

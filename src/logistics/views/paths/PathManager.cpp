@@ -28,8 +28,8 @@ PathManager::PathManager()
 
 Path* PathManager::GetPath(const std::string& name)
 {
-    const auto found = pathes.find(name);
-    return found == pathes.end() ? nullptr : &found->second;
+    const auto found = _pathes.find(name);
+    return found == _pathes.end() ? nullptr : &found->second;
 }
 
 } // namespace qb

@@ -14,11 +14,11 @@ class PathManager : public Singleton<PathManager> {
 public:
     static constexpr std::string_view StorageKey = "Pathes";
 
-    const std::map<std::string, Path>& Pathes() const { return pathes; }
+    const std::map<std::string, Path>& Pathes() const { return _pathes; }
     // These two replace a path of the same name.
-    Path& CreatePath(const std::string& name) { return pathes[name] = Path(); }
-    void AddPath(const std::string& name, Path path) { pathes[name] = std::move(path); }
-    void RemovePath(const std::string& name) { pathes.erase(name); }
+    Path& CreatePath(const std::string& name) { return _pathes[name] = Path(); }
+    void AddPath(const std::string& name, Path path) { _pathes[name] = std::move(path); }
+    void RemovePath(const std::string& name) { _pathes.erase(name); }
     // Null when there is none.
     Path* GetPath(const std::string& name);
 
@@ -26,7 +26,7 @@ private:
     friend Singleton;
     PathManager();
 
-    std::map<std::string, Path> pathes;
+    std::map<std::string, Path> _pathes;
 };
 
 } // namespace qb

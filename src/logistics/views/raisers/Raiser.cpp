@@ -77,20 +77,55 @@ Routine Raiser::Load(int genId)
     co_await WaitSeconds(handlingSeconds);
     if (!line)
         co_return;
-    const int piles = hand->ChildCount();
-    line->ClonePileOut.Emit(hand);
-    if (hand->ChildCount() > piles)
-        Instantiate(wagon, &hand->Child(piles));
+    LiftPile(*line);
     length += packageLength;
     line->SortedCount.Set(0);
+}
+
+void Raiser::LiftPile(Generator& line)
+{
+    if (const auto rested = std::ranges::find_if(spare, [&line](const Pile& pile) { return pile.genId == line.id; });
+        rested != spare.end()) {
+        const Ref<GameObject> copy = rested->copy;
+        spare.erase(rested);
+        if (copy && !copy->IsDestroyed()) {
+            line.RefreshPileCopy.Emit(copy);
+            // Without the line's view, nothing took it out from under the raiser, and no copy is made.
+            if (copy->Parent() == &GetObject()) {
+                copy->Destroy();
+                return;
+            }
+            copy->SetParent(hand.Get(), Keep::World);
+            carried.push_back({line.id, copy});
+            return;
+        }
+    }
+    const int piles = hand->ChildCount();
+    line.ClonePileOut.Emit(hand);
+    if (hand->ChildCount() > piles) {
+        Instantiate(wagon, &hand->Child(piles));
+        carried.push_back({line.id, hand->Child(piles)});
+    }
 }
 
 Routine Raiser::Unload()
 {
     co_await WaitSeconds(handlingSeconds);
-    for (int pile = hand->ChildCount() - 1; pile >= 0; --pile)
-        if (hand->Child(pile).IsActiveSelf())
-            hand->Child(pile).Destroy();
+    for (int index = hand->ChildCount() - 1; index >= 0; --index) {
+        GameObject& pile = hand->Child(index);
+        if (!pile.IsActiveSelf())
+            continue;
+        const auto lifted =
+            std::ranges::find_if(carried, [&pile](const Pile& held) { return held.copy.Get() == &pile; });
+        if (lifted == carried.end()) {
+            pile.Destroy();
+            continue;
+        }
+        pile.SetActive(false);
+        pile.SetParent(&GetObject(), Keep::Local);
+        spare.push_back(*lifted);
+        carried.erase(lifted);
+    }
 }
 
 } // namespace qb

@@ -7,6 +7,8 @@
 
 namespace qb {
 
+class Generator;
+
 // A little train that drives past one row of lines, hitches up every out pile that has packages on it, and unloads at
 // the end of its route. Income does not depend on it.
 class Raiser : public ActionBot {
@@ -46,8 +48,19 @@ private:
     Routine Load(int genId);
     Routine Unload();
 
+    // A pile copy with its wagon, from the line it was lifted at.
+    struct Pile {
+        int genId = 0;
+        Ref<GameObject> copy;
+    };
+    // Takes a pile copy that was unloaded before at this line, or makes one, and puts it in the hand as the last.
+    void LiftPile(Generator& line);
+
     Path path;
     std::vector<int> lines;
+    std::vector<Pile> carried;
+    // Unloaded copies rest under the raiser, out of sight, until the same line is loaded again.
+    std::vector<Pile> spare;
     WaitForAction waitAction;
     float length = 0; // of the whole train
     float distance = 0; // along the route, where the head stopped last

@@ -43,6 +43,7 @@ ActionBot::ActionList Trip(const Path& route, const std::vector<Path>& sections,
 
 void RaiserManager::InitView()
 {
+    pathManager = GetObject().Get<RaiserPath>();
     for (int route = 0; route < floorPlan::rowCount; ++route)
         CreateRaiser(route);
     CheckNextRaiser();
@@ -53,7 +54,7 @@ void RaiserManager::InitView()
 
 void RaiserManager::CreateVisitor(int index)
 {
-    const Ref<BehaviorController> controller = GetObject().Get<RaiserPath>().GetCoffeeWorkerBehavior(index);
+    const Ref<BehaviorController> controller = pathManager->GetCoffeeWorkerBehavior(index);
     if (!controller)
         return;
     auto& visitor = Instantiate(Prefab::Load("Quellbrook/Prefabs/CoffeeWorker"), &GetObject()).Get<CoffeeWorker>();
@@ -84,7 +85,7 @@ void RaiserManager::DeActiveCoffeeWorker() const
 
 void RaiserManager::CreateRaiser(int route)
 {
-    const std::vector<Path> sections = GetObject().Get<RaiserPath>().GetRaiserPath(route);
+    const std::vector<Path> sections = pathManager->GetRaiserPath(route);
     const std::vector<int> lines = LinesOfRoute(route);
     Path path;
     path.Append(sections);

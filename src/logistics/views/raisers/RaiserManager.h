@@ -6,6 +6,7 @@ namespace qb {
 
 class CoffeeWorker;
 class Raiser;
+class RaiserPath;
 
 // Makes one raiser for each row of lines, on the routes of the RaiserPath beside it, and sends them off one at a time
 // whenever their lines have something to collect. It also makes the visitors of the coffee corner.
@@ -30,6 +31,7 @@ private:
 
     std::vector<Ref<CoffeeWorker>> coffeeWorkers;
     std::vector<Ref<Raiser>> raisers;
+    Ref<RaiserPath> pathManager;
     std::size_t nextRaiser = 0;
     int checksToSkip = 0;
 };

@@ -13,6 +13,7 @@ constexpr double checkSeconds = 5;
 
 void RaiserVanManager::OnStart()
 {
+    pathManager = GetObject().Get<RaiserPath>();
     TryCreateRaiserVan();
     Timer::Every(*this, checkSeconds, [this] {
         if (!vanRaisers.empty() && vanRaisers.front()->IsStop())
@@ -22,8 +23,7 @@ void RaiserVanManager::OnStart()
 
 void RaiserVanManager::TryCreateRaiserVan()
 {
-    const auto& paths = GetObject().Get<RaiserPath>();
-    const Path wayIn = paths.GetRaiserVanEnterPath(0);
+    const Path wayIn = pathManager->GetRaiserVanEnterPath(0);
 
     VanRaiser& van = Instantiate(raiserVanPrefabs.at(0), &GetObject()).Get<VanRaiser>();
     vanRaisers.emplace_back(van);
@@ -31,7 +31,7 @@ void RaiserVanManager::TryCreateRaiserVan()
     van.EnterActions = {std::make_shared<VanRaiser::ActionStart>(wayIn.GetHeadPosition()),
                         std::make_shared<VanRaiser::ActionMove>(wayIn, false)};
     van.LeaveActions = {std::make_shared<VanRaiser::ActionLoad>(),
-                        std::make_shared<VanRaiser::ActionMove>(paths.GetRaiserVanLeavePath(0), true),
+                        std::make_shared<VanRaiser::ActionMove>(pathManager->GetRaiserVanLeavePath(0), true),
                         std::make_shared<VanRaiser::ActionEnd>()};
     van.Run();
 }

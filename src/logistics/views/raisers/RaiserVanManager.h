@@ -4,6 +4,7 @@
 
 namespace qb {
 
+class RaiserPath;
 class VanRaiser;
 
 // Keeps the lift van coming and going, along the paths of the RaiserPath beside it.
@@ -26,6 +27,7 @@ public:
 
 private:
     std::vector<Ref<VanRaiser>> vanRaisers;
+    Ref<RaiserPath> pathManager;
 };
 
 } // namespace qb

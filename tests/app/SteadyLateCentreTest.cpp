@@ -1,0 +1,46 @@
+#include "core/data/DataManager.h"
+#include "engine/storage/Preferences.h"
+#include "support/Allocations.h"
+#include "support/GameTest.h"
+
+namespace qb {
+namespace {
+
+// The last centre, with everything built, once its belts have filled.
+struct SteadyLateCentre : GameTest {
+    void SetUp() override
+    {
+        if (!test::CountAllocations())
+            GTEST_SKIP() << "the sanitizers count no allocations";
+        Launch("tests/saves/late.json");
+        Play("wait 30");
+    }
+
+    // What the action allocated on this thread.
+    template <class Action>
+    static std::int64_t AllocationsOf(Action action)
+    {
+        const std::int64_t before = *test::CountAllocations();
+        action();
+        return *test::CountAllocations() - before;
+    }
+};
+
+TEST_F(SteadyLateCentre, TheSaveOfEverySecondAllocatesNothingOnceItsRoomHasGrown)
+{
+    DataManager& data = DataManager::Instance();
+    const auto save = [&data] { data.SaveDataCache(); };
+    for (int warm = 0; warm < 3; ++warm) {
+        save();
+        Preferences::Save();
+    }
+    ASSERT_GT(AllocationsOf([&data] { (void)data.userData->ToJson(); }), 0) << "allocations are counted";
+    for (int second = 0; second < 5; ++second) {
+        EXPECT_EQ(AllocationsOf(save), 0) << "save " << second;
+        // The writer hands back what it has taken up before the next save, as it does within a second in play.
+        ASSERT_TRUE(Preferences::Save());
+    }
+}
+
+} // namespace
+} // namespace qb
