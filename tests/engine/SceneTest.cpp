@@ -108,6 +108,27 @@ TEST_F(SceneTest, ReparentingKeepsWorldOrLocalValues)
     EXPECT_THROW(turned.SetParent(&turned), std::logic_error);
 }
 
+// What is read of the world follows every move above, however often it was read before.
+TEST_F(SceneTest, AnObjectTurnsWithWhateverItHangsFrom)
+{
+    GameObject& yard = Instantiate(Node());
+    GameObject& arm = Instantiate(Node().Turned(90), &yard);
+    GameObject& hand = Instantiate(Node().At({1, 0, 0}), &arm);
+    EXPECT_THAT(hand.Right(), IsNear(Vec3(0, 0, -1)));
+    EXPECT_THAT(hand.Position(), IsNear(Vec3(0, 0, -1)));
+
+    yard.SetRotation(Yaw(90));
+    EXPECT_THAT(hand.Right(), IsNear(Vec3(-1, 0, 0)));
+    arm.SetLocalRotation(Yaw(0));
+    EXPECT_THAT(hand.Right(), IsNear(Vec3(0, 0, -1)));
+    hand.SetParent(nullptr, Keep::World);
+    yard.SetRotation(Yaw(0));
+    EXPECT_THAT(hand.Right(), IsNear(Vec3(0, 0, -1)));
+    hand.SetParent(&arm, Keep::Local);
+    EXPECT_THAT(hand.Right(), IsNear(Vec3(0, 0, -1)));
+    EXPECT_THAT(hand.Position(), IsNear(Vec3(0, 0, -1)));
+}
+
 const PrefabRegistration crate("Test/Prefabs/Crate", [] { return Node().Scaled(2); });
 
 TEST_F(SceneTest, ThePoolReusesAnObjectOnceAsItsTemplatePlacedIt)

@@ -41,12 +41,20 @@ public:
             done(tip);
     }
 
+    // Whether a tip over this point would be seen at all. One that would not need not be made.
+    static bool ShowsEarningTip(Vec3 position)
+    {
+        Feedback* feedback = Port<Feedback>::Find();
+        return feedback && feedback->WouldShowEarningTip(position);
+    }
+
     static constexpr float cloudScale = 0.5f;
 
     virtual void ShowToast(std::string_view text) = 0;
     virtual void PlayEffect(const GameObject& from, FlyTarget target, float num, Callback callback, float scale,
                             float speedRate) = 0;
     virtual void PopEarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback done) = 0;
+    virtual bool WouldShowEarningTip(Vec3 position) const = 0;
 
 protected:
     ~Feedback() = default;

@@ -50,6 +50,8 @@ struct When {
     std::string parameter;
     int value = 0;
     bool isTrigger = false;
+    // Where the parameter stands among those of an animator of the graph, which all declare them in one order.
+    mutable std::size_t slot = 0;
 };
 
 struct Transition {

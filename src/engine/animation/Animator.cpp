@@ -45,9 +45,14 @@ void Animator::Declare(const std::vector<Transition>& transitions)
     for (const Transition& transition : transitions) {
         // A misspelt target throws here, and not in the middle of play.
         graph->At(transition.target);
-        for (const When& condition : transition.conditions)
-            if (!FindParameter(condition.parameter))
+        for (const When& condition : transition.conditions) {
+            const Parameter* found = FindParameter(condition.parameter);
+            if (!found) {
                 parameters.push_back({condition.parameter, condition.isTrigger});
+                found = &parameters.back();
+            }
+            condition.slot = static_cast<std::size_t>(found - parameters.data());
+        }
     }
 }
 
@@ -97,7 +102,7 @@ void Animator::Enter(const AnimationState& next, bool fade)
 
 bool Animator::Take(const std::vector<Transition>& transitions, bool mayRestart)
 {
-    const auto holds = [this](const When& when) { return FindParameter(when.parameter)->value == when.value; };
+    const auto holds = [this](const When& when) { return parameters[when.slot].value == when.value; };
     for (const Transition& transition : transitions) {
         if (!std::ranges::all_of(transition.conditions, holds))
             continue;
@@ -106,7 +111,7 @@ bool Animator::Take(const std::vector<Transition>& transitions, bool mayRestart)
             continue;
         for (const When& condition : transition.conditions)
             if (condition.isTrigger)
-                FindParameter(condition.parameter)->value = 0;
+                parameters[condition.slot].value = 0;
         Enter(graph->At(transition.target), true);
         return true;
     }

@@ -5,7 +5,8 @@
 
 namespace qb {
 
-// A shape that rays can hit while it is running. Its layer and tag are those of its object.
+// A shape that rays can hit while it is running. Its layer and tag are those of its object; it is filed under the
+// layer that its object has as it starts running.
 class Collider : public Component {
 public:
     // How far along the ray enters the shape; nothing if it misses, or starts inside.
@@ -15,6 +16,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    int filedLayer = 0;
 };
 
 // A box in its object's own space, which moves, turns and scales with it.
@@ -28,6 +32,18 @@ public:
 
     Vec3 size;
     Vec3 centre;
+
+private:
+    // The sphere in the world, as the object last stood.
+    struct Bounds {
+        std::uint64_t placement = 0;
+        Vec3 size{0};
+        Vec3 centre{0};
+        Vec3 middle{0};
+        float reachSquared = 0;
+        float reach = 0;
+    };
+    mutable Bounds bounds;
 };
 
 // Everything below its object's height, without end on any side.

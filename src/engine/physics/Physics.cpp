@@ -1,18 +1,26 @@
 #include "engine/physics/Physics.h"
 
 #include "engine/core/Global.h"
-#include "engine/scene/ActiveList.h"
+#include "engine/physics/RunningColliders.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace qb {
 namespace {
 
+// A ray that heeds one layer visits only its colliders, in the same order.
+ActiveList<Collider>& CollidersFor(LayerMask layers)
+{
+    auto& running = Global<RunningColliders>();
+    return std::has_single_bit(layers) ? running.OfLayer(std::countr_zero(layers)) : running.All();
+}
+
 template <class Visitor>
 void ForEachHit(const Ray& ray, const RayFilter& filter, Visitor visit)
 {
-    Global<ActiveList<Collider>>().ForEach([&](const Collider& collider) {
+    CollidersFor(filter.layers).ForEach([&](const Collider& collider) {
         GameObject& object = collider.GetObject();
         if ((filter.layers & MaskOf(object.layer)) == 0 || (!filter.tag.empty() && object.tag != filter.tag))
             return;

@@ -86,6 +86,24 @@ struct CastOffsets {
     static inline std::vector<std::ptrdiff_t> byKind;
 };
 
+// The first cast of a kind of component to T, and any cast of a component that is not attached yet.
+template <class T>
+[[gnu::noinline]] T* FirstComponentCast(Component* component, std::size_t kind)
+{
+    using Target = std::remove_cv_t<T>;
+    if (kind == 0)
+        return dynamic_cast<T*>(component);
+    std::vector<std::ptrdiff_t>& offsets = CastOffsets<Target>::byKind;
+    if (kind >= offsets.size())
+        offsets.resize(kind + 1, unknownCast);
+    std::ptrdiff_t& offset = offsets[kind];
+    if (offset == unknownCast) {
+        const Target* found = dynamic_cast<const Target*>(component);
+        offset = found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(component) : noCast;
+    }
+    return offset == noCast ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
+}
+
 } // namespace detail
 
 // dynamic_cast<T*>, which works out the answer once for each type of component and then only looks it up.
@@ -99,17 +117,10 @@ T* ComponentCast(Component* component)
         if (!component)
             return nullptr;
         const std::size_t kind = component->kind;
-        if (kind == 0)
-            return dynamic_cast<T*>(component);
-        std::vector<std::ptrdiff_t>& offsets = detail::CastOffsets<Target>::byKind;
-        if (kind >= offsets.size())
-            offsets.resize(kind + 1, detail::unknownCast);
-        std::ptrdiff_t& offset = offsets[kind];
-        if (offset == detail::unknownCast) {
-            const Target* found = dynamic_cast<const Target*>(component);
-            offset = found ? reinterpret_cast<const char*>(found) - reinterpret_cast<const char*>(component)
-                           : detail::noCast;
-        }
+        const std::vector<std::ptrdiff_t>& offsets = detail::CastOffsets<Target>::byKind;
+        if (kind == 0 || kind >= offsets.size() || offsets[kind] == detail::unknownCast) [[unlikely]]
+            return detail::FirstComponentCast<T>(component, kind);
+        const std::ptrdiff_t offset = offsets[kind];
         return offset == detail::noCast ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
     }
 }

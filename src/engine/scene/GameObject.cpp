@@ -11,7 +11,8 @@
 namespace qb {
 namespace {
 
-Vec3 Divide(Vec3 value, Vec3 by, Vec3 whereZero)
+// Inside the walk up the parents of every placed object.
+[[gnu::always_inline]] inline Vec3 Divide(Vec3 value, Vec3 by, Vec3 whereZero)
 {
     for (int part = 0; part < 3; ++part)
         value[part] = by[part] != 0 ? value[part] / by[part] : whereZero[part];
@@ -278,17 +279,22 @@ Mat4 GameObject::LocalMatrix() const
             Vec4(localPosition, 1)};
 }
 
-// Below a stale object all are stale, so moving one that nobody has looked at since costs nothing more.
+// Below a stale object all are stale, so moving one that nobody has looked at since costs nothing more. The world
+// matrix and the world rotation are worked out apart, so each keeps its own mark.
 void GameObject::MarkWorldStale()
 {
-    if (!std::exchange(worldStale, true))
-        for (GameObject* child : children)
-            child->MarkWorldStale();
+    if (worldStale && rotationStale)
+        return;
+    worldStale = rotationStale = true;
+    for (GameObject* child : children)
+        child->MarkWorldStale();
 }
 
 void GameObject::UpdateWorldMatrix() const
 {
+    static std::uint64_t placements = 0;
     worldMatrix = parent ? parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldPlacement = ++placements;
     worldStale = false;
 }
 

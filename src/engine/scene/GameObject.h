@@ -151,7 +151,15 @@ public:
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
 
     Vec3 Position() const { return WorldMatrix()[3]; }
-    Quat Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
+    // Worked out again only after it or a parent has moved.
+    Quat Rotation() const
+    {
+        if (rotationStale) {
+            worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+            rotationStale = false;
+        }
+        return worldRotation;
+    }
     // Exact unless a rotated object lies below one that is scaled unevenly.
     Vec3 Scale() const { return parent ? parent->Scale() * localScale : localScale; }
     void SetPosition(Vec3 position);
@@ -171,6 +179,9 @@ public:
             UpdateWorldMatrix();
         return worldMatrix;
     }
+    // A number for the world matrix as it was last worked out, which no other matrix of any object has had: what is
+    // derived from the matrix can be kept until it changes.
+    std::uint64_t WorldPlacement() const { return worldPlacement; }
 
 private:
     friend class Node;
@@ -205,7 +216,10 @@ private:
     Quat localRotation{1, 0, 0, 0};
     Vec3 localScale{1};
     mutable Mat4 worldMatrix{1};
+    mutable std::uint64_t worldPlacement = 0;
+    mutable Quat worldRotation{1, 0, 0, 0};
     mutable bool worldStale = true;
+    mutable bool rotationStale = true;
 
     bool activeSelf = true;
     bool activeInHierarchy = false;

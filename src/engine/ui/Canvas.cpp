@@ -7,6 +7,7 @@
 #include "engine/ui/PointerRouter.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qb {
 namespace {
@@ -14,17 +15,24 @@ namespace {
 // A screen whose height is less than this many widths keeps the design height.
 constexpr float tallScreen = 1.66f;
 
+// Canvases whose rectangles have not changed since they were last laid out are not visited again.
 struct RunningCanvases {
     RunningCanvases()
     {
         Engine::Get().On(Phase::Layout).Subscribe(scope, [this] {
+            const std::uint64_t changes = RectTransform::LayoutChanges();
+            if (laidOut == changes)
+                return;
             for (const Canvas* canvas : list)
                 canvas->GetRect().LayoutNow();
+            laidOut = changes;
         });
     }
 
     Scope scope;
     std::vector<Canvas*> list;
+    // The layout changes that the last visit saw; none while the list has changed since.
+    std::optional<std::uint64_t> laidOut;
 };
 
 Vec2 ScreenSize()
@@ -76,12 +84,16 @@ void Canvas::OnCreate()
 
 void Canvas::OnEnable()
 {
-    Global<RunningCanvases>().list.push_back(this);
+    auto& running = Global<RunningCanvases>();
+    running.list.push_back(this);
+    running.laidOut.reset();
 }
 
 void Canvas::OnDisable()
 {
-    std::erase(Global<RunningCanvases>().list, this);
+    auto& running = Global<RunningCanvases>();
+    std::erase(running.list, this);
+    running.laidOut.reset();
 }
 
 void Canvas::SetMatch(float widthOrHeight)

@@ -9,6 +9,8 @@
 namespace qb {
 namespace {
 
+std::uint64_t layoutChanges = 0;
+
 // Whether the player's language is written from right to left.
 struct LayoutDirection {
     LayoutDirection()
@@ -17,7 +19,11 @@ struct LayoutDirection {
         Localization::LanguageChanged().Subscribe(scope, [this] { Follow(); });
     }
 
-    void Follow() { rightToLeft = IsRightToLeft(Localization::CurrentLanguage()); }
+    void Follow()
+    {
+        rightToLeft = IsRightToLeft(Localization::CurrentLanguage());
+        ++layoutChanges;
+    }
 
     Scope scope;
     bool rightToLeft = false;
@@ -164,6 +170,7 @@ float RectTransform::PreferredHeight(float width)
 // that the next layout visits nothing else.
 void RectTransform::MarkDirty()
 {
+    ++layoutChanges;
     for (RectTransform* rect = this; rect;) {
         rect->dirty = true;
         rect->contentWidth.reset();
@@ -179,6 +186,7 @@ void RectTransform::MarkDirty()
 
 void RectTransform::MarkChildChanged()
 {
+    ++layoutChanges;
     for (RectTransform* rect = this; rect; rect = rect->Parent())
         rect->childChanged = true;
 }
@@ -195,6 +203,11 @@ void RectTransform::LayoutNow()
         parent->LayoutNow();
     else if (const bool mirrors = MirrorsAsRoot(); dirty || childChanged || mirrors != mirrored)
         Resolve({}, nullptr, mirrors);
+}
+
+std::uint64_t RectTransform::LayoutChanges()
+{
+    return layoutChanges;
 }
 
 bool RectTransform::MirrorsAsRoot() const

@@ -83,6 +83,8 @@ public:
     // Its content has changed. The layout runs at the end of the frame, or when something is read.
     void MarkDirty();
     void LayoutNow();
+    // Grows whenever any rectangle may need a layout, or the direction of the player's language turns.
+    static std::uint64_t LayoutChanges();
 
 private:
     friend LayoutGroup;

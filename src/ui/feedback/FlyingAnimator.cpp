@@ -23,6 +23,8 @@ namespace {
 constexpr std::string_view boomEffect = "fx_UIboom_addRes";
 constexpr double burstSeconds = 1.5;
 constexpr double landingSeconds = 1;
+// How high above its point an earning tip ends.
+constexpr float earningTipRise = 6;
 
 // The effects and sounds of one kind of reward.
 struct Flight {
@@ -212,19 +214,24 @@ void FlyingAnimator::ShakeIcon(Target target)
     tween::ShakeScale(icon, 0.2f, 0.3f).OwnedBy(shake);
 }
 
+bool FlyingAnimator::EarningTipFits(Vec3 position)
+{
+    constexpr Vec2 leastShare{0.1f, 0.12f}, mostShare{0.9f, 0.8f};
+    const Vec2 end = Vec2(Camera::Main().WorldToScreenPoint(position + axis::up * earningTipRise)) /
+                     Vec2(Engine::Get().screenSize.Get());
+    return !glm::any(glm::lessThan(end, leastShare)) && !glm::any(glm::greaterThan(end, mostShare));
+}
+
 void FlyingAnimator::ShowEarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback callback)
 {
-    constexpr float startHeight = 2, endHeight = 6, fadeFrom = 0.8f;
+    constexpr float startHeight = 2, endHeight = earningTipRise, fadeFrom = 0.8f;
     auto& group = tip.Get<CanvasGroup>();
     // A tip that was spawned there stays, and its layout with it.
     if (tip.Parent() != &root || &root.Child(root.ChildCount() - 1) != &tip)
         tip.SetParent(&root, Keep::Local);
     // A tip that would rise under the HUD's bars and buttons or out over the screen's edge is not shown at all: half of
     // it would be.
-    constexpr Vec2 leastShare{0.1f, 0.12f}, mostShare{0.9f, 0.8f};
-    const Vec2 end =
-        Vec2(Camera::Main().WorldToScreenPoint(position + axis::up * endHeight)) / Vec2(Engine::Get().screenSize.Get());
-    if (glm::any(glm::lessThan(end, leastShare)) || glm::any(glm::greaterThan(end, mostShare)) ||
+    if (!EarningTipFits(position) ||
         PassesUnderTheHud(tip, position + axis::up * startHeight, position + axis::up * endHeight)) {
         group.alpha = 0;
         if (callback)

@@ -23,6 +23,9 @@ public:
     // Flies the caller's own object, with no particles or sounds. It ends at scale 0, and is the caller's to destroy.
     static void Show(GameObject& object, Target target, Callback callback, float scale = 1);
     static void ShowEarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback callback);
+    // Whether a tip over this point would end between the HUD's bars and inside the screen's edges. One that would not
+    // is not shown at all, nor is one that would pass under the HUD's buttons.
+    static bool EarningTipFits(Vec3 position);
 
     // The layer above the panels on which everything flies.
     static GameObject& Root() { return Instance()->GetObject(); }
@@ -31,6 +34,7 @@ private:
     void OnCreate() override;
     void ShowToast(std::string_view text) override;
     void PopEarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback done) override;
+    bool WouldShowEarningTip(Vec3 position) const override { return EarningTipFits(position); }
 
     GameObject& Spawn(std::string_view effect, Vec3 position);
     void FlyCloud(const GameObject& from, Target target, float num, float scale, float rate, Callback landed);

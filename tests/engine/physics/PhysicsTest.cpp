@@ -64,6 +64,26 @@ TEST_F(PhysicsTest, ABoxFollowsItsObjectAndCountsOnlyWhileItRuns)
     EXPECT_EQ(NameHit(ray), "nothing");
 }
 
+// A ray of one layer looks at that layer's boxes only, and finds them as they stand now, however they were moved.
+TEST_F(PhysicsTest, ARayOfOneLayerSeesItsBoxesAsTheyNowStand)
+{
+    GameObject& elder = Crate("elder", {5, 0, 0}, 12);
+    Crate("twin", {5, 0, 0}, 12);
+    Crate("other layer", {3, 0, 0}, 11);
+    const Ray ray({0, 0, 0}, axis::right);
+    const RayFilter vans{.maxDistance = 5.5f, .layers = MaskOf(12)};
+    EXPECT_EQ(NameHit(ray, vans), "elder");
+
+    GameObject& yard = Instantiate(Node("yard"));
+    elder.SetParent(&yard);
+    yard.SetPosition({0, 0, 10});
+    EXPECT_EQ(NameHit(ray, vans), "twin");
+    elder.Get<BoxCollider>().size = {2, 2, 22};
+    EXPECT_EQ(NameHit(ray, vans), "elder");
+    elder.Get<BoxCollider>().centre = {0, 0, 20};
+    EXPECT_EQ(NameHit(ray, vans), "twin");
+}
+
 TEST_F(PhysicsTest, TheGroundIsEndlessAndHitFromAboveOnly)
 {
     Instantiate(Node("ground").At({0, 2, 0}).With<GroundCollider>());

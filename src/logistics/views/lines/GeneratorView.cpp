@@ -79,9 +79,13 @@ void GeneratorView::Pay(double count, GeneratorWorker& outWorker)
     const double amount = generator->SortingEnd(count);
     outWorker.Earning();
 
+    // Most payouts happen out of sight; their tips are not made.
+    const Vec3 position = outWorker.GetObject().Position();
+    if (!Feedback::ShowsEarningTip(position))
+        return;
     GameObject& tip = ObjectPool::Spawn(flyTipsPrefab, uiRoot.Get());
     tip.Get<Text>("Text").SetText("+" + BigString::ToString(amount));
-    Feedback::EarningTip(*uiRoot, outWorker.GetObject().Position(), tip, ObjectPool::Release);
+    Feedback::EarningTip(*uiRoot, position, tip, ObjectPool::Release);
 }
 
 GameObject& GeneratorView::CreatePackage() const
