@@ -105,6 +105,18 @@ TEST(Json, Utf8TextsAreTheOnesThatComeBackAsTheyWere)
     }
 }
 
+// Nested containers come back whole and in order, and a text that breaks off leaves nothing behind for the next one.
+TEST(Json, NestedTextsReadBackAsTheyStand)
+{
+    const std::string text =
+        R"({"b":[1,[],{},[2,{"x":[3,4],"x":null}]],"a":{"c":{"d":[true,"e"]},"f":-1.5},"g":[[[]]],"h":"i"})";
+    EXPECT_EQ(Json::Parse(text).Dump(), text);
+    for (const std::string_view broken : {R"({"a":[1,{"b":[2,)", R"([[{"a":1},{"b":)", R"({"a":{"b":{"c":[})"})
+        EXPECT_THROW(Json::Parse(broken), JsonError) << broken;
+    EXPECT_EQ(Json::Parse(R"([{"k":[5]},6])").Dump(), R"([{"k":[5]},6])");
+    EXPECT_EQ(Json::Parse("7").Dump(), "7");
+}
+
 TEST(Json, FreeFormValuesKeepTheirOrder)
 {
     Json reply = Json::Object{{"z", 0.1f}, {"a", Json::Array{1, "two"}}, {"gone", true}};
