@@ -202,6 +202,9 @@ private:
     // The last stored record and its key, kept so that the saves of every second reuse their room.
     std::string storedText;
     std::string storedKey;
+    // The same for the uploads of the gold.
+    std::string cashFigure;
+    std::string cashText;
 };
 
 } // namespace qb

@@ -5,6 +5,7 @@
 #include "core/foundation/GameTime.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/reactive/Timer.h"
 #include "engine/storage/Preferences.h"
 #include "services/SDKManager.h"
@@ -67,8 +68,17 @@ void DataManager::SaveCashToServer()
     mainUserData->last_save = NextStamp(mainUserData->last_save);
     // Not by current_scene, which already names the next scene while the screen fades over the old one.
     const bool inMain = userData == mainUserData;
-    if (inMain || userData == mainUserData->event_userdata)
-        Upload(Json(Json::Object{{inMain ? "gold" : "event_userdata.gold", gold.Get().ToString()}}).Dump());
+    if (inMain || userData == mainUserData->event_userdata) {
+        // An object of the one field, written into the room of the last.
+        gold.Get().WriteTo(cashFigure);
+        JsonWriter writer(std::move(cashText));
+        writer.BeginObject();
+        writer.Key(inMain ? "gold" : "event_userdata.gold");
+        writer.String(cashFigure);
+        writer.EndObject();
+        cashText = writer.Take();
+        Upload(cashText);
+    }
 }
 
 const std::string& DataManager::StoreLocally()

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <iterator>
 
 namespace qb {
 namespace {
@@ -27,14 +28,28 @@ std::optional<char> LeadingEscape(std::string_view text)
     return static_cast<char>(byte);
 }
 
+// What the digest of a batch covers, into the room of `text`.
+void WriteSignedText(const QueueRequest& request, std::string_view salt, std::string& text)
+{
+    text.clear();
+    fmt::format_to(std::back_inserter(text), "{}{}{}{}", request.ts, request.iq, request.session, salt);
+    for (const QueueRequestItem& item : request.data)
+        text += item.data;
+}
+
 } // namespace
 
 std::string QueueRequest::Signature(std::string_view salt) const
 {
-    std::string signedText = fmt::format("{}{}{}{}", ts, iq, session, salt);
-    for (const QueueRequestItem& item : data)
-        signedText += item.data;
+    std::string signedText;
+    WriteSignedText(*this, salt, signedText);
     return Crypto::GetMd5Hash(signedText);
+}
+
+void QueueRequest::Sign(std::string_view salt, std::string& signedText)
+{
+    WriteSignedText(*this, salt, signedText);
+    Crypto::GetMd5Hash(signedText, sig);
 }
 
 std::string EscapeDataString(std::string_view text)

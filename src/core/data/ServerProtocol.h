@@ -68,6 +68,8 @@ struct QueueRequest {
 
     // What `sig` must hold.
     std::string Signature(std::string_view salt) const;
+    // Sets `sig`, with `signedText` for room.
+    void Sign(std::string_view salt, std::string& signedText);
 };
 
 // The answer to one action.

@@ -9,6 +9,7 @@
 #include "core/foundation/SystemTime.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapper.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/net/Http.h"
 #include "engine/reactive/Timer.h"
 #include "services/CrashReportLog.h"
@@ -44,6 +45,11 @@ struct State {
 
     std::vector<QueueItem> RequestQueue;
     bool isBusy = false;
+    // The room of the last batch, for the next: its list of actions, its request and the texts that it is made into.
+    std::vector<QueueItem> spareBatch;
+    QueueRequest request;
+    std::string signedText;
+    std::string requestText;
     // Owns the flush timer, the batches under way and the actions that only log.
     Scope sinceReset;
 
@@ -195,21 +201,32 @@ Routine PostBatch(std::vector<QueueItem> batch, std::string session, std::string
             SystemTime::RefreshTime(result.ts + std::floor(Time::RealSinceStartup() - sentAt) * 1000);
         for (size_t k = 0; k < std::min(batch.size(), result.data.size()); ++k)
             batch[k].reply.Resolve(std::move(result.data[k]));
-        FailAll(batch, StepError("NotFoundCallBack"));
+        if (result.data.size() < batch.size())
+            FailAll(batch, StepError("NotFoundCallBack"));
     } else if (session == state.loginData.session) {
         ExpireSession(batch);
     } else {
         // A login has overtaken the batch, so it is only the old session that is over.
         FailAll(batch, StepError("RequestServerError"));
     }
+    batch.clear();
+    state.spareBatch = std::move(batch);
 }
 
-// Takes the actions of the session's player out of the queue.
+// Takes the actions of the session's player out of the queue, in their order, and leaves the others in theirs.
 std::vector<QueueItem> TakeBatch(State& state)
 {
-    std::vector<QueueItem> batch;
-    for (QueueItem& item : std::exchange(state.RequestQueue, {}))
-        (item.player == state.sessionPlayer ? batch : state.RequestQueue).push_back(std::move(item));
+    std::vector<QueueItem> batch = std::exchange(state.spareBatch, {});
+    batch.clear();
+    std::vector<QueueItem>& queue = state.RequestQueue;
+    size_t kept = 0;
+    for (size_t k = 0; k < queue.size(); ++k) {
+        if (queue[k].player == state.sessionPlayer)
+            batch.push_back(std::move(queue[k]));
+        else if (kept++ != k)
+            queue[kept - 1] = std::move(queue[k]);
+    }
+    queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(kept), queue.end());
     return batch;
 }
 
@@ -335,7 +352,8 @@ Step<Json> SimpleDataManager::RequestServer(std::string action, std::string data
 {
     const Pending<Json> reply;
     // Writing JSON mends bytes that are not UTF-8, and the signature must cover the text as it arrives.
-    data = Json::Parse(Json(std::move(data)).Dump()).AsString();
+    if (!IsUtf8(data))
+        data = Json::Parse(Json(std::move(data)).Dump()).AsString();
     Global<State>().RequestQueue.push_back({{std::move(action), std::move(data)}, SDKManager::SDK_Ywid(), reply});
 
     const Json element = co_await reply;
@@ -355,12 +373,20 @@ void SimpleDataManager::SaveToServer()
     LanguageSDK::Instance().SetSDKLanguage();
     Log::Info("Send SaveToServer");
 
-    QueueRequest request{.ts = GetServerTs(), .iq = state.iq, .session = state.loginData.session};
-    for (const QueueItem& item : batch)
-        request.data.push_back(item.request);
-    request.sig = request.Signature(Settings::Get().sigSalt);
+    // The request is written into the room of the last one.
+    QueueRequest& request = state.request;
+    request.ts = GetServerTs();
+    request.iq = state.iq;
+    request.session = state.loginData.session;
+    request.data.resize(batch.size());
+    for (size_t k = 0; k < batch.size(); ++k) {
+        request.data[k].action = batch[k].request.action;
+        request.data[k].data = batch[k].request.data;
+    }
+    request.Sign(Settings::Get().sigSalt, state.signedText);
     state.iq = static_cast<int>(int64_t{state.iq} + 1);
-    std::string body = Encipher(ToJson(request));
+    ToJson(request, state.requestText);
+    std::string body = Encipher(state.requestText);
     state.isBusy = true;
     Start(state.sinceReset, PostBatch(std::move(batch), request.session, std::move(body)));
 }

@@ -51,14 +51,15 @@ const EVP_CIPHER* CipherFor(std::string_view key)
     }
 }
 
-std::string RunAes(Direction direction, std::string_view input, std::string_view key, std::string_view iv)
+// Into the room of `output`.
+void RunAes(Direction direction, std::string_view input, std::string_view key, std::string_view iv, std::string& output)
 {
     RequireContent(key, "Key");
     if (iv.size() != blockSize)
         throw std::invalid_argument("IV must have 16 bytes");
 
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    std::string output(input.size() + blockSize, '\0');
+    output.assign(input.size() + blockSize, '\0');
     int body = 0, tail = 0;
     if (!context ||
         !EVP_CipherInit_ex(context.get(), CipherFor(key), nullptr, Bytes(key), Bytes(iv),
@@ -67,7 +68,41 @@ std::string RunAes(Direction direction, std::string_view input, std::string_view
         !EVP_CipherFinal_ex(context.get(), Buffer(output) + body, &tail))
         throw std::runtime_error("The cipher text has a wrong length or wrong padding");
     output.resize(body + tail);
+}
+
+std::string RunAes(Direction direction, std::string_view input, std::string_view key, std::string_view iv)
+{
+    std::string output;
+    RunAes(direction, input, key, iv, output);
     return output;
+}
+
+// The bytes that the Base64 text `s` stands for, into the room of `bytes`; `digits` is room for the text without its
+// white space.
+void DecodeBase64(std::string_view s, std::string& digits, std::string& bytes)
+{
+    digits.assign(s);
+    std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    const std::size_t padding = digits.ends_with("==") ? 2 : digits.ends_with('=') ? 1 : 0;
+    bytes.assign(digits.size() / 4 * 3, '\0');
+    // OpenSSL takes "=" for a digit wherever it stands, and skips some rubbish at the end.
+    if (digits.size() % 4 != 0 || digits.find('=') < digits.size() - padding ||
+        EVP_DecodeBlock(Buffer(bytes), Bytes(digits), static_cast<int>(digits.size())) != std::ssize(bytes))
+        throw std::runtime_error("The text is not valid Base64");
+    bytes.resize(bytes.size() - padding);
+}
+
+// The room that the server traffic passes through on its way to and from Base64. It keeps the size of the longest
+// message, so that one sent again and again costs no trip to the heap for it.
+struct Scratch {
+    std::string digits;
+    std::string bytes;
+};
+
+Scratch& ThreadScratch()
+{
+    thread_local Scratch scratch;
+    return scratch;
 }
 
 void AppendUtf8(std::string& text, char32_t code)
@@ -126,12 +161,17 @@ std::string DecryptStringFromBytes_Aes(std::string_view cipherText, std::string_
 
 std::string EncryptStringToBytes_Aes_ToBase64(std::string_view plainText, std::string_view secret)
 {
-    return ToBase64String(EncryptStringToBytes_Aes(plainText, secret, secret));
+    RequireContent(plainText, "plainText");
+    std::string& cipherText = ThreadScratch().bytes;
+    RunAes(Direction::Encrypt, plainText, secret, secret, cipherText);
+    return ToBase64String(cipherText);
 }
 
 std::string DecryptStringFromBytes_Aes_FromBase64(std::string_view base64String, std::string_view secret)
 {
-    return DecryptStringFromBytes_Aes(FromBase64String(base64String), secret, secret);
+    Scratch& scratch = ThreadScratch();
+    DecodeBase64(base64String, scratch.digits, scratch.bytes);
+    return DecryptStringFromBytes_Aes(scratch.bytes, secret, secret);
 }
 
 std::string EncryptStringToBytes_Aes_ToBase64(std::string_view plainText)
@@ -153,25 +193,26 @@ std::string ToBase64String(std::string_view inArray)
 
 std::string FromBase64String(std::string_view s)
 {
-    std::string text(s);
-    std::erase_if(text, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
-    const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-    std::string bytes(text.size() / 4 * 3, '\0');
-    // OpenSSL takes "=" for a digit wherever it stands, and skips some rubbish at the end.
-    if (text.size() % 4 != 0 || text.find('=') < text.size() - padding ||
-        EVP_DecodeBlock(Buffer(bytes), Bytes(text), static_cast<int>(text.size())) != std::ssize(bytes))
-        throw std::runtime_error("The text is not valid Base64");
-    bytes.resize(bytes.size() - padding);
+    std::string digits, bytes;
+    DecodeBase64(s, digits, bytes);
     return bytes;
 }
 
 std::string GetMd5Hash(std::string_view input)
 {
+    std::string text;
+    GetMd5Hash(input, text);
+    return text;
+}
+
+void GetMd5Hash(std::string_view input, std::string& text)
+{
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned size = 0;
     if (!EVP_Digest(input.data(), input.size(), digest, &size, EVP_md5(), nullptr))
         throw std::runtime_error("MD5 is not available");
-    return fmt::format("{:02x}", fmt::join(std::span(digest, size), ""));
+    text.clear();
+    fmt::format_to(std::back_inserter(text), "{:02x}", fmt::join(std::span(digest, size), ""));
 }
 
 std::string GetMD5(std::string_view bytes)

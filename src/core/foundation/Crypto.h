@@ -26,6 +26,8 @@ std::string ToBase64String(std::string_view inArray);
 std::string FromBase64String(std::string_view s);
 
 std::string GetMd5Hash(std::string_view input);
+// The same, into the room of `text`.
+void GetMd5Hash(std::string_view input, std::string& text);
 // As GetMd5Hash, but nothing gives the empty text.
 std::string GetMD5(std::string_view bytes);
 std::string GetMD5(std::istream& stream);

@@ -2,7 +2,10 @@
 
 #include "engine/reactive/Event.h"
 
+#include <fmt/format.h>
+
 #include <cstdio>
+#include <iterator>
 
 namespace qb {
 namespace {
@@ -39,6 +42,13 @@ void Log::Write(LogLevel level, std::string_view message)
         state.messages.Emit(level, message);
         state.announcing = false;
     }
+}
+
+void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args)
+{
+    fmt::memory_buffer text;
+    fmt::vformat_to(std::back_inserter(text), format, args);
+    Write(level, {text.data(), text.size()});
 }
 
 void Log::CurrentException(std::string_view where)

@@ -18,19 +18,19 @@ public:
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+        Format(LogLevel::Info, format, fmt::make_format_args(args...));
     }
 
     template <class... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(LogLevel::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+        Format(LogLevel::Warning, format, fmt::make_format_args(args...));
     }
 
     template <class... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args)
     {
-        Write(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+        Format(LogLevel::Error, format, fmt::make_format_args(args...));
     }
 
     static void Write(LogLevel level, std::string_view message);
@@ -45,6 +45,10 @@ public:
     static int ErrorCount();
 
     static void PrintFrom(LogLevel lowest);
+
+private:
+    // Formats the message in room on the stack, so that an ordinary one costs no trip to the heap.
+    static void Format(LogLevel level, fmt::string_view format, fmt::format_args args);
 };
 
 // Runs a callback so that an exception stops only that callback. Answers whether it ran to its end.

@@ -2,12 +2,35 @@
 
 #include <nlohmann/json.hpp>
 
+#include <iterator>
+
 namespace qb {
 namespace {
+
+// The values of the containers that are still open, one after the other, whose room a thread keeps from one text to
+// the next. Each container is made in one piece of its own size when it closes.
+struct OpenValues {
+    struct Level {
+        bool isObject;
+        size_t start; // of its values in `items` or `members`
+    };
+    std::vector<Level> levels;
+    std::vector<Json> items;
+    std::vector<Json::Member> members;
+
+    void Clear()
+    {
+        levels.clear();
+        items.clear();
+        members.clear();
+    }
+};
 
 // Builds a Json from the events of the library's parser, which fixes the names of these functions.
 class TreeBuilder {
 public:
+    explicit TreeBuilder(OpenValues& open) : open(open) { open.Clear(); }
+
     Json root;
 
     bool null() { return Add(nullptr); }
@@ -16,8 +39,8 @@ public:
     bool number_float(double number, const std::string&) { return Add(number); }
     bool string(std::string& text) { return Add(std::move(text)); }
     bool binary(nlohmann::json::binary_t&) { return false; }
-    bool start_object(size_t) { return Open(Json::Object{}); }
-    bool start_array(size_t) { return Open(Json::Array{}); }
+    bool start_object(size_t) { return Open(true); }
+    bool start_array(size_t) { return Open(false); }
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
 
@@ -28,7 +51,7 @@ public:
 
     bool key(std::string& name)
     {
-        open.back().AsObject().emplace_back(std::move(name), nullptr);
+        open.members.emplace_back(std::move(name), nullptr);
         return true;
     }
 
@@ -41,38 +64,50 @@ public:
 private:
     bool Add(Json value)
     {
-        if (open.empty())
+        if (open.levels.empty())
             root = std::move(value);
-        else if (open.back().IsArray())
-            open.back().Push(std::move(value));
+        else if (open.levels.back().isObject)
+            open.members.back().second = std::move(value);
         else
-            open.back().AsObject().back().second = std::move(value);
+            open.items.push_back(std::move(value));
         return true;
     }
 
-    bool Open(Json container)
+    bool Open(bool isObject)
     {
-        if (open.size() == Json::maxDepth)
+        if (open.levels.size() == Json::maxDepth)
             throw JsonError("JSON nested too deeply");
-        open.push_back(std::move(container));
+        open.levels.push_back({isObject, isObject ? open.members.size() : open.items.size()});
         return true;
+    }
+
+    template <class Value>
+    static std::vector<Value> TakeFrom(std::vector<Value>& values, size_t start)
+    {
+        const auto first = values.begin() + static_cast<std::ptrdiff_t>(start);
+        std::vector<Value> taken(std::make_move_iterator(first), std::make_move_iterator(values.end()));
+        values.erase(first, values.end());
+        return taken;
     }
 
     bool Close()
     {
-        Json container = std::move(open.back());
-        open.pop_back();
-        return Add(std::move(container));
+        const OpenValues::Level level = open.levels.back();
+        open.levels.pop_back();
+        if (level.isObject)
+            return Add(TakeFrom(open.members, level.start));
+        return Add(TakeFrom(open.items, level.start));
     }
 
-    std::vector<Json> open;
+    OpenValues& open;
 };
 
 } // namespace
 
 Json Json::Parse(std::string_view text)
 {
-    TreeBuilder builder;
+    thread_local OpenValues open;
+    TreeBuilder builder(open);
     nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     return std::move(builder.root);
 }

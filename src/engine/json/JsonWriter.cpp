@@ -52,6 +52,17 @@ size_t AppendSpecial(std::string& text, std::string_view rest)
 
 } // namespace
 
+bool IsUtf8(std::string_view text)
+{
+    while (!text.empty()) {
+        const size_t length = static_cast<unsigned char>(text[0]) < 0x80 ? 1 : SequenceLength(text);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 void JsonWriter::Separate()
 {
     if (!text.empty() && text.back() != ':' && text.back() != '[' && text.back() != '{')

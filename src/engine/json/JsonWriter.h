@@ -8,6 +8,9 @@ namespace qb {
 
 class Json;
 
+// Whether a text is UTF-8 throughout, so that a writer's string reads back as the very same text.
+bool IsUtf8(std::string_view text);
+
 // Writes compact JSON straight into a text and places the commas. Whatever it is given, the result can be read
 // again: bytes that are not UTF-8 become U+FFFD, and numbers that are not finite become the texts "NaN",
 // "Infinity" and "-Infinity".

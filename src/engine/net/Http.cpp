@@ -5,6 +5,7 @@
 #include "engine/net/CurlTransport.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace qb::Http {
 namespace {
@@ -33,8 +34,8 @@ public:
 
     void Mount(const Scope& owner, std::string baseAddress, Handler handler)
     {
-        std::erase_if(mounts, [](const Mounted& mount) { return !mount.owner.IsAlive(); });
-        mounts.push_back({owner.GetToken(), std::move(baseAddress), std::move(handler)});
+        std::erase_if(mounts, [](const auto& mount) { return !mount->owner.IsAlive(); });
+        mounts.push_back(std::make_shared<const Mounted>(owner.GetToken(), std::move(baseAddress), std::move(handler)));
     }
 
     Pending<HttpResponse> Send(HttpRequest request)
@@ -81,18 +82,18 @@ private:
 
     CurlTransport& Network() { return network ? *network : network.emplace(CurlTransport::Limits()); }
 
-    // A copy, because a handler may mount another.
-    std::optional<Mounted> FindMount(std::string_view url) const
+    // Shared, because a handler may mount another.
+    std::shared_ptr<const Mounted> FindMount(std::string_view url) const
     {
         for (auto mount = mounts.rbegin(); mount != mounts.rend(); ++mount)
-            if (mount->owner.IsAlive() && url.starts_with(mount->baseAddress))
+            if ((*mount)->owner.IsAlive() && url.starts_with((*mount)->baseAddress))
                 return *mount;
-        return std::nullopt;
+        return nullptr;
     }
 
     HttpResponse Serve(const HttpRequest& request) const
     {
-        const std::optional<Mounted> mount = FindMount(request.url);
+        const std::shared_ptr<const Mounted> mount = FindMount(request.url);
         if (!mount)
             return Refusal("No such host");
         HttpResponse response{500};
@@ -106,16 +107,25 @@ private:
     {
         if (network)
             network->Advance();
-        for (const auto& [answer, request] : std::exchange(inProcess, {}))
+        Queue<HttpRequest> serving = std::exchange(inProcess, std::move(spareRequests));
+        for (const auto& [answer, request] : serving)
             arrived.push_back({answer, Serve(request)});
-        for (auto& [answer, response] : std::exchange(arrived, {}))
+        serving.clear();
+        spareRequests = std::move(serving);
+        Queue<HttpResponse> answering = std::exchange(arrived, std::move(spareResponses));
+        for (auto& [answer, response] : answering)
             answer.Resolve(std::move(response));
+        answering.clear();
+        spareResponses = std::move(answering);
     }
 
     Scope scope;
-    std::vector<Mounted> mounts;
+    std::vector<std::shared_ptr<const Mounted>> mounts;
     Queue<HttpRequest> inProcess;
     Queue<HttpResponse> arrived;
+    // The room of the queues last handed out, kept for the next frame's.
+    Queue<HttpRequest> spareRequests;
+    Queue<HttpResponse> spareResponses;
     std::optional<CurlTransport> network;
 };
 

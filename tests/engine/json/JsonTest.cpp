@@ -1,5 +1,6 @@
 #include "engine/core/DateTime.h"
 #include "engine/json/JsonMapper.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/json/OrderedMap.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +82,39 @@ TEST(Json, WhateverIsWrittenCanBeReadAgain)
     EXPECT_EQ(copy.weight, -INFINITY);
     EXPECT_TRUE(std::isnan(copy.price));
     EXPECT_EQ(copy.label, "cut \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD");
+}
+
+// A text that is UTF-8 comes back from writing and reading as it was, and one that is not comes back mended.
+TEST(Json, Utf8TextsAreTheOnesThatComeBackAsTheyWere)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"plain \"quoted\" \\ \t\n\x01\x7F", true},
+        {std::string("nul \0 inside", 13), true},
+        {"\u00E9 \u20AC \U0001F600 \U0010FFFF", true},
+        {"cut \xE2\x82", false},
+        {"lone \x80", false},
+        {"overlong \xC0\xAF", false},
+        {"surrogate \xED\xA0\x80", false},
+        {"beyond \xF4\x90\x80\x80", false},
+        {"lead \xF8\x88\x80\x80\x80", false},
+    };
+    for (const auto& [text, isUtf8] : cases) {
+        EXPECT_EQ(IsUtf8(text), isUtf8) << text;
+        EXPECT_EQ(Json::Parse(Json(text).Dump()).AsString() == text, isUtf8) << text;
+    }
+}
+
+// Nested containers come back whole and in order, and a text that breaks off leaves nothing behind for the next one.
+TEST(Json, NestedTextsReadBackAsTheyStand)
+{
+    const std::string text =
+        R"({"b":[1,[],{},[2,{"x":[3,4],"x":null}]],"a":{"c":{"d":[true,"e"]},"f":-1.5},"g":[[[]]],"h":"i"})";
+    EXPECT_EQ(Json::Parse(text).Dump(), text);
+    for (const std::string_view broken : {R"({"a":[1,{"b":[2,)", R"([[{"a":1},{"b":)", R"({"a":{"b":{"c":[})"})
+        EXPECT_THROW(Json::Parse(broken), JsonError) << broken;
+    EXPECT_EQ(Json::Parse(R"([{"k":[5]},6])").Dump(), R"([{"k":[5]},6])");
+    EXPECT_EQ(Json::Parse("7").Dump(), "7");
 }
 
 TEST(Json, FreeFormValuesKeepTheirOrder)

@@ -146,6 +146,7 @@ void PresortPackage::GetTurnPathList(const PresortPath& next)
     isTurn = true;
     turnIndex = 0;
     turnPath.clear();
+    turnPath.reserve(turnSamples);
     for (int sample = 1; sample <= turnSamples; ++sample) {
         const float t = static_cast<float>(sample) / turnSamples;
         turnPath.emplace_back(CalculateCubicBezierPoint(t, from, control, next.pos),
