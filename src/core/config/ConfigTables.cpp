@@ -191,6 +191,8 @@ LocalTables LocalTables::Parse(const std::vector<std::string>& texts)
 {
     const FileSet files(ConfigFiles::LocalFiles, texts);
     LocalTables tables;
+    for (std::size_t index = 0; index < texts.size() && index < ConfigFiles::LocalFiles.size(); ++index)
+        tables.localFilesConfigs.emplace(ConfigFiles::LocalFiles[index], texts[index]);
     files.Read("map_data.json", tables.mapItems);
     files.Read("van_path_exit.json", tables.vanPathConfigDic);
     files.Read("conveyor_path.json", tables.mainPresortPaths);

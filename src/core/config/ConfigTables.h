@@ -90,6 +90,8 @@ struct LocalTables {
     // The texts are in the order of ConfigFiles::LocalFiles.
     static LocalTables Parse(const std::vector<std::string>& texts);
 
+    // The texts as they were read, by file name.
+    std::map<std::string, std::string, std::less<>> localFilesConfigs;
     std::vector<ItemData> mapItems;
     std::map<int, std::map<int, std::vector<VanPoint>>> vanPathConfigDic;
     PresortPaths mainPresortPaths;

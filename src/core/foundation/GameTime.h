@@ -7,6 +7,12 @@
 
 namespace qb {
 
+// The one callback, per state type, that runs a queued item: the action with its state.
+template <class State>
+struct QueuedAction {
+    static constexpr auto Instance = [](const State& state, const auto& action) { action(state); };
+};
+
 // Timers on the device's wall clock, so that time spent in the background counts. An action never runs in the frame
 // that schedules it, but in the first one at or after its moment. A negative span counts as zero.
 class GameTimeScheduler {
@@ -26,7 +32,9 @@ public:
     template <class State, class Handler>
     void ScheduleQueueing(const Scope& owner, State state, Handler action) const
     {
-        Schedule(owner, [state = std::move(state), action = std::move(action)] { action(state); });
+        Schedule(owner, [state = std::move(state), action = std::move(action)] {
+            QueuedAction<State>::Instance(state, action);
+        });
     }
 };
 

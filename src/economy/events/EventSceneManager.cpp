@@ -77,6 +77,7 @@ int EventSceneManager::ResourceId()
 void EventSceneManager::Initialize()
 {
     LoadEventPackage();
+    LoadEventSceneTime();
     LoadEventSceneReward();
     // The view that is built next must not see the status of the record before.
     RefreshStatus();
@@ -171,6 +172,7 @@ void EventSceneManager::OpenRound()
     const double start = now + misc.eventRegistDuration;
     DataManager::Instance().ResetEventSceneTime({now, start, start + misc.eventDuration});
     Log::Info("Event Scene Resource Id = {}", ResourceId());
+    LoadEventSceneTime();
     LoadEventSceneReward();
 }
 
@@ -178,6 +180,24 @@ void EventSceneManager::DropRound()
 {
     DataManager::Instance().ResetEventSceneData();
     LoadEventSceneReward();
+}
+
+void EventSceneManager::LoadEventSceneTime()
+{
+    // A damaged record may hold stamps beyond the calendar; the status reads the stamps themselves, so such a date is
+    // left out rather than stopping the load.
+    const auto date = [](double stamp) -> std::optional<DateTime> {
+        try {
+            return SystemTime::ConvertDateTime(stamp);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    const auto& record = DataManager::Instance().mainUserData;
+    const EventSceneTime* window = record && record->event_sceneTime ? &*record->event_sceneTime : nullptr;
+    registDateTime = window ? date(window->registTimeStamp) : std::nullopt;
+    startDateTime = window ? date(window->startTimeStamp) : std::nullopt;
+    endDateTime = window ? date(window->endTimeStamp) : std::nullopt;
 }
 
 void EventSceneManager::LoadEventSceneReward()

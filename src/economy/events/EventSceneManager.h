@@ -10,6 +10,8 @@
 #include "engine/core/Global.h"
 #include "engine/reactive/Reactive.h"
 
+#include <optional>
+
 namespace qb {
 
 enum class RewardStatus { None, UnFinished, Finished, Accept };
@@ -68,8 +70,15 @@ private:
     bool IsGeneratorUnlocked() const;
     void OpenRound();
     void DropRound();
+    // Copies the saved window into the dates below; each is empty when there is no window or it lies outside the
+    // calendar.
+    void LoadEventSceneTime();
     void LoadEventSceneReward();
     void SetEventSceneRewardStatus(BigDouble gold);
+
+    std::optional<DateTime> registDateTime;
+    std::optional<DateTime> startDateTime;
+    std::optional<DateTime> endDateTime;
 
     std::map<int, EventPackageInfo> eventPackageInfos;
     std::map<int, EventSceneRewardData> eventSceneRewardDatas;

@@ -12,6 +12,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/Text.h"
+#include "panels/coffee/CoffeeBeansItem.h"
 #include "panels/coffee/CoffeeGameItem.h"
 #include "services/MediationAds.h"
 #include "services/analytics/CoffeeEvents.h"
@@ -208,10 +209,9 @@ void CoffeeGamePanel::ShowRewardBeansPanel()
         return ClosePanel();
 
     for (const CoffeeBoard::Haul& haul : board->Hauls()) {
-        const GameObject& line = AddRow("RewardBeansPanel/RewardBeansContent", Part("CoffeeBeansItem"));
-        line.Get<Image>("Icon").SetSprite(RewardSprite(haul.config));
-        line.Get<Text>("RewardNumTxt").SetText(fmt::format("x{}", haul.count));
-        line.Get<Text>("Beans/Text").SetText(std::to_string(haul.Beans()));
+        auto& line = AddRow("RewardBeansPanel/RewardBeansContent", Part("CoffeeBeansItem")).Get<CoffeeBeansItem>();
+        line.RewardId = haul.config.reward_id;
+        line.Num = haul.count;
     }
     SetText("RewardBeansPanel/BeansNumText", std::to_string(rewardBeansNum));
     Show("RewardBeansPanel");

@@ -1,4 +1,5 @@
 #include "engine/particles/UiParticles.h"
+#include "panels/coffee/CoffeeBeansItem.h"
 #include "panels/coffee/CoffeeGameItem.h"
 #include "panels/coffee/CoffeeGamePanel.h"
 #include "ui/popup/PanelTemplate.h"
@@ -54,7 +55,8 @@ Node Slot()
 Node SummaryLine()
 {
     return CardRow(Picture("Icon").Size(110), Left(Heading("RewardNumTxt")).Flex(), Amount("Beans", "beans"))
-        .Padding({28, 10, 36, 18});
+        .Padding({28, 10, 36, 18})
+        .With<CoffeeBeansItem>();
 }
 
 Widget StepCounter()

@@ -7,12 +7,15 @@
 #include "economy/coffee/CoffeeMachineManager.h"
 #include "engine/json/Json.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "logistics/scene/Map.h"
 #include "logistics/scene/SceneView.h"
 #include "logistics/views/coffee/Behaviors.h"
 #include "logistics/views/coffee/CoffeeMachine.h"
 #include "logistics/views/coffee/CoffeeWorker.h"
 #include "logistics/views/raisers/RaiserManager.h"
+#include "panels/coffee/CoffeeBeansItem.h"
 #include "panels/coffee/CoffeeGamePanel.h"
 #include "support/GameTest.h"
 #include "ui/popup/PopupManager.h"
@@ -172,6 +175,25 @@ TEST_F(CoffeeTest, AWonGameIsPaidHoweverItIsLeft)
     CloseGame();
     Launch();
     EXPECT_EQ(Data().coffeeBeans.Get(), beans);
+}
+
+TEST_F(CoffeeTest, TheHarvestShowsEachRewardWithItsCountAndBeans)
+{
+    OpenMachine();
+    const int beans = Win();
+    Play("until AdDoubleBeansBtn 3");
+    const auto& game = dynamic_cast<CoffeeGamePanel&>(*PopupManager::Instance()->CurrentPanel());
+    const std::vector<CoffeeBoard::Haul> hauls = game.Board().Hauls();
+    const std::vector<CoffeeBeansItem*> lines = game.GetObject().GetComponentsInChildren<CoffeeBeansItem>();
+    ASSERT_EQ(lines.size(), hauls.size());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]->RewardId, hauls[0].config.reward_id);
+    EXPECT_EQ(lines[0]->Num, 1);
+    const GameObject& line = lines[0]->GetObject();
+    EXPECT_EQ(line.Get<Text>("RewardNumTxt").GetText(), "x1");
+    EXPECT_EQ(line.Get<Text>("Beans/Text").GetText(), std::to_string(beans));
+    EXPECT_EQ(line.Get<Image>("Icon").GetSprite().Path(),
+              fmt::format("Quellbrook/Images/Coffee/reward_icon{}", hauls[0].config.squars));
 }
 
 TEST_F(CoffeeTest, GamesBeyondTheDaysLimitCostACouponOrAVideo)
