@@ -22,7 +22,8 @@ public:
     FreeFrames() = default;
     ~FreeFrames()
     {
-        // The lists are left empty, so that a routine made later, as a static object ends, takes its room from the heap.
+        // The lists are left empty, so that a routine made later, as a static object ends, takes its room from the
+        // heap.
         ended = true;
         for (Frame*& first : lists)
             while (first)
