@@ -3,6 +3,8 @@
 #include "engine/core/Time.h"
 #include "support/EngineTest.h"
 
+#include <thread>
+
 namespace qb {
 namespace {
 
@@ -84,6 +86,30 @@ TEST_F(StepTest, WaitsForCallbacksAndConditionsAndStopsWithItsOwner)
     EXPECT_EQ(*kept, 5);
     EXPECT_EQ(*dropped, 0);
     EXPECT_EQ(dropped.use_count(), 1) << "a stopped routine lets go of what it held";
+}
+
+Routine Nothing()
+{
+    co_return;
+}
+
+// An object that a thread made before its first routine ends after the thread's lists of freed frames have gone.
+struct MakesRoutinesAsItEnds {
+    ~MakesRoutinesAsItEnds()
+    {
+        for (int i = 0; i < 3; ++i)
+            Routine late = Nothing();
+    }
+};
+
+TEST(StepFramesTest, ARoutineMadeAfterItsThreadsFreedFramesHaveGoneTakesFreshRoom)
+{
+    std::thread([] {
+        thread_local MakesRoutinesAsItEnds endsLast;
+        static_cast<void>(endsLast);
+        Routine first = Nothing();
+        Routine second = Nothing();
+    }).join();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/foundation/SceneUtils.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/ui/RectTransform.h"
 
 namespace qb::Utils {
@@ -47,6 +48,9 @@ void AddAnchoredPositionY(RectTransform& rectangle, float Y)
 void SetLayerRecursively(GameObject& transform, int layer)
 {
     transform.Visit([layer](GameObject& object) { object.layer = layer; });
+    // Rays of one layer look only at the colliders filed under it.
+    for (Collider* collider : transform.GetComponentsInChildren<Collider>())
+        collider->FollowLayer();
 }
 
 void SetPostion(GameObject& transform, float X, std::optional<float> Y, std::optional<float> Z)

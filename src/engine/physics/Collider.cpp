@@ -20,6 +20,14 @@ void Collider::OnDisable()
     Global<RunningColliders>().Remove(*this, filedLayer);
 }
 
+void Collider::FollowLayer()
+{
+    if (!IsRunning() || GetObject().layer == filedLayer)
+        return;
+    Global<RunningColliders>().Refile(*this, filedLayer, GetObject().layer);
+    filedLayer = GetObject().layer;
+}
+
 std::optional<float> BoxCollider::Intersect(const Ray& ray) const
 {
     const Mat4& localToWorld = GetObject().WorldMatrix();

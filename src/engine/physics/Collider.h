@@ -16,6 +16,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    // Files a running collider under the layer that its object has taken since it started.
+    void FollowLayer();
 
 private:
     int filedLayer = 0;

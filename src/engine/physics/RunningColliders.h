@@ -28,6 +28,15 @@ public:
             byLayer[layer].Remove(collider);
     }
 
+    // Among the colliders of its new layer it counts as the youngest.
+    void Refile(Collider& collider, int from, int to)
+    {
+        if (IsLayer(from))
+            byLayer[from].Remove(collider);
+        if (IsLayer(to))
+            byLayer[to].Add(collider);
+    }
+
     ActiveList<Collider>& All() { return all; }
     ActiveList<Collider>& OfLayer(int layer) { return byLayer.at(layer); }
 

@@ -22,8 +22,10 @@ public:
     FreeFrames() = default;
     ~FreeFrames()
     {
+        // The lists are left empty, so that a routine made later, as a static object ends, takes its room from the
+        // heap.
         ended = true;
-        for (Frame* first : lists)
+        for (Frame*& first : lists)
             while (first)
                 ::operator delete(std::exchange(first, first->next));
     }

@@ -5,6 +5,8 @@
 #include "core/foundation/StringUtils.h"
 #include "core/foundation/VersionUtils.h"
 #include "engine/locale/Localization.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "support/EngineTest.h"
 
 namespace qb {
@@ -59,6 +61,24 @@ TEST_F(UtilsTest, MovesAndClonesSceneObjects)
     Utils::DestroyChildren(parent);
     RunFrames();
     EXPECT_EQ(parent.ChildCount(), 0);
+}
+
+TEST_F(UtilsTest, ACrateMovedToAnotherLayerIsFoundThereAlone)
+{
+    GameObject& crate = Instantiate(Node("Crate").Layer(3));
+    Instantiate(Node("Box").With<BoxCollider>(Vec3(2)), &crate);
+    const Ray ray({-5, 0, 0}, axis::right);
+    const auto hits = [&](int layer) { return Physics::Raycast(ray, {.layers = MaskOf(layer)}).has_value(); };
+    ASSERT_TRUE(hits(0));
+    Utils::SetLayerRecursively(crate, 7);
+    EXPECT_TRUE(hits(7));
+    EXPECT_FALSE(hits(0));
+    crate.Child(0).Get<BoxCollider>().SetEnabled(false);
+    EXPECT_FALSE(hits(7));
+    Utils::SetLayerRecursively(crate, 5);
+    crate.Child(0).Get<BoxCollider>().SetEnabled(true);
+    EXPECT_TRUE(hits(5));
+    EXPECT_FALSE(hits(7));
 }
 
 TEST_F(UtilsTest, WritesDurationsInTheirLargestUnits)
