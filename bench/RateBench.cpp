@@ -1,4 +1,8 @@
 #include "app/Game.h"
+#include "core/config/ConfigManager.h"
+#include "core/config/TransportConfigs.h"
+#include "core/data/DataManager.h"
+#include "core/data/SceneManager.h"
 #include "economy/OfflineManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -9,6 +13,7 @@
 #include "logistics/model/FleetVan.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/VanManager.h"
+#include "logistics/model/VanTimes.h"
 #include "logistics/views/lines/GeneratorView.h"
 #include "logistics/views/lines/GeneratorWorkerView.h"
 #include "play/Command.h"
@@ -17,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
 #include <map>
 
@@ -155,7 +161,7 @@ void StageRates(const std::string& record)
     game.Play(2 * minute, 1, false);
     const double vansShown = VanManager::Instance().GetEfficiencyPerMinute();
     const double conveyorShown = ConveyorManager::Instance().GetEfficiency();
-    const double linesShown = GeneratorManager::Instance().GetEfficiencyPerMinute();
+    const double linesShown = GeneratorManager::Instance().GetPackedPerMinute();
     game.Tally();
     std::map<const FleetVan*, float> left;
     std::map<int, double> piles;
@@ -174,7 +180,8 @@ void StageRates(const std::string& record)
         }
         for (const Ref<FleetVan>& van : VanManager::Instance().Vans()) {
             auto [was, added] = left.try_emplace(van.Get(), van->leftCargo);
-            if (van->state == VanState::Unloading && van->leftCargo < was->second)
+            // A fast place empties a van within a frame, which has left its place by the next one.
+            if (van->leftCargo < was->second)
                 unloaded += was->second - van->leftCargo;
             was->second = van->leftCargo;
         }
@@ -205,6 +212,41 @@ void StageRates(const std::string& record)
     std::fflush(stdout);
 }
 
+// How long the yard's pace takes to work out again, as an upgrade, a new van or a new place makes it do, for every
+// fleet level and number of places in the yard of each record: the figures are worked out within a frame.
+void PaceReckoning(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (const std::string record : {"tests/saves/early.json", "tests/saves/late.json", "tests/saves/event.json"}) {
+            RecordGame game(record);
+            const VanLegs legs(VanConfigManager::GetRoutes(DataManager::Instance().userData->prestige_index,
+                                                           SceneManager::Instance().resourceId));
+            double most = 0, total = 0;
+            int reckonings = 0;
+            for (int level = 1; !ConfigManager::GetVanCountLevelIsMax(level); ++level) {
+                const VanCountConfig row = ConfigManager::GetVanCountConfigByLevel(level);
+                for (int places = 0; places <= floorPlan::dockCount; ++places)
+                    for (const int unload : {1, 30, 120, 600, 3000}) {
+                        const FleetPace pace{.vans = row.van_count,
+                                             .intervalMilliseconds = static_cast<int>(std::lround(row.speed * 1000)),
+                                             .places = places,
+                                             .unloadFrames = unload};
+                        const auto start = std::chrono::steady_clock::now();
+                        benchmark::DoNotOptimize(pace.DeliveriesPerSecond(legs));
+                        const double seconds =
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                        most = std::max(most, seconds);
+                        total += seconds;
+                        ++reckonings;
+                    }
+            }
+            fmt::print("\n{}: {} reckonings of the yard's pace, {:.3f} ms on average, {:.3f} ms at most\n", record,
+                       reckonings, total / reckonings * 1000, most * 1000);
+            std::fflush(stdout);
+        }
+    }
+}
+
 void LineRates(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -227,6 +269,7 @@ void PanelRates(benchmark::State& state)
 
 BENCHMARK(LineRates)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(PanelRates)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PaceReckoning)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace qb

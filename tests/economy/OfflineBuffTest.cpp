@@ -43,5 +43,29 @@ TEST_F(OfflineBuff, CountsForThePartOfTheAbsenceThatItCovered)
     }
 }
 
+// The same when the game was closed rather than sent to the background: the load that measures the absence still
+// finds the buff that ran out while the game was closed.
+TEST_F(OfflineBuff, CountsAfterTheGameWasClosedToo)
+{
+    const std::pair<std::int64_t, std::int64_t> cases[] = {// ends before the return, hours paid
+                                                           {1, 6},
+                                                           {7, 3},
+                                                           {12, 2}};
+    for (const auto& [endsBefore, paid] : cases) {
+        SCOPED_TRACE(fmt::format("ends {} h before the return", endsBefore));
+        Launch("tests/saves/early.json");
+        const std::int64_t end = SystemTime::GetTime() + 10 * hour - endsBefore * hour;
+        BuffManager::Instance().AddBuffData({"BuffAddOfflineTime", end - 3 * day, "14400|259200|-1"}, true);
+        Play("wait 2");
+        CloseGame();
+        clock.Shift(10 * hour);
+        Launch();
+        Play("until OfflinePanel");
+        const double perSecond = DataHelper::Instance().GetProductPerSecond();
+        EXPECT_NEAR(DataManager::Instance().offlineCache.Get().ToDouble() / perSecond, paid * hour, 60);
+        CloseGame();
+    }
+}
+
 } // namespace
 } // namespace qb

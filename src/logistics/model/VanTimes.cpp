@@ -131,7 +131,9 @@ double FleetPace::DeliveriesPerSecond(const VanLegs& legs) const
     std::array<bool, floorPlan::dockCount + 1> claimed{};
     long long frame = 0;
     long long timer = interval;
-    long long delivered = 0;
+    // Deliveries' worth of cargo unloaded within the span: the part of each unloading that falls in it, so that
+    // unloadings that outlast the span still count for what they unload.
+    double delivered = 0;
     // The first frame in which the next van can stand at the end of the entrance.
     long long gateClear = 0;
     const auto firstOn = [&](Delivery::Leg leg) {
@@ -141,9 +143,14 @@ double FleetPace::DeliveriesPerSecond(const VanLegs& legs) const
         van.leg = Delivery::Leg::AtPlace;
         van.place = place;
         const int way = owned > 0 ? place : 1;
-        if (frame + legs.wayIn[way] + unloadFrames >= settle && frame + legs.wayIn[way] + unloadFrames < settle + span)
-            ++delivered;
-        van.until = frame + legs.wayIn[way] + unloadFrames + legs.wayOut[way];
+        const long long start = frame + legs.wayIn[way];
+        const long long end = start + unloadFrames;
+        if (unloadFrames <= 0) {
+            delivered += start >= settle && start < settle + span ? 1 : 0;
+        } else if (const long long inSpan = std::min(end, settle + span) - std::max(start, settle); inSpan > 0) {
+            delivered += static_cast<double>(inSpan) / unloadFrames;
+        }
+        van.until = end + legs.wayOut[way];
     };
     const auto choosePlace = [&](Delivery& van) {
         for (int place = owned > 0 ? 1 : 0; place <= owned; ++place) {

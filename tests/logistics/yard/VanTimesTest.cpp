@@ -49,6 +49,8 @@ TEST(VanTimes, TheYardDeliversAtThePaceOfWhatHoldsItBack)
         {"one place that is never idle", even, {10, 1000, 1, unload}, 1 / (1000 * frame)},
         {"the first place turns faster", slowSecond, {10, 1000, 2, unload}, 1 / (1000 * frame) + 1 / (1600 * frame)},
         {"no vans", even, {0, 1000, 1, unload}, 0},
+        // A van whose unloading outlasts any reckoning still hands on what it has unloaded meanwhile.
+        {"unloadings longer than the reckoning", even, {10, 1000, 2, 100'000'000}, 2 / (100'000'000 * frame)},
     };
     for (const auto& [what, legs, pace, perSecond] : cases)
         EXPECT_NEAR(pace.DeliveriesPerSecond(legs), perSecond, perSecond * 0.002) << what;
