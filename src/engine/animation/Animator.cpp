@@ -135,6 +135,15 @@ bool Animator::PassClipEnd()
 void Animator::Advance(double seconds)
 {
     double left = seconds * std::max(speed, 0.f);
+    // Most steps reach neither an event nor the clip's end, with nothing to leave for: they only let time pass.
+    if (!mayLeave && IsRunning()) {
+        const double stop = nextEvent < state->events.size() ? state->events[nextEvent].time : state->length;
+        if (!(time + left + tolerance >= stop)) {
+            time = time + left;
+            fadeLeft -= left;
+            return;
+        }
+    }
     for (int moves = 0; IsRunning() && moves < mostMovesInAnInstant; ++moves) {
         if (std::exchange(mayLeave, false) &&
             (Take(graph->TransitionsFromAny(), false) || Take(state->transitions, false)))

@@ -8,6 +8,8 @@
 #include "engine/scene/ActiveList.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+
 namespace qb {
 namespace {
 
@@ -39,13 +41,30 @@ float Ramp(float progress, float length)
 struct ParticleSystem::Running {
     Running()
     {
+        playing.reserve(64);
         Engine::Get().On(Phase::Particles).Subscribe(scope, [this] {
-            systems.ForEach([](ParticleSystem& system) { system.Advance(Time::Delta()); });
+            // Only those that play are stepped, in the order in which they started running. One that starts running
+            // on the way waits for the next step; one that starts playing on the way is stepped if it comes later.
+            const std::uint64_t last = serials;
+            for (std::size_t at = 0; at < playing.size() && playing[at]->serial <= last;) {
+                ParticleSystem& system = *playing[at];
+                system.Advance(Time::Delta());
+                // The list changes only when one starts or ends playing.
+                if (at < playing.size() && playing[at] == &system)
+                    ++at;
+                else
+                    at = static_cast<std::size_t>(
+                        std::ranges::upper_bound(playing, system.serial, {}, &ParticleSystem::serial) -
+                        playing.begin());
+            }
         });
     }
 
     Scope scope;
     ActiveList<ParticleSystem> systems;
+    // Those of the running systems that are playing, oldest first.
+    std::vector<ParticleSystem*> playing;
+    std::uint64_t serials = 0;
     RandomStream random;
 };
 
@@ -77,7 +96,12 @@ void ParticleSystem::Clear()
 
 void ParticleSystem::OnEnable()
 {
-    Global<Running>().systems.Add(*this);
+    Running& running = Global<Running>();
+    running.systems.Add(*this);
+    serial = ++running.serials;
+    // A copy may have come from one that was playing.
+    listed = false;
+    SetPlaying(playing);
     if (effect.playsOnEnable)
         Begin();
 }
@@ -86,14 +110,30 @@ void ParticleSystem::OnDisable()
 {
     Global<Running>().systems.Remove(*this);
     particles.clear();
-    playing = emitting = false;
+    SetPlaying(false);
+    emitting = false;
 }
 
 // The burst waits for the step, so that the caller may still place the object and set the effect.
 void ParticleSystem::Begin()
 {
-    playing = emitting = burstDue = IsRunning();
+    SetPlaying(IsRunning());
+    emitting = burstDue = playing;
     passTime = owed = 0;
+}
+
+void ParticleSystem::SetPlaying(bool value)
+{
+    playing = value;
+    if (listed == value)
+        return;
+    listed = value;
+    std::vector<ParticleSystem*>& list = Global<Running>().playing;
+    const auto place = std::ranges::lower_bound(list, serial, {}, &ParticleSystem::serial);
+    if (value)
+        list.insert(place, this);
+    else
+        list.erase(place);
 }
 
 void ParticleSystem::Advance(float seconds)
@@ -115,7 +155,7 @@ void ParticleSystem::Advance(float seconds)
             emitting = burstDue = effect.loops;
         }
     } else if (particles.empty()) {
-        playing = false;
+        SetPlaying(false);
         stopped.Raise();
     }
 }

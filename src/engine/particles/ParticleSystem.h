@@ -62,6 +62,7 @@ private:
     template <class Action>
     void WithChildren(Action action);
     void Begin();
+    void SetPlaying(bool value);
     void Advance(float seconds);
     void Emit(int count);
     Look LookOf(const Particle& particle) const;
@@ -71,6 +72,8 @@ private:
     std::vector<Particle> particles;
     mutable Sprite sprite;
     bool playing = false;
+    bool listed = false; // among the running systems that play
+    std::uint64_t serial = 0; // the order in which the running systems started
     bool emitting = false;
     bool burstDue = false;
     float passTime = 0;

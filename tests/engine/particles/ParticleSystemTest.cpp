@@ -63,6 +63,37 @@ TEST_F(ParticleSystemTest, LoopFollowsItsRateUntilStoppedOrHidden)
     EXPECT_EQ(system.Count(), 0);
 }
 
+// A system played while the others step is stepped with them if it started running after the one that played it,
+// and at the next step if before; one that comes back after its end, or that is copied while it plays, plays on.
+TEST_F(ParticleSystemTest, SystemsThatPlayAreSteppedInTheOrderInWhichTheyStartedRunning)
+{
+    ParticleSystem& earlier = Make({.burst = 2});
+    ParticleSystem& trigger = Make({.burst = 1, .duration = 0.01f, .life = {0.05f, 0.05f}});
+    ParticleSystem& later = Make({.burst = 3});
+    int stepsAfterEnd = -1;
+    trigger.stopped.Subscribe(scope, [&] {
+        earlier.Play();
+        later.Play();
+        stepsAfterEnd = 0;
+    });
+    trigger.Play();
+    while (stepsAfterEnd < 0)
+        RunFrames();
+    EXPECT_EQ(earlier.Count(), 0);
+    EXPECT_EQ(later.Count(), 3);
+    RunFrames();
+    EXPECT_EQ(earlier.Count(), 2);
+
+    trigger.Play();
+    ParticleSystem& copy = Instantiate(trigger.GetObject(), nullptr).Get<ParticleSystem>();
+    RunSeconds(0.02);
+    EXPECT_EQ(trigger.Count(), 1);
+    EXPECT_EQ(copy.Count(), 1);
+    RunSeconds(1);
+    EXPECT_FALSE(trigger.IsPlaying());
+    EXPECT_FALSE(copy.IsPlaying());
+}
+
 TEST_F(ParticleSystemTest, TrailingParticleFliesAndFallsFromWhereItWasBorn)
 {
     ParticleSystem& system =

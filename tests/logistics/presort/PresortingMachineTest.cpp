@@ -105,6 +105,32 @@ TEST_F(PresortingMachineTest, AParcelGetsPastParallelHeadingsAndRepeatedPoints)
     EXPECT_LT(distance(parcel.GetObject().LocalPosition(), end), 0.1f);
 }
 
+// Parcels on one way take their turns from the same places, and one that comes later follows the first to the bit,
+// while one for another line between them keeps to its own curve.
+TEST_F(PresortingMachineTest, ParcelsOnOneWayTakeTheSameTurns)
+{
+    Launch("tests/saves/early.json");
+    const auto track = [&](int line) {
+        PresortPackage& parcel = Send(Way(1, line), 6);
+        GameObject& object = parcel.GetObject();
+        std::vector<Vec3> points;
+        bool arrived = false;
+        const Scope watching;
+        Timer::EveryFrame(watching, [&] { points.push_back(object.LocalPosition()); });
+        parcel.nextTargetEvent.Subscribe(watching, [&] { arrived = true; });
+        Play("wait 20");
+        EXPECT_TRUE(arrived) << line;
+        object.Destroy();
+        return points;
+    };
+    const std::vector<Vec3> first = track(1);
+    const std::vector<Vec3> other = track(2);
+    const std::vector<Vec3> again = track(1);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first, other);
+}
+
 TEST_F(PresortingMachineTest, AllCargoThatSetsOffReachesItsLine)
 {
     Launch("tests/saves/late.json");

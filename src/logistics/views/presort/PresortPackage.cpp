@@ -1,11 +1,15 @@
 #include "logistics/views/presort/PresortPackage.h"
 
 #include "core/data/SceneManager.h"
+#include "engine/core/Global.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/ObjectPool.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/VanGeometry.h"
+
+#include <array>
+#include <cstring>
 
 namespace qb {
 namespace {
@@ -20,6 +24,44 @@ bool Coincide(Vec3 a, Vec3 b)
 {
     return dot(a - b, a - b) < 1e-10f;
 }
+
+// Parcels that follow each other along a belt take their turns from the same places at the same headings, so the
+// curves worked out last are kept and handed out again when all that shapes one is the same to the bit.
+class TurnCurves {
+public:
+    using Shape = std::array<float, 15>;
+
+    static Shape ShapeOf(Vec3 from, Quat heading, Vec3 to, float toYaw, float fromAngle)
+    {
+        return {from.x, from.y, from.z, heading.w, heading.x, heading.y, heading.z, to.x,
+                to.y,   to.z,   toYaw,  fromAngle, 0,         0,         0};
+    }
+
+    const std::vector<Vec4>* Find(const Shape& shape) const
+    {
+        for (const Curve& curve : curves)
+            if (curve.filled && std::memcmp(curve.shape.data(), shape.data(), sizeof(Shape)) == 0)
+                return &curve.points;
+        return nullptr;
+    }
+
+    void Keep(const Shape& shape, const std::vector<Vec4>& points)
+    {
+        Curve& curve = curves[std::exchange(next, (next + 1) % curves.size())];
+        curve.filled = true;
+        curve.shape = shape;
+        curve.points.assign(points.begin(), points.end());
+    }
+
+private:
+    struct Curve {
+        bool filled = false;
+        Shape shape{};
+        std::vector<Vec4> points;
+    };
+    std::array<Curve, 64> curves;
+    std::size_t next = 0;
+};
 
 } // namespace
 
@@ -137,14 +179,21 @@ void PresortPackage::UpdateNextTarget()
 void PresortPackage::GetTurnPathList(const PresortPath& next)
 {
     const Vec3 from = GetObject().LocalPosition();
+    isTurn = true;
+    turnIndex = 0;
+    auto& kept = Global<TurnCurves>();
+    const TurnCurves::Shape shape =
+        TurnCurves::ShapeOf(from, GetObject().LocalRotation(), next.pos, next.roation.y, currentAngle);
+    if (const std::vector<Vec4>* points = kept.Find(shape)) {
+        turnPath.assign(points->begin(), points->end());
+        return;
+    }
     const Vec3 ahead = from + GetObject().LocalRotation() * axis::right;
     const Vec3 beyond = next.pos + Yaw(next.roation.y) * axis::right;
     // Headings that never cross, or only far away, give a straight line.
     Vec3 control = getCrossPoint(from, ahead, next.pos, beyond).value_or(next.pos);
     if (distance(from, control) > widestCurve * distance(from, next.pos))
         control = next.pos;
-    isTurn = true;
-    turnIndex = 0;
     turnPath.clear();
     turnPath.reserve(turnSamples);
     for (int sample = 1; sample <= turnSamples; ++sample) {
@@ -152,6 +201,7 @@ void PresortPackage::GetTurnPathList(const PresortPath& next)
         turnPath.emplace_back(CalculateCubicBezierPoint(t, from, control, next.pos),
                               std::lerp(currentAngle, next.roation.y, t));
     }
+    kept.Keep(shape, turnPath);
 }
 
 } // namespace qb
