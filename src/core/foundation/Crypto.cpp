@@ -89,7 +89,8 @@ void DecodeBase64(std::string_view s, std::string& digits, std::string& bytes)
     if (digits.size() % 4 != 0 || digits.find('=') < digits.size() - padding ||
         EVP_DecodeBlock(Buffer(bytes), Bytes(digits), static_cast<int>(digits.size())) != std::ssize(bytes))
         throw std::runtime_error("The text is not valid Base64");
-    bytes.resize(bytes.size() - padding);
+    // The checks above leave at least one whole group of four digits whenever there is padding.
+    bytes.erase(bytes.size() - padding);
 }
 
 // The room that the server traffic passes through on its way to and from Base64. It keeps the size of the longest
