@@ -1,41 +1,16 @@
 #include "support/Allocations.h"
 
-#include <cstdlib>
-#include <new>
-
-#ifdef __SANITIZE_ADDRESS__
-// The sanitizers bring their own allocator, which must see every allocation.
-std::optional<std::int64_t> qb::test::CountAllocations()
-{
-    return std::nullopt;
-}
-#else
-namespace {
-
-thread_local std::int64_t allocations = 0;
-
-} // namespace
-
-std::optional<std::int64_t> qb::test::CountAllocations()
-{
-    return allocations;
-}
-
-void* operator new(std::size_t size)
-{
-    ++allocations;
-    if (void* memory = std::malloc(size > 0 ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
+#ifndef __SANITIZE_ADDRESS__
+#include "bench/Allocations.h"
 #endif
+
+// The counting operator new is the benchmarks' own, which the tests link in too, except under the sanitizers: they
+// bring their own allocator, which must see every allocation.
+std::optional<std::int64_t> qb::test::CountAllocations()
+{
+#ifdef __SANITIZE_ADDRESS__
+    return std::nullopt;
+#else
+    return qb::CountAllocations();
+#endif
+}
