@@ -121,6 +121,17 @@ std::vector<Database::Row> Database::Query(std::string_view sql, std::initialize
     return rows;
 }
 
+std::int64_t Database::ChangesByOthers()
+{
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(connection.get(), "PRAGMA data_version", -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+    const int result = sqlite3_step(prepared);
+    if (result != SQLITE_ROW)
+        Check(result == SQLITE_DONE ? SQLITE_ERROR : result);
+    return sqlite3_column_int64(prepared, 0);
+}
+
 void Database::Transaction(const std::function<void()>& work)
 {
     Execute("BEGIN IMMEDIATE");

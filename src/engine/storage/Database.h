@@ -52,6 +52,9 @@ public:
     std::vector<Row> Query(std::string_view sql, std::initializer_list<Value> values = {});
     // Keeps all that `work` changes or, if it throws, nothing.
     void Transaction(const std::function<void()>& work);
+    // A number that changes whenever another connection, in this process or another, has committed a change to the
+    // file since it was last asked; this connection's own changes leave it as it is.
+    std::int64_t ChangesByOthers();
 
 private:
     void Open(const std::filesystem::path& file, const std::string& schema);

@@ -2,6 +2,7 @@
 
 #include "core/foundation/Crypto.h"
 #include "engine/json/JsonMapper.h"
+#include "engine/json/JsonWriter.h"
 
 #include <fmt/format.h>
 #include <openssl/crypto.h>
@@ -66,6 +67,16 @@ void SetDotted(Json& record, std::string_view key, const Json& value)
 
 ServerStore::ServerStore(const std::filesystem::path& file) : database(file, schema) {}
 
+void ServerStore::Transaction(const std::function<void()>& work)
+{
+    try {
+        database.Transaction(work);
+    } catch (...) {
+        written.reset();
+        throw;
+    }
+}
+
 std::string ServerStore::OpenSession(std::string_view player)
 {
     // Only a digest is kept, so that a copy of the file lets nobody act as a player.
@@ -121,17 +132,34 @@ Json ServerStore::DownloadRecord(std::string_view player)
 
 void ServerStore::UpdateRecord(std::string_view player, const Json::Object& members)
 {
-    const auto rows = database.Query("SELECT record FROM players WHERE id = ? AND record IS NOT NULL", {player});
-    Json record = rows.empty() ? Json(Json::Object{}) : Json::Parse(rows[0][0]);
-    bool whole = false;
-    for (const auto& [key, value] : members) {
-        SetDotted(record, key, value);
-        whole = whole || key == "reg";
+    // Reading the whole record back for each upload of a few fields would cost far more than the upload. The copy
+    // written last serves instead while nobody else has touched the file.
+    const int64_t changesByOthers = database.ChangesByOthers();
+    if (!written || written->player != player || written->changesByOthers != changesByOthers) {
+        written.reset();
+        const auto rows = database.Query("SELECT record FROM players WHERE id = ? AND record IS NOT NULL", {player});
+        written.emplace(std::string(player), rows.empty() ? Json(Json::Object{}) : Json::Parse(rows[0][0]));
     }
-    database.Execute("UPDATE players SET record = ? WHERE id = ?", {record.Dump(), player});
-    if (whole)
-        database.Execute("UPDATE players SET ruling = ? WHERE id = ? AND ruling = ?",
-                         {Ruling::none, player, Ruling::fetched});
+    try {
+        bool whole = false;
+        for (const auto& [key, value] : members) {
+            SetDotted(written->record, key, value);
+            whole = whole || key == "reg";
+        }
+        JsonWriter writer(std::move(recordText));
+        writer.Value(written->record);
+        recordText = writer.Take();
+        if (database.Execute("UPDATE players SET record = ? WHERE id = ?", {recordText, player}) == 0)
+            written.reset();
+        if (whole)
+            database.Execute("UPDATE players SET ruling = ? WHERE id = ? AND ruling = ?",
+                             {Ruling::none, player, Ruling::fetched});
+    } catch (...) {
+        written.reset();
+        throw;
+    }
+    if (written)
+        written->changesByOthers = changesByOthers;
 }
 
 std::vector<EMailResult> ServerStore::Mails(std::string_view player)

@@ -34,7 +34,7 @@ public:
 
     // Where a damaged file was put when this one was opened; empty when there was none.
     const std::filesystem::path& SetAsideAs() const { return database.SetAsideAs(); }
-    void Transaction(const std::function<void()>& work) { database.Transaction(work); }
+    void Transaction(const std::function<void()>& work);
 
     // Whether the device with this credential may have the player's keys. The first device to ask for a player is
     // registered as theirs, and from then on only it may. Only a digest of the credential is kept.
@@ -71,9 +71,19 @@ public:
     void ExpireSession(std::string_view player);
 
 private:
+    // The last record written, as it was written. It stands for the file's copy only as long as no other connection
+    // has changed the file since, and until a transaction that wrote it is rolled back.
+    struct WrittenRecord {
+        std::string player;
+        Json record;
+        int64_t changesByOthers = 0;
+    };
+
     void RequirePlayer(std::string_view player);
 
     Database database;
+    std::optional<WrittenRecord> written;
+    std::string recordText; // the room of the last record's text
 };
 
 } // namespace qb::local
