@@ -1,4 +1,5 @@
 #include "core/data/DataManager.h"
+#include "core/data/SimpleDataManager.h"
 #include "engine/storage/Preferences.h"
 #include "support/Allocations.h"
 #include "support/GameTest.h"
@@ -39,6 +40,23 @@ TEST_F(SteadyLateCentre, TheSaveOfEverySecondAllocatesNothingOnceItsRoomHasGrown
         EXPECT_EQ(AllocationsOf(save), 0) << "save " << second;
         // The writer hands back what it has taken up before the next save, as it does within a second in play.
         ASSERT_TRUE(Preferences::Save());
+    }
+}
+
+TEST_F(SteadyLateCentre, AnUploadOfTheGoldLeavesWithoutATripToTheHeapOnceItsRoomHasGrown)
+{
+    const std::string gold = R"({"gold":"1.234e56"})";
+    const auto send = [&gold] {
+        SimpleDataManager::SetUserData(gold, false);
+        SimpleDataManager::SaveToServer();
+    };
+    for (int batch = 0; batch < 8; ++batch) {
+        const std::int64_t allocations = AllocationsOf(send);
+        if (batch >= 4) {
+            EXPECT_EQ(allocations, 0) << "batch " << batch;
+        }
+        // The reply comes in the next frames.
+        Play("wait 0.5");
     }
 }
 

@@ -45,11 +45,15 @@ struct State {
 
     std::vector<QueueItem> RequestQueue;
     bool isBusy = false;
-    // The room of the last batch, for the next: its list of actions, its request and the texts that it is made into.
+    // The room of the last batch, for the next: its list of actions, its request and the texts that it is made into,
+    // the headers that it is posted with, and the texts of actions that have been answered.
     std::vector<QueueItem> spareBatch;
     QueueRequest request;
     std::string signedText;
     std::string requestText;
+    HttpHeaders batchHeaders;
+    std::vector<std::string> spareTexts;
+    std::string replyText;
     // Owns the flush timer, the batches under way and the actions that only log.
     Scope sinceReset;
 
@@ -65,6 +69,37 @@ std::string Encipher(std::string_view text)
 std::string Decipher(std::string_view text)
 {
     return Crypto::DecryptStringFromBytes_Aes_FromBase64(text, Settings::Get().aesSecret);
+}
+
+// A text with the room of one that an answered action had, or a new one.
+std::string TakeSpareText(State& state)
+{
+    if (state.spareTexts.empty())
+        return {};
+    std::string text = std::move(state.spareTexts.back());
+    state.spareTexts.pop_back();
+    return text;
+}
+
+void KeepSpareText(State& state, std::string& text)
+{
+    constexpr size_t kept = 8;
+    if (state.spareTexts.size() < kept && text.capacity() > std::string().capacity()) {
+        text.clear();
+        state.spareTexts.push_back(std::move(text));
+    }
+}
+
+// The address of the queue, as EncodeUrl makes it, into the room of `url`.
+void WriteBatchUrl(const State& state, std::string& url)
+{
+    const std::string& gameHost = Settings::Get().gameHost;
+    url.assign(!state.host.empty() ? std::string_view(state.host)
+               : !gameHost.empty() ? std::string_view(gameHost)
+                                   : Settings::builtInGameHost);
+    if (url.ends_with('/'))
+        url.pop_back();
+    url.append("/aes/").append(ServerPath::queue);
 }
 
 // The query travels as bare Base64, without further escaping, as servers expect it.
@@ -146,7 +181,11 @@ QueueResult ReadBatchReply(const std::string& reply)
 {
     std::optional<QueueResult> result;
     try {
-        if (const std::string text = reply.empty() ? reply : Decipher(reply); !text.empty())
+        std::string& text = Global<State>().replyText;
+        text.clear();
+        if (!reply.empty())
+            Crypto::DecryptStringFromBytes_Aes_FromBase64(reply, Settings::Get().aesSecret, text);
+        if (!text.empty())
             result = FromJson<std::optional<QueueResult>>(text);
     } catch (const std::exception& error) {
         throw StepError(error.what());
@@ -172,13 +211,11 @@ void ExpireSession(const std::vector<QueueItem>& batch)
     }
 }
 
-Routine PostBatch(std::vector<QueueItem> batch, std::string session, std::string body)
+Routine PostBatch(std::vector<QueueItem> batch, std::string session, HttpRequest request)
 {
     State& state = Global<State>();
     const double sentAt = Time::RealSinceStartup();
-    HttpHeaders headers = state.customHeaders;
-    headers["Content-Type"] = "application/x-www-form-urlencoded";
-    auto post = Http::Post(EncodeUrl(ServerPath::queue), std::move(body), std::move(headers));
+    auto post = Http::Send(std::move(request));
 
     std::string reply;
     try {
@@ -209,6 +246,9 @@ Routine PostBatch(std::vector<QueueItem> batch, std::string session, std::string
         // A login has overtaken the batch, so it is only the old session that is over.
         FailAll(batch, StepError("RequestServerError"));
     }
+    for (QueueItem& item : batch)
+        KeepSpareText(state, item.request.data);
+    KeepSpareText(state, session);
     batch.clear();
     state.spareBatch = std::move(batch);
 }
@@ -262,6 +302,7 @@ void SimpleDataManager::InitCustomHeader(bool sw, const std::string& header, con
 {
     HttpHeaders& headers = Global<State>().customHeaders;
     headers.clear();
+    Global<State>().batchHeaders.clear();
     if (sw && IsValidHeader(header, headerContent))
         headers[header] = headerContent;
     else if (sw)
@@ -368,8 +409,10 @@ void SimpleDataManager::SaveToServer()
     if (state.isBusy)
         return;
     std::vector<QueueItem> batch = TakeBatch(state);
-    if (batch.empty())
+    if (batch.empty()) {
+        state.spareBatch = std::move(batch);
         return;
+    }
     LanguageSDK::Instance().SetSDKLanguage();
     Log::Info("Send SaveToServer");
 
@@ -386,9 +429,20 @@ void SimpleDataManager::SaveToServer()
     request.Sign(Settings::Get().sigSalt, state.signedText);
     state.iq = static_cast<int>(int64_t{state.iq} + 1);
     ToJson(request, state.requestText);
-    std::string body = Encipher(state.requestText);
+    HttpRequest post = Http::SpareRequest();
+    post.method = HttpMethod::Post;
+    WriteBatchUrl(state, post.url);
+    if (state.batchHeaders.empty()) {
+        state.batchHeaders = state.customHeaders;
+        state.batchHeaders["Content-Type"] = "application/x-www-form-urlencoded";
+    }
+    if (post.headers != state.batchHeaders)
+        post.headers = state.batchHeaders;
+    Crypto::EncryptStringToBytes_Aes_ToBase64(state.requestText, Settings::Get().aesSecret, post.body);
+    std::string session = TakeSpareText(state);
+    session.assign(request.session);
     state.isBusy = true;
-    Start(state.sinceReset, PostBatch(std::move(batch), request.session, std::move(body)));
+    Start(state.sinceReset, PostBatch(std::move(batch), std::move(session), std::move(post)));
 }
 
 void SimpleDataManager::ForceSaveToServer()
@@ -409,7 +463,9 @@ Step<std::shared_ptr<UserData>> SimpleDataManager::GetUserData()
 
 void SimpleDataManager::SetUserData(const std::string& jsonStr, bool now)
 {
-    Tell(ServerAction::setUserData, "s=" + jsonStr, "SetUserDataSuccess", "SetUserDataFailed");
+    std::string data = TakeSpareText(Global<State>());
+    data.assign("s=").append(jsonStr);
+    Tell(ServerAction::setUserData, std::move(data), "SetUserDataSuccess", "SetUserDataFailed");
     if (now)
         SaveToServer();
 }

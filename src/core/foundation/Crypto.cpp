@@ -162,10 +162,17 @@ std::string DecryptStringFromBytes_Aes(std::string_view cipherText, std::string_
 
 std::string EncryptStringToBytes_Aes_ToBase64(std::string_view plainText, std::string_view secret)
 {
+    std::string base64;
+    EncryptStringToBytes_Aes_ToBase64(plainText, secret, base64);
+    return base64;
+}
+
+void EncryptStringToBytes_Aes_ToBase64(std::string_view plainText, std::string_view secret, std::string& base64)
+{
     RequireContent(plainText, "plainText");
     std::string& cipherText = ThreadScratch().bytes;
     RunAes(Direction::Encrypt, plainText, secret, secret, cipherText);
-    return ToBase64String(cipherText);
+    ToBase64String(cipherText, base64);
 }
 
 std::string DecryptStringFromBytes_Aes_FromBase64(std::string_view base64String, std::string_view secret)
@@ -173,6 +180,19 @@ std::string DecryptStringFromBytes_Aes_FromBase64(std::string_view base64String,
     Scratch& scratch = ThreadScratch();
     DecodeBase64(base64String, scratch.digits, scratch.bytes);
     return DecryptStringFromBytes_Aes(scratch.bytes, secret, secret);
+}
+
+void DecryptStringFromBytes_Aes_FromBase64(std::string_view base64String, std::string_view secret,
+                                           std::string& plainText)
+{
+    Scratch& scratch = ThreadScratch();
+    DecodeBase64(base64String, scratch.digits, scratch.bytes);
+    RequireContent(scratch.bytes, "cipherText");
+    RunAes(Direction::Decrypt, scratch.bytes, secret, secret, plainText);
+    // Plain UTF-8 without a mark, as the server sends it, stays where it is.
+    if (plainText.starts_with("\xEF\xBB\xBF") || plainText.starts_with("\xFF\xFE") ||
+        plainText.starts_with("\xFE\xFF") || plainText.starts_with(std::string_view("\0\0\xFE\xFF", 4)))
+        plainText = DecodeText(std::move(plainText));
 }
 
 std::string EncryptStringToBytes_Aes_ToBase64(std::string_view plainText)
@@ -187,9 +207,15 @@ std::string DecryptStringFromBytes_Aes_FromBase64(std::string_view base64String)
 
 std::string ToBase64String(std::string_view inArray)
 {
-    std::string text((inArray.size() + 2) / 3 * 4 + 1, '\0');
-    text.resize(EVP_EncodeBlock(Buffer(text), Bytes(inArray), static_cast<int>(inArray.size())));
+    std::string text;
+    ToBase64String(inArray, text);
     return text;
+}
+
+void ToBase64String(std::string_view inArray, std::string& text)
+{
+    text.assign((inArray.size() + 2) / 3 * 4 + 1, '\0');
+    text.resize(EVP_EncodeBlock(Buffer(text), Bytes(inArray), static_cast<int>(inArray.size())));
 }
 
 std::string FromBase64String(std::string_view s)

@@ -17,11 +17,17 @@ std::string DecryptStringFromBytes_Aes(std::string_view cipherText, std::string_
 // The form that the server and the config files use: one secret of 16 characters is both key and IV.
 std::string EncryptStringToBytes_Aes_ToBase64(std::string_view plainText, std::string_view secret);
 std::string DecryptStringFromBytes_Aes_FromBase64(std::string_view base64String, std::string_view secret);
+// The same, into the room of the last argument.
+void EncryptStringToBytes_Aes_ToBase64(std::string_view plainText, std::string_view secret, std::string& base64);
+void DecryptStringFromBytes_Aes_FromBase64(std::string_view base64String, std::string_view secret,
+                                           std::string& plainText);
 // The same with the running game's setting `aesSecret`.
 std::string EncryptStringToBytes_Aes_ToBase64(std::string_view plainText);
 std::string DecryptStringFromBytes_Aes_FromBase64(std::string_view base64String);
 
 std::string ToBase64String(std::string_view inArray);
+// The same, into the room of `text`.
+void ToBase64String(std::string_view inArray, std::string& text);
 // White space is skipped.
 std::string FromBase64String(std::string_view s);
 

@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/net/CurlTransport.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
 
@@ -51,6 +53,15 @@ public:
         else
             Network().Start(request, [this, answer](HttpResponse got) { arrived.push_back({answer, std::move(got)}); });
         return answer;
+    }
+
+    HttpRequest SpareRequest()
+    {
+        if (answered.empty())
+            return {};
+        HttpRequest request = std::move(answered.back());
+        answered.pop_back();
+        return request;
     }
 
     bool IsRequestOpen() const { return network && !network->IsIdle(); }
@@ -108,8 +119,10 @@ private:
         if (network)
             network->Advance();
         Queue<HttpRequest> serving = std::exchange(inProcess, std::move(spareRequests));
-        for (const auto& [answer, request] : serving)
+        for (auto& [answer, request] : serving) {
             arrived.push_back({answer, Serve(request)});
+            KeepRoom(request);
+        }
         serving.clear();
         spareRequests = std::move(serving);
         Queue<HttpResponse> answering = std::exchange(arrived, std::move(spareResponses));
@@ -119,6 +132,17 @@ private:
         spareResponses = std::move(answering);
     }
 
+    // Keeps the room of a few answered requests for SpareRequest.
+    void KeepRoom(HttpRequest& request)
+    {
+        constexpr std::size_t kept = 4;
+        if (answered.size() >= kept)
+            return;
+        request.url.clear();
+        request.body.clear();
+        answered.push_back(std::move(request));
+    }
+
     Scope scope;
     std::vector<std::shared_ptr<const Mounted>> mounts;
     Queue<HttpRequest> inProcess;
@@ -126,6 +150,7 @@ private:
     // The room of the queues last handed out, kept for the next frame's.
     Queue<HttpRequest> spareRequests;
     Queue<HttpResponse> spareResponses;
+    std::vector<HttpRequest> answered;
     std::optional<CurlTransport> network;
 };
 
@@ -133,14 +158,23 @@ private:
 
 Step<std::string> Send(HttpRequest request)
 {
-    const std::string address = WithoutQuery(request.url);
+    // Kept in the routine's own room, since it is needed only when the request fails.
+    fmt::basic_memory_buffer<char, 160> address;
+    const std::string_view url = request.url;
+    address.append(url.substr(0, url.find('?')));
     const Pending<HttpResponse> answer = Global<Client>().Send(std::move(request));
     HttpResponse response = co_await answer;
+    const std::string_view where(address.data(), address.size());
     if (response.status == HttpResponse::noAnswer)
-        throw StepError(fmt::format("{}: {}", address, response.body));
+        throw StepError(fmt::format("{}: {}", where, response.body));
     if (response.status / 100 != 2)
-        throw StepError(fmt::format("{}: HTTP status {}", address, response.status));
+        throw StepError(fmt::format("{}: HTTP status {}", where, response.status));
     co_return std::move(response.body);
+}
+
+HttpRequest SpareRequest()
+{
+    return Global<Client>().SpareRequest();
 }
 
 Step<std::string> Get(std::string url, HttpHeaders headers)

@@ -11,6 +11,9 @@
 namespace qb::Http {
 
 Step<std::string> Send(HttpRequest request);
+// The room of a request that has been answered, for a caller who sends the same kind again and again: its address and
+// body are empty, its headers as they were, so that the same ones given again cost nothing. Set all three.
+HttpRequest SpareRequest();
 Step<std::string> Get(std::string url, HttpHeaders headers = {});
 Step<std::string> Post(std::string url, std::string body, HttpHeaders headers = {});
 

@@ -18,9 +18,26 @@ TEST(Crypto, SpeaksStandardAes)
 
 TEST(Crypto, FollowsAByteOrderMark)
 {
+    std::string room = "what the room held before";
     for (const auto marked :
-         {"\xEF\xBB\xBFé😀"sv, "\xFF\xFE\xE9\0\x3D\xD8\0\xDE"sv, "\0\0\xFE\xFF\0\0\0\xE9\0\1\xF6\0"sv})
+         {"\xEF\xBB\xBFé😀"sv, "\xFF\xFE\xE9\0\x3D\xD8\0\xDE"sv, "\0\0\xFE\xFF\0\0\0\xE9\0\1\xF6\0"sv}) {
         EXPECT_EQ(DecryptStringFromBytes_Aes(EncryptStringToBytes_Aes(marked, secret, secret), secret, secret), "é😀");
+        DecryptStringFromBytes_Aes_FromBase64(EncryptStringToBytes_Aes_ToBase64(marked, secret), secret, room);
+        EXPECT_EQ(room, "é😀");
+    }
+}
+
+TEST(Crypto, WritesIntoTheRoomItIsGivenWhatItWouldAnswer)
+{
+    std::string base64 = "what the room held before", plain = base64;
+    for (const std::string_view text : {"abc"sv, "a longer text that takes several blocks of the cipher"sv}) {
+        EncryptStringToBytes_Aes_ToBase64(text, secret, base64);
+        EXPECT_EQ(base64, EncryptStringToBytes_Aes_ToBase64(text, secret));
+        DecryptStringFromBytes_Aes_FromBase64(base64, secret, plain);
+        EXPECT_EQ(plain, text);
+    }
+    EXPECT_THROW(EncryptStringToBytes_Aes_ToBase64("", secret, base64), std::invalid_argument);
+    EXPECT_THROW(DecryptStringFromBytes_Aes_FromBase64("YWJj", secret, plain), std::runtime_error);
 }
 
 TEST(Crypto, RefusesBadInput)

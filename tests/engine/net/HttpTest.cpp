@@ -8,6 +8,7 @@
 namespace qb {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 // Runs a server on a free loopback port for as long as it lives.
@@ -115,6 +116,27 @@ TEST_F(HttpTest, TheLastLivingMountAnswers)
     EXPECT_EQ(Outcome(Http::Post(base + "queue?a=1", "!")), "queue?a=1!");
     server.Clear();
     EXPECT_THAT(Outcome(Http::Get(base)), HasSubstr("No such host"));
+}
+
+TEST_F(HttpTest, AnAnsweredRequestLendsItsRoomToTheNext)
+{
+    std::vector<std::string> received;
+    Http::Mount(scope, "http://game.invalid/", [&](const HttpRequest& request, std::string_view path) {
+        received.push_back(fmt::format("{} {} {}", path, request.headers.at("Kind"), request.body));
+        return HttpResponse();
+    });
+    EXPECT_TRUE(Http::SpareRequest().url.empty()) << "nothing has been answered yet";
+    EXPECT_EQ(Outcome(Http::Post("http://game.invalid/queue?a=1", "first", {{"Kind", "batch"}})), "");
+
+    HttpRequest request = Http::SpareRequest();
+    EXPECT_TRUE(request.url.empty());
+    EXPECT_TRUE(request.body.empty());
+    EXPECT_EQ(request.headers.at("Kind"), "batch") << "the headers are kept to be given again";
+    request.method = HttpMethod::Post;
+    request.url = "http://game.invalid/queue";
+    request.body = "second";
+    EXPECT_EQ(Outcome(Http::Send(std::move(request))), "");
+    EXPECT_THAT(received, ElementsAre("queue?a=1 batch first", "queue batch second"));
 }
 
 TEST_F(HttpTest, DrainingNeedsNoFrame)
