@@ -5,7 +5,6 @@
 #include "engine/reactive/Event.h"
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace qb {
