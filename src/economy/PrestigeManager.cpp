@@ -24,7 +24,7 @@ void PrestigeManager::Initialize()
     });
     ReduceRatio.OnChange(load, [this] { UpdatePrice(); });
     const auto notify = [this](BigDouble gold, double cost) {
-        NotifyStatus.Set(gold > cost && Index.Get() < MaxIndex());
+        NotifyStatus.Set(Index.Get() < MaxIndex() && gold > cost);
     };
     CombineLatest(load, notify, data.gold, price);
 }

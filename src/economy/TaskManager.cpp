@@ -28,26 +28,35 @@ constexpr std::string_view countedActions[] = {"GenSortingCount", "UnlodingCount
 // As analytics knows them.
 enum RewardType { gemReward = 1, goldReward = 2 };
 
-// The active quests by rising rank, on the stack for as many as are usually active.
+// The active quests by rising rank, on the stack for as many as are usually active. Each rank is looked up once.
 class ActiveIds {
 public:
     ActiveIds()
     {
         const auto& entries = DataManager::Instance().taskData.Entries();
-        if (entries.size() > few.size())
+        if (entries.size() > few.size()) {
             more.reserve(entries.size());
-        for (const auto& [id, progress] : entries) {
-            if (entries.size() > few.size())
+            for (const auto& [id, progress] : entries)
                 more.push_back(id);
-            else
-                few[count++] = id;
+            std::ranges::sort(more, {}, ConfigManager::GetTaskRankid);
+            return;
         }
-        std::ranges::sort(Ids(), {}, ConfigManager::GetTaskRankid);
+        std::array<Ranked, std::tuple_size_v<decltype(few)>> ranked;
+        for (const auto& [id, progress] : entries)
+            ranked[count++] = {id, ConfigManager::GetTaskRankid(id)};
+        std::ranges::sort(std::span(ranked).first(count), {}, &Ranked::rank);
+        for (std::size_t index = 0; index < count; ++index)
+            few[index] = ranked[index].id;
     }
 
     std::span<int> Ids() { return more.empty() ? std::span(few).first(count) : std::span(more); }
 
 private:
+    struct Ranked {
+        int id = 0;
+        int rank = 0;
+    };
+
     std::array<int, 8> few{};
     std::size_t count = 0;
     std::vector<int> more;

@@ -224,19 +224,37 @@ std::string_view DateTime::ToString(std::array<char, longestText>& room) const
 {
     if (kind == DateTimeKind::Local)
         return ToUniversalTime().ToString(room);
-    // Put together on the stack, since every save writes several.
-    fmt::memory_buffer text;
-    AppendPattern(text, "yyyy-MM-ddTHH:mm:ss", DateParts(*this));
-    if (const std::int64_t fraction = ticks % TimeSpan::ticksPerSecond) {
-        fmt::format_to(fmt::appender(text), ".{:07}", fraction);
-        while (text.size() > 0 && text[text.size() - 1] == '0')
-            text.resize(text.size() - 1);
+    // Written digit by digit into the room, since every save writes dozens: "yyyy-MM-ddTHH:mm:ss", the fraction of
+    // a second without its trailing zeros, and a "Z" for universal time.
+    char* at = room.data();
+    const auto digits = [&at](std::int64_t value, int count) {
+        for (int place = count - 1; place >= 0; --place, value /= 10)
+            at[place] = static_cast<char>('0' + value % 10);
+        at += count;
+    };
+    const chrono::year_month_day day = CalendarDay(ticks);
+    const std::int64_t time = ticks % TimeSpan::ticksPerDay;
+    digits(static_cast<int>(day.year()), 4);
+    *at++ = '-';
+    digits(static_cast<unsigned>(day.month()), 2);
+    *at++ = '-';
+    digits(static_cast<unsigned>(day.day()), 2);
+    *at++ = 'T';
+    digits(time / TimeSpan::ticksPerHour, 2);
+    *at++ = ':';
+    digits(time / TimeSpan::ticksPerMinute % 60, 2);
+    *at++ = ':';
+    digits(time / TimeSpan::ticksPerSecond % 60, 2);
+    if (std::int64_t fraction = ticks % TimeSpan::ticksPerSecond) {
+        int count = 7;
+        for (; fraction % 10 == 0; fraction /= 10)
+            --count;
+        *at++ = '.';
+        digits(fraction, count);
     }
     if (kind == DateTimeKind::Utc)
-        text.push_back('Z');
-    const std::size_t length = std::min(text.size(), room.size());
-    std::copy_n(text.data(), length, room.data());
-    return {room.data(), length};
+        *at++ = 'Z';
+    return {room.data(), static_cast<std::size_t>(at - room.data())};
 }
 
 std::string DateTime::Format(std::string_view pattern) const

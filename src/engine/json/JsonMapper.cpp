@@ -12,10 +12,14 @@ namespace {
 // Takes the first name off a list such as "id, level, count".
 std::string_view TakeName(std::string_view& names)
 {
-    while (names.starts_with(' ') || names.starts_with(','))
-        names.remove_prefix(1);
-    std::string_view name = names.substr(0, names.find(','));
-    names.remove_prefix(name.size());
+    size_t start = 0;
+    while (start < names.size() && (names[start] == ' ' || names[start] == ','))
+        ++start;
+    size_t end = start;
+    while (end < names.size() && names[end] != ',')
+        ++end;
+    std::string_view name = names.substr(start, end - start);
+    names.remove_prefix(end);
     if (name.ends_with('_'))
         name.remove_suffix(1);
     return name;

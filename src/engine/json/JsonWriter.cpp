@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace qb {
 namespace {
@@ -12,6 +13,26 @@ namespace {
 bool NeedsNoEscape(unsigned char byte)
 {
     return byte >= ' ' && byte < 0x80 && byte != '"' && byte != '\\';
+}
+
+// How many bytes at the start of the text need no escape. Eight at a time, as nearly every text that a record holds is
+// plain: a word has such a byte when one of its bytes is a control, is not ASCII, or is a quote or a backslash.
+size_t PlainLength(std::string_view text)
+{
+    constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
+    const auto hasZeroByte = [](uint64_t word) { return (word - ones) & ~word & highs; };
+    size_t plain = 0;
+    for (; plain + 8 <= text.size(); plain += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + plain, 8);
+        // A byte below 0x20 or at 0x80 and above shows in the high bit of (byte - 0x20) or of the byte itself.
+        const uint64_t special = ((word - ones * ' ') | word) & highs;
+        if (special | hasZeroByte(word ^ (ones * '"')) | hasZeroByte(word ^ (ones * '\\')))
+            break;
+    }
+    while (plain < text.size() && NeedsNoEscape(text[plain]))
+        ++plain;
+    return plain;
 }
 
 // The length of the well-formed multi-byte UTF-8 sequence that the text starts with, or 0.
@@ -65,7 +86,7 @@ bool IsUtf8(std::string_view text)
 
 void JsonWriter::Separate()
 {
-    if (!text.empty() && text.back() != ':' && text.back() != '[' && text.back() != '{')
+    if (!std::exchange(opened, false))
         text += ',';
 }
 
@@ -112,10 +133,8 @@ void JsonWriter::String(std::string_view value)
     Separate();
     text += '"';
     while (!value.empty()) {
-        size_t plain = 0;
-        while (plain < value.size() && NeedsNoEscape(value[plain]))
-            ++plain;
-        text += value.substr(0, plain);
+        const size_t plain = PlainLength(value);
+        text.append(value.data(), plain);
         value.remove_prefix(plain);
         if (!value.empty())
             value.remove_prefix(AppendSpecial(text, value));
@@ -154,28 +173,33 @@ void JsonWriter::BeginArray()
 {
     Separate();
     text += '[';
+    opened = true;
 }
 
 void JsonWriter::EndArray()
 {
     text += ']';
+    opened = false;
 }
 
 void JsonWriter::BeginObject()
 {
     Separate();
     text += '{';
+    opened = true;
 }
 
 void JsonWriter::Key(std::string_view name)
 {
     String(name);
     text += ':';
+    opened = true;
 }
 
 void JsonWriter::EndObject()
 {
     text += '}';
+    opened = false;
 }
 
 } // namespace qb

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qb {
 
@@ -35,7 +36,12 @@ public:
     void Key(std::string_view name);
     void EndObject();
 
-    std::string Take() { return std::move(text); }
+    // The text so far; the writer starts again from nothing.
+    std::string Take()
+    {
+        opened = true;
+        return std::exchange(text, {});
+    }
 
 private:
     void Separate();
@@ -43,6 +49,8 @@ private:
     void Number(Real number);
 
     std::string text;
+    // Whether the text is empty or ends where a value needs no comma before it: after '[', '{' or a key.
+    bool opened = true;
 };
 
 } // namespace qb

@@ -51,8 +51,13 @@ void Component::Run(void (Component::*hook)())
     try {
         (this->*hook)();
     } catch (...) {
-        Log::CurrentException(TypeName(typeid(*this)) + " on " + object->Path());
+        ReportFailure();
     }
+}
+
+void Component::ReportFailure() const
+{
+    Log::CurrentException(TypeName(typeid(*this)) + " on " + object->Path());
 }
 
 } // namespace qb

@@ -59,6 +59,8 @@ private:
     void Create();
     void SyncRunning();
     void Run(void (Component::*hook)());
+    // Logs the exception that a hook of this component has just thrown.
+    void ReportFailure() const;
 
     GameObject* object = nullptr;
     bool enabled = true;

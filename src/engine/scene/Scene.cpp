@@ -47,15 +47,26 @@ void Scene::StartComponents()
     toStart.clear();
 }
 
+// One try for the whole list rather than one for each component: a hook that throws is logged, and the rest of the
+// list runs as before.
 void Scene::RunEach(std::vector<Ref<Component>>& components, void (Component::*hook)())
 {
     bool anyGone = false;
-    for (const Ref<Component>& entry : components) {
-        Component* component = entry.Get();
-        if (!component)
-            anyGone = true;
-        else if (component->running)
-            component->Run(hook);
+    std::size_t index = 0;
+    while (index < components.size()) {
+        Component* component = nullptr;
+        try {
+            for (; index < components.size(); ++index) {
+                component = components[index].Get();
+                if (!component)
+                    anyGone = true;
+                else if (component->running)
+                    (component->*hook)();
+            }
+        } catch (...) {
+            component->ReportFailure();
+            ++index;
+        }
     }
     if (anyGone)
         std::erase(components, nullptr);

@@ -72,14 +72,23 @@ void ConveyorManager::UpdateGenPercent()
     if (std::ssize(weights) < LineCount())
         Log::Error("conveyorConfig percentage_gen error count = {}", weights.size());
     const float sum = std::accumulate(weights.begin(), weights.end(), 0.f);
+    if (std::ssize(genPercent) < LineCount()) {
+        genPercent.resize(LineCount());
+        countCache.resize(LineCount());
+    }
     for (int line = 1; line <= LineCount(); ++line)
-        genPercent[line] = sum > 0 ? EntryOfLine(weights, line, 0.f) / sum : 0;
+        genPercent[line - 1] = sum > 0 ? EntryOfLine(weights, line, 0.f) / sum : 0;
+}
+
+const float* ConveyorManager::ShareOf(int genId) const
+{
+    return genId >= 1 && genId <= std::ssize(genPercent) ? &genPercent[genId - 1] : nullptr;
 }
 
 float ConveyorManager::GetPercentByGenType(int genId) const
 {
-    if (const auto share = genPercent.find(genId); share != genPercent.end())
-        return share->second;
+    if (const float* share = ShareOf(genId))
+        return *share;
     Log::Error("Not exist conveyor gen id: {}", genId);
     return 0.01f;
 }
@@ -88,8 +97,8 @@ void ConveyorManager::UpdateData(float deltaTime)
 {
     for (const Ref<FleetVan>& van : unloadingVan) {
         const float amount = std::min(UnloadingSpeed() * deltaTime, van->leftCargo);
-        for (const auto& [line, share] : genPercent)
-            countCache[line] += amount * share;
+        for (std::size_t line = 0; line < genPercent.size(); ++line)
+            countCache[line] += amount * genPercent[line];
         van->leftCargo -= amount;
     }
 }
@@ -110,7 +119,9 @@ void ConveyorManager::StopUnloading(FleetVan& van)
 
 float ConveyorManager::GetCountByGenType(int genId)
 {
-    float& waiting = countCache[genId];
+    if (!ShareOf(genId))
+        return 0;
+    float& waiting = countCache[genId - 1];
     if (waiting < 1)
         return 0;
     const float taken = std::ssize(unloadingVan) > GetOutStockCount() ? waiting / 2 : waiting;
@@ -158,8 +169,8 @@ double ConveyorManager::ServedShare() const
     std::set<int> served(conveyorOutConfig.package_gen.begin(), conveyorOutConfig.package_gen.end());
     double share = 0;
     for (const int line : served)
-        if (const auto found = genPercent.find(line); found != genPercent.end())
-            share += found->second;
+        if (const float* found = ShareOf(line))
+            share += *found;
     return share;
 }
 
@@ -167,12 +178,12 @@ double ConveyorManager::ArrivingPerMinute(int line) const
 {
     if (std::ranges::find(conveyorOutConfig.package_gen, line) == conveyorOutConfig.package_gen.end())
         return 0;
-    const auto share = genPercent.find(line);
-    if (share == genPercent.end())
+    const float* share = ShareOf(line);
+    if (!share)
         return 0;
     const VanManager& fleet = VanManager::Instance();
     const double unloaded = std::min(fleet.GetEfficiencyPerMinute(), fleet.GetDeliveredFlux() * fleet.GetCargo() * 60);
-    return unloaded * share->second;
+    return unloaded * *share;
 }
 
 int ConveyorManager::GetInStockCount() const
@@ -265,7 +276,8 @@ void ConveyorManager::UpgradeOutStock()
         data.userData->history_max_outstock_count = outlets + 1;
     data.conveyorOutStock.Set(outlets + 1);
     // What has piled up for the line while no outlet served it would otherwise arrive as one huge parcel.
-    countCache.erase(outlets + 1);
+    if (ShareOf(outlets + 1))
+        countCache[outlets] = 0;
     conveyorOutConfig = next;
     AnnouncePurchase();
     DataAnalysis::TraceEvent(analytics::UnlockConveyorOut{.conveyor_out_id = next.id, .is_first_time = first});

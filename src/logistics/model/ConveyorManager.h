@@ -5,7 +5,6 @@
 #include "engine/reactive/Event.h"
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace qb {
@@ -96,9 +95,11 @@ private:
 
     ConveyorConfig conveyorConfig;
     ConveyorOutConfig conveyorOutConfig;
-    // By line id: its share, and the cargo that waits for it.
-    std::map<int, float> genPercent;
-    std::map<int, float> countCache;
+    // By line id less one: its share, and the cargo that waits for it. Every line that this centre has had since the
+    // load has both; flat, since each unloading van adds to every line on every frame.
+    std::vector<float> genPercent;
+    std::vector<float> countCache;
+    const float* ShareOf(int genId) const;
     std::vector<Ref<FleetVan>> unloadingVan;
     // The unloading places in use, each once; a list, so that a van that comes to unload costs no trip to the heap.
     std::vector<int> unloadingStockStatus;

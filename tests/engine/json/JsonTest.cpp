@@ -105,6 +105,27 @@ TEST(Json, Utf8TextsAreTheOnesThatComeBackAsTheyWere)
     }
 }
 
+// Texts are scanned eight bytes at a time: a byte to escape is found wherever it stands in the word, and a plain byte
+// next to it is not taken for one.
+TEST(Json, EscapesEachSpecialByteWhereverItStands)
+{
+    const std::pair<char, std::string_view> specials[] = {
+        {'"', "\\\""}, {'\\', "\\\\"}, {'\n', "\\n"}, {'\x1F', "\\u001f"}, {' ', " "}, {'~', "~"}, {'\x7F', "\x7F"}};
+    for (const auto& [special, written] : specials) {
+        for (size_t at = 0; at < 19; ++at) {
+            std::string text(19, 'a');
+            text[at] = special;
+            JsonWriter writer;
+            writer.String(text);
+            const std::string expected = '"' + text.substr(0, at) + std::string(written) + text.substr(at + 1) + '"';
+            EXPECT_EQ(writer.Take(), expected) << int(special) << " at " << at;
+        }
+    }
+    JsonWriter writer;
+    writer.String("\xC3\xA9t\xC3\xA9 \xE2\x82 plain");
+    EXPECT_EQ(writer.Take(), "\"\xC3\xA9t\xC3\xA9 \uFFFD\uFFFD plain\"");
+}
+
 // Nested containers come back whole and in order, and a text that breaks off leaves nothing behind for the next one.
 TEST(Json, NestedTextsReadBackAsTheyStand)
 {

@@ -162,8 +162,9 @@ public:
             return;
         const float covered = dot(position - std::exchange(lastPosition, position), GetObject().Right());
         roll = std::fmod(roll - covered / wheelRadius, glm::two_pi<float>());
+        const Quat spin = angleAxis(roll, axis::forward);
         for (const Ref<GameObject>& axle : axles)
-            axle->SetLocalRotation(angleAxis(roll, axis::forward));
+            axle->SetLocalRotation(spin);
     }
 
 private:
