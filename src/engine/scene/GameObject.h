@@ -207,6 +207,8 @@ private:
 
     void MarkWorldStale();
     void UpdateWorldMatrix() const;
+    // Standing where its parent does, unturned and unscaled.
+    bool StandsAsParent() const;
 
     GameObject* parent = nullptr;
     std::vector<GameObject*> children; // owned
@@ -220,6 +222,8 @@ private:
     mutable Quat worldRotation{1, 0, 0, 0};
     mutable bool worldStale = true;
     mutable bool rotationStale = true;
+    enum class Standing : std::uint8_t { Unknown, AsParent, Apart };
+    mutable Standing standing = Standing::Unknown;
 
     bool activeSelf = true;
     bool activeInHierarchy = false;
