@@ -6,14 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qb {
 namespace {
-
-bool IsFinite(Vec3 vector)
-{
-    return std::isfinite(vector.x) && std::isfinite(vector.y) && std::isfinite(vector.z);
-}
 
 float LargestPart(Vec3 vector)
 {
@@ -44,52 +40,64 @@ void Collider::FollowLayer()
 
 // Quick tests only ever say no where a hit is out of the question, so the margins are wide. The rounding inside
 // Intersect grows with the distances involved and with how unevenly the box's axes are scaled; the boxes are bounded
-// only where that is at most 200 to 1, and it then stays far below a hundredth of those distances.
+// only where that is at most 200 to 1, and it then stays far below a hundredth of those distances. The margin for the
+// size of the coordinates themselves lies on the ray's side alone: wherever a hit could be, the box's coordinates are
+// about as large as the ray's.
 RayReach::RayReach(const Ray& ray, float maxDistance)
 {
     const Vec3 end = ray.PointAt(maxDistance);
-    bounded = std::isfinite(maxDistance) && IsFinite(ray.origin) && IsFinite(end);
-    if (!bounded)
-        return;
     middle = (ray.origin + end) * 0.5f;
     half =
-        glm::abs(end - ray.origin) * 0.5f + (1e-2f * std::abs(maxDistance) + 1e-5f * LargestPart(ray.origin) + 1e-3f);
+        glm::abs(end - ray.origin) * 0.5f + (1e-2f * std::abs(maxDistance) + 2e-5f * LargestPart(ray.origin) + 1e-3f);
+    bounded = std::isfinite(middle.x + middle.y + middle.z + half.x + half.y + half.z);
 }
 
 void BoxCollider::SetSize(Vec3 next)
 {
     size = next;
+    extent.known = false;
     Reshaped();
 }
 
 void BoxCollider::SetCentre(Vec3 next)
 {
     centre = next;
+    extent.known = false;
     Reshaped();
 }
 
+// As an object moves, its axes mostly stay as they were, and only the middle moves with it.
 Collider::Bounds BoxCollider::WorldBounds() const
 {
     const Mat4& localToWorld = GetObject().WorldMatrix();
     const glm::mat3 axes(localToWorld);
+    if (!extent.known || std::memcmp(&axes, &extent.axes, sizeof axes) != 0) {
+        extent.known = true;
+        extent.axes = axes;
+        extent.bounds = AboutOrigin(axes);
+    }
+    Bounds bounds = extent.bounds;
+    bounds.middle += Vec3(localToWorld[3]);
+    return bounds;
+}
+
+Collider::Bounds BoxCollider::AboutOrigin(const glm::mat3& axes) const
+{
     const float determinant = glm::determinant(axes);
     if (determinant == 0)
         return {.empty = true};
-
     const Vec3 halfSize = glm::abs(size) * 0.5f;
-    Vec3 extent(0);
+    Vec3 reach(0);
     float squares = 0;
     for (int i = 0; i < 3; ++i) {
-        extent += glm::abs(axes[i]) * halfSize[i];
+        reach += glm::abs(axes[i]) * halfSize[i];
         squares += glm::dot(axes[i], axes[i]);
     }
     const Vec3 offset = axes * centre;
-    const Vec3 middle = Vec3(localToWorld[3]) + offset;
     // The condition number of the axes is at most the cube of their root sum of squares over the determinant.
     if (!(squares * std::sqrt(squares) <= 200 * std::abs(determinant)))
-        return {.middle = middle};
-    const float margin = 1e-2f * (LargestPart(extent) + LargestPart(offset)) + 1e-5f * LargestPart(middle) + 1e-3f;
-    return {.middle = middle, .half = extent + margin};
+        return {.middle = offset};
+    return {.middle = offset, .half = reach + (1e-2f * (LargestPart(reach) + LargestPart(offset)) + 1e-3f)};
 }
 
 std::optional<float> BoxCollider::Intersect(const Ray& ray) const

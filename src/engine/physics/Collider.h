@@ -14,16 +14,16 @@ public:
 
     // False only when Intersect would find no hit within the reach: a quick test ahead of it. Anything not finite,
     // on either side, lets the ray through to Intersect.
-    bool MayReach(const RayReach& reach) const
+    [[gnu::always_inline]] bool MayReach(const RayReach& reach) const
     {
         const Bounds& box = Bound();
         if (box.empty)
             return false;
         if (!reach.bounded)
             return true;
-        const Vec3 gap = glm::abs(box.middle - reach.middle);
+        const Vec3 gap = box.middle - reach.middle;
         const Vec3 room = box.half + reach.half;
-        return !(gap.x > room.x || gap.y > room.y || gap.z > room.z);
+        return !(std::abs(gap.x) > room.x || std::abs(gap.y) > room.y || std::abs(gap.z) > room.z);
     }
 
     void OnEnable() override;
@@ -45,7 +45,7 @@ protected:
 
 private:
     // Worked out again only once the object has moved, or the shape has changed.
-    const Bounds& Bound() const
+    [[gnu::always_inline]] const Bounds& Bound() const
     {
         const GameObject& object = GetObject();
         object.WorldMatrix();
@@ -77,6 +77,8 @@ protected:
     Bounds WorldBounds() const override;
 
 private:
+    Bounds AboutOrigin(const glm::mat3& axes) const;
+
     Vec3 size;
     Vec3 centre;
 
@@ -87,6 +89,13 @@ private:
         glm::mat3 toLocal{1};
     };
     mutable Inverse inverse;
+    // The bounds about the object's position for the axes that it last had, which only a turn or a scaling changes.
+    struct Extent {
+        bool known = false;
+        glm::mat3 axes{1};
+        Bounds bounds;
+    };
+    mutable Extent extent;
 };
 
 // Everything below its object's height, without end on any side.
