@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <stdexcept>
 
@@ -282,9 +283,9 @@ void GameObject::SetRotation(Quat rotation)
     SetLocalRotation(parent ? inverse(parent->Rotation()) * rotation : rotation);
 }
 
-bool GameObject::StandsAsParent() const
+[[gnu::always_inline]] inline bool GameObject::StandsAsParent() const
 {
-    if (standing == Standing::Unknown)
+    if (standing == Standing::Unknown) [[unlikely]]
         standing = localPosition == Vec3(0) && localRotation == Quat(1, 0, 0, 0) && localScale == Vec3(1)
                        ? Standing::AsParent
                        : Standing::Apart;
@@ -292,13 +293,38 @@ bool GameObject::StandsAsParent() const
 }
 
 // Most objects on the way up stand where their parent does, unturned and unscaled. For a finite point without a
-// negative zero, such a step gives back exactly the point it is given, so it is passed by.
+// negative zero, such a step gives back exactly the point it was given, so only the others are taken, from the top
+// down. Should a point come out of a step otherwise, every step is taken after all.
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const
 {
-    const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    if (StandsAsParent() && IsPlain(inParent))
-        return inParent;
+    std::array<const GameObject*, 16> steps;
+    std::size_t count = 0;
+    for (const GameObject* step = this; step; step = step->parent) {
+        if (step->StandsAsParent())
+            continue;
+        if (count == steps.size())
+            return InverseThroughAll(world);
+        steps[count++] = step;
+    }
+    if (!IsPlain(world))
+        return InverseThroughAll(world);
+    Vec3 point = world;
+    while (count > 0) {
+        point = steps[--count]->InverseStep(point);
+        if (!IsPlain(point))
+            return InverseThroughAll(world);
+    }
+    return point;
+}
+
+Vec3 GameObject::InverseStep(Vec3 inParent) const
+{
     return Divide(conjugate(localRotation) * (inParent - localPosition), localScale, Vec3(0));
+}
+
+Vec3 GameObject::InverseThroughAll(Vec3 world) const
+{
+    return InverseStep(parent ? parent->InverseThroughAll(world) : world);
 }
 
 Mat4 GameObject::LocalMatrix() const

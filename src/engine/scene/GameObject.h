@@ -209,6 +209,9 @@ private:
     void UpdateWorldMatrix() const;
     // Standing where its parent does, unturned and unscaled.
     bool StandsAsParent() const;
+    // From the parent's space into its own.
+    Vec3 InverseStep(Vec3 inParent) const;
+    Vec3 InverseThroughAll(Vec3 world) const;
 
     GameObject* parent = nullptr;
     std::vector<GameObject*> children; // owned
