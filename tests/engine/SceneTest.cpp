@@ -3,6 +3,8 @@
 #include "engine/scene/ObjectPool.h"
 #include "support/EngineTest.h"
 
+#include <bit>
+
 namespace qb {
 namespace {
 
@@ -127,6 +129,50 @@ TEST_F(SceneTest, AnObjectTurnsWithWhateverItHangsFrom)
     hand.SetParent(&arm, Keep::Local);
     EXPECT_THAT(hand.Right(), IsNear(Vec3(0, 0, -1)));
     EXPECT_THAT(hand.Position(), IsNear(Vec3(0, 0, -1)));
+}
+
+// Into an object's space, one parent after the other as the definition goes, to the bit. Objects that stand where
+// their parents do are passed by, which must not change even a zero's sign or a point at infinity.
+TEST_F(SceneTest, APointIsTakenIntoAnObjectsSpaceThroughEachParentInTurn)
+{
+    GameObject& yard = Instantiate(Node());
+    GameObject& hall = Instantiate(Node().At({3, 0, -2}).Turned(30).Scaled(2), &yard);
+    GameObject& row = Instantiate(Node(), &hall);
+    GameObject& shelf = Instantiate(Node().At({0, 0.5f, 0}), &row);
+    GameObject& crate = Instantiate(Node(), &shelf);
+    const auto stepwise = [](const GameObject& object, Vec3 world) {
+        std::vector<const GameObject*> chain;
+        for (const GameObject* step = &object; step; step = step->Parent())
+            chain.push_back(step);
+        chain.push_back(&Scene::Get().Root());
+        for (auto step = chain.rbegin(); step != chain.rend(); ++step)
+            world = conjugate((*step)->LocalRotation()) * (world - (*step)->LocalPosition()) / (*step)->LocalScale();
+        return world;
+    };
+    const auto bits = [](Vec3 point) {
+        return std::array{std::bit_cast<std::uint32_t>(point.x), std::bit_cast<std::uint32_t>(point.y),
+                          std::bit_cast<std::uint32_t>(point.z)};
+    };
+    const float infinity = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Vec3> points{{1, 2, 3},      {-0.f, 0, 5},        {0, -0.f, -0.f}, {infinity, 1, 0},
+                                   {nan, -0.f, 2}, {1e30f, -1e-30f, 7}, {4, 0.5f, -2}};
+    const auto expectSteps = [&](const char* when) {
+        for (const GameObject* object : {&yard, &row, &crate})
+            for (const Vec3& point : points)
+                EXPECT_EQ(bits(object->InverseTransformPoint(point)), bits(stepwise(*object, point)))
+                    << when << ", " << object->Path() << ", (" << point.x << ", " << point.y << ", " << point.z << ")";
+    };
+    expectSteps("as built");
+    row.SetLocalPosition({-0.f, 0, 0});
+    crate.SetLocalRotation(Quat(1, -0.f, 0, -0.f));
+    expectSteps("with negative zeros");
+    row.SetLocalRotation(Yaw(90));
+    shelf.SetLocalPosition({0, 0, 0});
+    expectSteps("after a turn");
+    row.SetLocalRotation(Yaw(0));
+    yard.SetLocalScale({1, 2, 1});
+    expectSteps("after a scaling");
 }
 
 const PrefabRegistration crate("Test/Prefabs/Crate", [] { return Node().Scaled(2); });

@@ -19,7 +19,7 @@ std::vector<Vec2> PointsOn(const MapItemView& item)
             continue;
         for (const float x : shares)
             for (const float z : shares) {
-                const Vec3 local = box->centre + box->size * Vec3(x, 0.4f, z);
+                const Vec3 local = box->Centre() + box->Size() * Vec3(x, 0.4f, z);
                 points.emplace_back(Camera::Main().WorldToScreenPoint(box->GetObject().TransformPoint(local)));
             }
     }

@@ -6,8 +6,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace qb {
+namespace {
+
+float LargestPart(Vec3 vector)
+{
+    const Vec3 size = glm::abs(vector);
+    return std::max({size.x, size.y, size.z});
+}
+
+} // namespace
 
 void Collider::OnEnable()
 {
@@ -28,17 +38,85 @@ void Collider::FollowLayer()
     filedLayer = GetObject().layer;
 }
 
-std::optional<float> BoxCollider::Intersect(const Ray& ray) const
+// Quick tests only ever say no where a hit is out of the question, so the margins are wide. The rounding inside
+// Intersect grows with the distances involved and with how unevenly the box's axes are scaled; the boxes are bounded
+// only where that is at most 200 to 1, and it then stays far below a hundredth of those distances. The margin for the
+// size of the coordinates themselves lies on the ray's side alone: wherever a hit could be, the box's coordinates are
+// about as large as the ray's.
+RayReach::RayReach(const Ray& ray, float maxDistance)
+{
+    const Vec3 end = ray.PointAt(maxDistance);
+    middle = (ray.origin + end) * 0.5f;
+    half =
+        glm::abs(end - ray.origin) * 0.5f + (1e-2f * std::abs(maxDistance) + 2e-5f * LargestPart(ray.origin) + 1e-3f);
+    bounded = std::isfinite(middle.x + middle.y + middle.z + half.x + half.y + half.z);
+}
+
+void BoxCollider::SetSize(Vec3 next)
+{
+    size = next;
+    extent.known = false;
+    Reshaped();
+}
+
+void BoxCollider::SetCentre(Vec3 next)
+{
+    centre = next;
+    extent.known = false;
+    Reshaped();
+}
+
+// As an object moves, its axes mostly stay as they were, and only the middle moves with it.
+Collider::Bounds BoxCollider::WorldBounds() const
 {
     const Mat4& localToWorld = GetObject().WorldMatrix();
     const glm::mat3 axes(localToWorld);
-    if (glm::determinant(axes) == 0)
+    if (!extent.known || std::memcmp(&axes, &extent.axes, sizeof axes) != 0) {
+        extent.known = true;
+        extent.axes = axes;
+        extent.bounds = AboutOrigin(axes);
+    }
+    Bounds bounds = extent.bounds;
+    bounds.middle += Vec3(localToWorld[3]);
+    return bounds;
+}
+
+Collider::Bounds BoxCollider::AboutOrigin(const glm::mat3& axes) const
+{
+    const float determinant = glm::determinant(axes);
+    if (determinant == 0)
+        return {.empty = true};
+    const Vec3 halfSize = glm::abs(size) * 0.5f;
+    Vec3 reach(0);
+    float squares = 0;
+    for (int i = 0; i < 3; ++i) {
+        reach += glm::abs(axes[i]) * halfSize[i];
+        squares += glm::dot(axes[i], axes[i]);
+    }
+    const Vec3 offset = axes * centre;
+    // The condition number of the axes is at most the cube of their root sum of squares over the determinant.
+    if (!(squares * std::sqrt(squares) <= 200 * std::abs(determinant)))
+        return {.middle = offset};
+    return {.middle = offset, .half = reach + (1e-2f * (LargestPart(reach) + LargestPart(offset)) + 1e-3f)};
+}
+
+std::optional<float> BoxCollider::Intersect(const Ray& ray) const
+{
+    const GameObject& object = GetObject();
+    const Mat4& localToWorld = object.WorldMatrix();
+    if (inverse.placement != object.WorldPlacement()) {
+        const glm::mat3 axes(localToWorld);
+        inverse.placement = object.WorldPlacement();
+        inverse.flat = glm::determinant(axes) == 0;
+        if (!inverse.flat)
+            inverse.toLocal = glm::inverse(axes);
+    }
+    if (inverse.flat)
         return std::nullopt;
 
     // The direction is not normalised again, so that distances along it stay those of the world.
-    const glm::mat3 toLocal = glm::inverse(axes);
-    const Vec3 origin = toLocal * (ray.origin - Vec3(localToWorld[3])) - centre;
-    const Vec3 direction = toLocal * ray.direction;
+    const Vec3 origin = inverse.toLocal * (ray.origin - Vec3(localToWorld[3])) - centre;
+    const Vec3 direction = inverse.toLocal * ray.direction;
     const Vec3 half = glm::abs(size) * 0.5f;
 
     // The ray is in the box while it is between all three pairs of opposite faces.
@@ -54,36 +132,6 @@ std::optional<float> BoxCollider::Intersect(const Ray& ray) const
         }
     }
     return enters > 0 && enters <= leaves ? std::optional(enters) : std::nullopt;
-}
-
-// The sphere is worked out again only when the object or the box has changed since the last ray.
-bool BoxCollider::MayReach(const Ray& ray, float maxDistance) const
-{
-    const GameObject& object = GetObject();
-    const Mat4& localToWorld = object.WorldMatrix();
-    if (bounds.placement != object.WorldPlacement() || bounds.size != size || bounds.centre != centre) {
-        bounds.placement = object.WorldPlacement();
-        bounds.size = size;
-        bounds.centre = centre;
-        bounds.middle = localToWorld * Vec4(centre, 1);
-        // Each corner lies within the sum of the half axes. By Cauchy-Schwarz its square is at most three times the
-        // sum of their squares, which spares the roots; the margin covers rounding.
-        const Vec3 half = glm::abs(size) * 0.5f;
-        float reachSquared = 0;
-        for (int i = 0; i < 3; ++i)
-            reachSquared += glm::dot(Vec3(localToWorld[i]), Vec3(localToWorld[i])) * half[i] * half[i];
-        bounds.reachSquared = 3 * reachSquared * 1.001f + 1e-6f;
-        bounds.reach = std::sqrt(bounds.reachSquared);
-    }
-    const Vec3 middle = bounds.middle;
-    // A sphere beyond the ray's reach on any one axis is out of it, with a margin for rounding.
-    const Vec3 gap = glm::abs(middle - ray.origin);
-    const float within = (maxDistance + bounds.reach) * 1.001f + 1e-3f;
-    if (gap.x > within || gap.y > within || gap.z > within)
-        return false;
-    const float along = std::clamp(glm::dot(middle - ray.origin, ray.direction), 0.f, maxDistance);
-    const Vec3 apart = middle - ray.PointAt(along);
-    return !(glm::dot(apart, apart) > bounds.reachSquared);
 }
 
 std::optional<float> GroundCollider::Intersect(const Ray& ray) const

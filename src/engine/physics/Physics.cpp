@@ -20,11 +20,14 @@ ActiveList<Collider>& CollidersFor(LayerMask layers)
 template <class Visitor>
 void ForEachHit(const Ray& ray, const RayFilter& filter, Visitor visit)
 {
+    const RayReach reach(ray, filter.maxDistance);
     CollidersFor(filter.layers).ForEach([&](const Collider& collider) {
+        if (&collider == filter.except)
+            return;
         GameObject& object = collider.GetObject();
         if ((filter.layers & MaskOf(object.layer)) == 0 || (!filter.tag.empty() && object.tag != filter.tag))
             return;
-        if (!collider.MayReach(ray, filter.maxDistance))
+        if (!collider.MayReach(reach))
             return;
         if (const auto distance = collider.Intersect(ray); distance && *distance <= filter.maxDistance)
             visit(RaycastHit{&object, ray.PointAt(*distance), *distance});

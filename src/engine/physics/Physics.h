@@ -22,6 +22,8 @@ struct RayFilter {
     float maxDistance = std::numeric_limits<float>::infinity();
     LayerMask layers = allLayers;
     std::string_view tag;
+    // One that it passes through in any case, such as the caster's own.
+    const Collider* except = nullptr;
 };
 
 // The object is good for the rest of the frame.

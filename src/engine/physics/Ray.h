@@ -25,4 +25,14 @@ struct Ray {
     Vec3 direction;
 };
 
+// The part of a ray within a distance of its origin, as a box along the world's axes that is larger than it by a
+// margin for rounding. A ray without end, or not finite, gets no box.
+struct RayReach {
+    RayReach(const Ray& ray, float maxDistance);
+
+    bool bounded;
+    Vec3 middle{0};
+    Vec3 half{0};
+};
+
 } // namespace qb

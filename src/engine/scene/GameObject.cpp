@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <stdexcept>
 
 // Hooks may add components and children while they are walked, so those loops go by index.
@@ -17,6 +19,17 @@ namespace {
     for (int part = 0; part < 3; ++part)
         value[part] = by[part] != 0 ? value[part] / by[part] : whereZero[part];
     return value;
+}
+
+// Finite, and no part a negative zero.
+[[gnu::always_inline]] inline bool IsPlain(Vec3 point)
+{
+    for (int part = 0; part < 3; ++part) {
+        const auto bits = std::bit_cast<std::uint32_t>(point[part]);
+        if (bits == 0x80000000u || (bits & 0x7f800000u) == 0x7f800000u)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -51,6 +64,7 @@ void GameObject::SetParent(GameObject* newParent, Keep keep)
         localScale = Divide(Scale(), target.Scale(), localScale);
         localPosition = target.InverseTransformPoint(Position());
         localRotation = inverse(target.Rotation()) * Rotation();
+        standing = Standing::Unknown;
     }
     GameObject& oldParent = *parent;
     Unlink();
@@ -241,18 +255,21 @@ std::unique_ptr<GameObject> GameObject::CopySubtree() const
 void GameObject::SetLocalPosition(Vec3 position)
 {
     localPosition = position;
+    standing = Standing::Unknown;
     MarkWorldStale();
 }
 
 void GameObject::SetLocalRotation(Quat rotation)
 {
     localRotation = rotation;
+    standing = Standing::Unknown;
     MarkWorldStale();
 }
 
 void GameObject::SetLocalScale(Vec3 scale)
 {
     localScale = scale;
+    standing = Standing::Unknown;
     MarkWorldStale();
 }
 
@@ -266,10 +283,48 @@ void GameObject::SetRotation(Quat rotation)
     SetLocalRotation(parent ? inverse(parent->Rotation()) * rotation : rotation);
 }
 
+[[gnu::always_inline]] inline bool GameObject::StandsAsParent() const
+{
+    if (standing == Standing::Unknown) [[unlikely]]
+        standing = localPosition == Vec3(0) && localRotation == Quat(1, 0, 0, 0) && localScale == Vec3(1)
+                       ? Standing::AsParent
+                       : Standing::Apart;
+    return standing == Standing::AsParent;
+}
+
+// Most objects on the way up stand where their parent does, unturned and unscaled. For a finite point without a
+// negative zero, such a step gives back exactly the point it was given, so only the others are taken, from the top
+// down. Should a point come out of a step otherwise, every step is taken after all.
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const
 {
-    const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    std::array<const GameObject*, 16> steps;
+    std::size_t count = 0;
+    for (const GameObject* step = this; step; step = step->parent) {
+        if (step->StandsAsParent())
+            continue;
+        if (count == steps.size())
+            return InverseThroughAll(world);
+        steps[count++] = step;
+    }
+    if (!IsPlain(world))
+        return InverseThroughAll(world);
+    Vec3 point = world;
+    while (count > 0) {
+        point = steps[--count]->InverseStep(point);
+        if (!IsPlain(point))
+            return InverseThroughAll(world);
+    }
+    return point;
+}
+
+Vec3 GameObject::InverseStep(Vec3 inParent) const
+{
     return Divide(conjugate(localRotation) * (inParent - localPosition), localScale, Vec3(0));
+}
+
+Vec3 GameObject::InverseThroughAll(Vec3 world) const
+{
+    return InverseStep(parent ? parent->InverseThroughAll(world) : world);
 }
 
 Mat4 GameObject::LocalMatrix() const

@@ -207,6 +207,11 @@ private:
 
     void MarkWorldStale();
     void UpdateWorldMatrix() const;
+    // Standing where its parent does, unturned and unscaled.
+    bool StandsAsParent() const;
+    // From the parent's space into its own.
+    Vec3 InverseStep(Vec3 inParent) const;
+    Vec3 InverseThroughAll(Vec3 world) const;
 
     GameObject* parent = nullptr;
     std::vector<GameObject*> children; // owned
@@ -220,6 +225,8 @@ private:
     mutable Quat worldRotation{1, 0, 0, 0};
     mutable bool worldStale = true;
     mutable bool rotationStale = true;
+    enum class Standing : std::uint8_t { Unknown, AsParent, Apart };
+    mutable Standing standing = Standing::Unknown;
 
     bool activeSelf = true;
     bool activeInHierarchy = false;

@@ -80,11 +80,24 @@ void Van::Update()
         Drive();
 }
 
+// The nearest van ahead decides. The ray starts inside the van's own box, which it then passes through, so that box
+// is looked at only when another decides that the van waits; should the ray ever hit it, all are looked at again.
 bool Van::IsBehindOlderVan() const
 {
-    const auto hit = Physics::Raycast({GetRayStartPostion(), GetRayDirection()},
-                                      {.maxDistance = queueDistance, .layers = MaskOf(vanLayer)});
-    return hit && hit->object->Get<Van>().createIndex < createIndex;
+    const Ray ray(GetRayStartPostion(), GetRayDirection());
+    const BoxCollider* own = boxCollider.Get();
+    RayFilter filter{.maxDistance = queueDistance, .layers = MaskOf(vanLayer), .except = own};
+    const auto isOlder = [&](const std::optional<RaycastHit>& hit) {
+        return hit && hit->object->Get<Van>().createIndex < createIndex;
+    };
+    if (!isOlder(Physics::Raycast(ray, filter)))
+        return false;
+    if (!own || !own->IsRunning() || !own->MayReach(RayReach(ray, queueDistance)))
+        return true;
+    if (const auto inside = own->Intersect(ray); !inside || *inside > queueDistance)
+        return true;
+    filter.except = nullptr;
+    return isOlder(Physics::Raycast(ray, filter));
 }
 
 Vec3 Van::GetRayStartPostion() const

@@ -3,6 +3,8 @@
 #include "engine/scene/Node.h"
 #include "support/EngineTest.h"
 
+#include <random>
+
 namespace qb {
 namespace {
 
@@ -11,6 +13,13 @@ using PhysicsTest = EngineTest;
 GameObject& Crate(std::string name, Vec3 position, int layer = 0, std::string tag = {})
 {
     return Instantiate(Node(std::move(name)).At(position).Layer(layer).Tag(std::move(tag)).With<BoxCollider>(Vec3(2)));
+}
+
+// The longest way through the box in the world, roughly.
+float LargestSide(const GameObject& object, const BoxCollider& box)
+{
+    const Vec3 scale = object.Scale() * glm::abs(box.Size());
+    return 2 * (scale.x + scale.y + scale.z);
 }
 
 std::string NameHit(const Ray& ray, const RayFilter& filter = {})
@@ -78,10 +87,66 @@ TEST_F(PhysicsTest, ARayOfOneLayerSeesItsBoxesAsTheyNowStand)
     elder.SetParent(&yard);
     yard.SetPosition({0, 0, 10});
     EXPECT_EQ(NameHit(ray, vans), "twin");
-    elder.Get<BoxCollider>().size = {2, 2, 22};
+    elder.Get<BoxCollider>().SetSize({2, 2, 22});
     EXPECT_EQ(NameHit(ray, vans), "elder");
-    elder.Get<BoxCollider>().centre = {0, 0, 20};
+    elder.Get<BoxCollider>().SetCentre({0, 0, 20});
     EXPECT_EQ(NameHit(ray, vans), "twin");
+}
+
+// Boxes turned, scaled unevenly, hung from turned and scaled parents, near and far from the middle of the world, and
+// rays that graze their edges from every side: the quick test never turns away a ray that Intersect finds a hit for
+// within its reach, and still turns away most rays that pass far off.
+TEST_F(PhysicsTest, TheQuickTestTurnsAwayOnlyRaysThatMissTheBox)
+{
+    std::mt19937 random(19);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto anyTurn = [&] {
+        return glm::angleAxis(uniform(0, 6.3f), Normalized({uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)}));
+    };
+    int hitsChecked = 0, farRays = 0, farTurnedAway = 0;
+    for (const float spread : {4.f, 300.f, 5000.f}) {
+        for (int round = 0; round < 60; ++round) {
+            GameObject& yard = Instantiate(Node());
+            yard.SetPosition({uniform(-spread, spread), uniform(-spread, spread), uniform(-spread, spread)});
+            yard.SetRotation(anyTurn());
+            yard.SetLocalScale({uniform(0.3f, 3), uniform(0.3f, 3), uniform(0.3f, 3)});
+            GameObject& crate = Instantiate(Node().With<BoxCollider>(), &yard);
+            crate.SetLocalPosition({uniform(-5, 5), uniform(-5, 5), uniform(-5, 5)});
+            crate.SetLocalRotation(anyTurn());
+            crate.SetLocalScale(round % 3 == 0 ? Vec3(uniform(0.5f, 2)) : Vec3(1, uniform(0.1f, 1), 1));
+            auto& box = crate.Get<BoxCollider>();
+            box.SetSize({uniform(0.01f, 8), uniform(0.01f, 8), uniform(0.01f, 8)});
+            box.SetCentre({uniform(-10, 10), uniform(-1, 1), uniform(-1, 1)});
+
+            for (int shot = 0; shot < 200; ++shot) {
+                // A corner, an edge or a face of the box, nudged in or out by a hair, seen from a few units off.
+                Vec3 onBox(uniform(-0.5f, 0.5f), uniform(-0.5f, 0.5f), uniform(-0.5f, 0.5f));
+                for (int side = 0; side <= shot % 3; ++side)
+                    onBox[(shot + side) % 3] = random() % 2 ? 0.5f : -0.5f;
+                onBox = onBox * (1 + uniform(-1e-6f, 1e-6f)) * box.Size() + box.Centre();
+                const Vec3 target = crate.TransformPoint(onBox);
+                const Vec3 heading = Normalized({uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)});
+                const float away = uniform(0, 12);
+                const Ray ray(target - heading * away, heading);
+                const float maxDistance = shot % 2 ? away * (1 + uniform(-1e-6f, 1e-6f)) : uniform(0, 24);
+                if (const auto hit = box.Intersect(ray); hit && *hit <= maxDistance) {
+                    ++hitsChecked;
+                    ASSERT_TRUE(box.MayReach(RayReach(ray, maxDistance)))
+                        << "spread " << spread << ", round " << round << ", shot " << shot;
+                }
+                // The same ray from well beyond the box.
+                const Ray far(target + heading * (LargestSide(crate, box) + 3 + away), heading);
+                ++farRays;
+                farTurnedAway += !box.MayReach(RayReach(far, maxDistance));
+            }
+            yard.Destroy();
+        }
+        RunFrames();
+    }
+    EXPECT_GT(hitsChecked, 10000);
+    EXPECT_GT(farTurnedAway, farRays * 0.9) << farTurnedAway << " of " << farRays;
 }
 
 TEST_F(PhysicsTest, TheGroundIsEndlessAndHitFromAboveOnly)
