@@ -8,8 +8,6 @@
 namespace qb {
 namespace {
 
-// Thirty steps of a sixtieth must reach half a second, however they are rounded.
-constexpr double tolerance = 1e-6;
 // States that hand over to each other without any time passing would never end a step.
 constexpr int mostMovesInAnInstant = 64;
 
@@ -44,7 +42,7 @@ void Animator::Declare(const std::vector<Transition>& transitions)
 {
     for (const Transition& transition : transitions) {
         // A misspelt target throws here, and not in the middle of play.
-        graph->At(transition.target);
+        transition.to = &graph->At(transition.target);
         for (const When& condition : transition.conditions) {
             const Parameter* found = FindParameter(condition.parameter);
             if (!found) {
@@ -112,7 +110,7 @@ bool Animator::Take(const std::vector<Transition>& transitions, bool mayRestart)
         for (const When& condition : transition.conditions)
             if (condition.isTrigger)
                 parameters[condition.slot].value = 0;
-        Enter(graph->At(transition.target), true);
+        Enter(transition.to ? *transition.to : graph->At(transition.target), true);
         return true;
     }
     return false;
@@ -132,25 +130,15 @@ bool Animator::PassClipEnd()
 }
 
 // Goes from one moment of note to the next: an event, or the clip's end. Handlers may change anything on the way.
-void Animator::Advance(double seconds)
+void Animator::Move(double left)
 {
-    double left = seconds * std::max(speed, 0.f);
-    // Most steps reach neither an event nor the clip's end, with nothing to leave for: they only let time pass.
-    if (!mayLeave && IsRunning()) {
-        const double stop = nextEvent < state->events.size() ? state->events[nextEvent].time : state->length;
-        if (!(time + left + tolerance >= stop)) {
-            time = time + left;
-            fadeLeft -= left;
-            return;
-        }
-    }
     for (int moves = 0; IsRunning() && moves < mostMovesInAnInstant; ++moves) {
         if (std::exchange(mayLeave, false) &&
             (Take(graph->TransitionsFromAny(), false) || Take(state->transitions, false)))
             continue;
 
         const AnimationEvent* event = nextEvent < state->events.size() ? &state->events[nextEvent] : nullptr;
-        const double stop = event ? event->time : state->length;
+        const double stop = NextStop();
         const bool reached = time + left + tolerance >= stop;
         const double step = reached ? stop - time : left;
         time = reached ? stop : time + step;
