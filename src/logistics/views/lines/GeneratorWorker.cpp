@@ -6,6 +6,8 @@
 #include "logistics/views/lines/AnimatorEvent.h"
 #include "logistics/views/lines/GeneratorAnimationEvent.h"
 
+#include <bit>
+
 namespace qb {
 namespace {
 
@@ -72,20 +74,47 @@ void GeneratorWorker::SetPackage(GameObject* value)
         AttachPackage(*value, *hand);
 }
 
+bool GeneratorWorker::KeptWalk::Step::SetsOffAs(const Step& other) const
+{
+    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+    return anchor.Index == other.anchor.Index && bits(anchor.Distance) == bits(other.anchor.Distance) &&
+           bits(delta) == bits(other.delta) && bits(from.w) == bits(other.from.w) &&
+           bits(from.x) == bits(other.from.x) && bits(from.y) == bits(other.from.y) &&
+           bits(from.z) == bits(other.from.z);
+}
+
+void GeneratorWorker::KeptWalk::Begin(const GeneratorPath::Path& along)
+{
+    if (path != &along)
+        steps.clear();
+    path = &along;
+    cursor = 0;
+}
+
 void GeneratorWorker::StartPath(int pathIndex)
 {
     status = Status::Moving;
     PathIndex = pathIndex;
     PathAnchor = {};
+    startsWalk = true;
 }
 
 void GeneratorWorker::UpdateMovingStatus(const GeneratorPath::Path& path, GeneratorPath::Anchor anchor)
 {
     GameObject& body = GetObject();
-    const Quat present = body.LocalRotation();
-    Quat wanted = present;
-    body.SetLocalPosition(path.GetPoint(anchor, wanted));
-    body.SetLocalRotation(Slerp(present, wanted, Time::Delta() * turnRate));
+    const KeptWalk::Step next{anchor, body.LocalRotation(), Time::Delta()};
+    const auto make = [&path](KeptWalk::Step step) {
+        Quat wanted = step.from;
+        step.position = path.GetPoint(step.anchor, wanted);
+        step.rotation = Slerp(step.from, wanted, step.delta * turnRate);
+        return step;
+    };
+    KeptWalk* kept = PathIndex == PathCarry ? &carryWalk : PathIndex == PathReturn ? &returnWalk : nullptr;
+    if (kept && std::exchange(startsWalk, false))
+        kept->Begin(path);
+    const KeptWalk::Step step = kept ? kept->Take(path, next, make) : make(next);
+    body.SetLocalPosition(step.position);
+    body.SetLocalRotation(step.rotation);
 }
 
 void GeneratorWorker::UpdateIdle()

@@ -55,6 +55,43 @@ public:
     Ref<GameObject> hand;
 
 private:
+    // Where the worker stood and how it faced at each step of its last walk along one path. A walk often starts from
+    // the same place and heading as the one before, and each of its steps then comes out the same to the bit until the
+    // two part, so those steps are taken from here rather than worked out again.
+    class KeptWalk {
+    public:
+        struct Step {
+            GeneratorPath::Anchor anchor;
+            Quat from;
+            float delta;
+            Vec3 position;
+            Quat rotation;
+
+            bool SetsOffAs(const Step& other) const;
+        };
+
+        // Starts the next walk along `path`.
+        void Begin(const GeneratorPath::Path& along);
+        // Works out the next step with `make`, unless the last walk took that step from the same place, heading and
+        // frame time.
+        template <class Make>
+        const Step& Take(const GeneratorPath::Path& along, const Step& next, Make make)
+        {
+            if (&along != path)
+                Begin(along);
+            if (cursor < steps.size() && steps[cursor].SetsOffAs(next))
+                return steps[cursor++];
+            // From here on, this walk goes its own way.
+            steps.resize(cursor++);
+            return steps.emplace_back(make(next));
+        }
+
+    private:
+        const GeneratorPath::Path* path = nullptr;
+        std::vector<Step> steps;
+        std::size_t cursor = 0;
+    };
+
     void SetCarry(bool value);
 
     Status status = Status::Moving;
@@ -63,6 +100,10 @@ private:
     Vec3 effectOffset{0};
     Ref<GameObject> package;
     Ref<Animator> animator;
+    // The carrying walk, and the walk back.
+    KeptWalk carryWalk;
+    KeptWalk returnWalk;
+    bool startsWalk = false;
 };
 
 } // namespace qb
