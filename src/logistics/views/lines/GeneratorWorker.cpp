@@ -6,8 +6,6 @@
 #include "logistics/views/lines/AnimatorEvent.h"
 #include "logistics/views/lines/GeneratorAnimationEvent.h"
 
-#include <bit>
-
 namespace qb {
 namespace {
 
@@ -74,21 +72,20 @@ void GeneratorWorker::SetPackage(GameObject* value)
         AttachPackage(*value, *hand);
 }
 
-bool GeneratorWorker::KeptWalk::Step::SetsOffAs(const Step& other) const
-{
-    const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
-    return anchor.Index == other.anchor.Index && bits(anchor.Distance) == bits(other.anchor.Distance) &&
-           bits(delta) == bits(other.delta) && bits(from.w) == bits(other.from.w) &&
-           bits(from.x) == bits(other.from.x) && bits(from.y) == bits(other.from.y) &&
-           bits(from.z) == bits(other.from.z);
-}
-
 void GeneratorWorker::KeptWalk::Begin(const GeneratorPath::Path& along)
 {
     if (path != &along)
         steps.clear();
     path = &along;
     cursor = 0;
+}
+
+void GeneratorWorker::KeptWalk::Add(const GeneratorPath::Path& along, const Step& step)
+{
+    if (&along != path)
+        Begin(along);
+    steps.resize(cursor++);
+    steps.push_back(step);
 }
 
 void GeneratorWorker::StartPath(int pathIndex)
@@ -102,19 +99,22 @@ void GeneratorWorker::StartPath(int pathIndex)
 void GeneratorWorker::UpdateMovingStatus(const GeneratorPath::Path& path, GeneratorPath::Anchor anchor)
 {
     GameObject& body = GetObject();
-    const KeptWalk::Step next{anchor, body.LocalRotation(), Time::Delta()};
-    const auto make = [&path](KeptWalk::Step step) {
-        Quat wanted = step.from;
-        step.position = path.GetPoint(step.anchor, wanted);
-        step.rotation = Slerp(step.from, wanted, step.delta * turnRate);
-        return step;
-    };
+    const KeptWalk::Start start{anchor, body.LocalRotation(), Time::Delta()};
     KeptWalk* kept = PathIndex == PathCarry ? &carryWalk : PathIndex == PathReturn ? &returnWalk : nullptr;
     if (kept && std::exchange(startsWalk, false))
         kept->Begin(path);
-    const KeptWalk::Step step = kept ? kept->Take(path, next, make) : make(next);
-    body.SetLocalPosition(step.position);
-    body.SetLocalRotation(step.rotation);
+    if (const KeptWalk::Step* step = kept ? kept->Follow(path, start) : nullptr) {
+        body.SetLocalPosition(step->position);
+        body.SetLocalRotation(step->rotation);
+        return;
+    }
+    Quat wanted = start.heading;
+    const Vec3 position = path.GetPoint(anchor, wanted);
+    const Quat rotation = Slerp(start.heading, wanted, start.delta * turnRate);
+    if (kept)
+        kept->Add(path, {start, position, rotation});
+    body.SetLocalPosition(position);
+    body.SetLocalRotation(rotation);
 }
 
 void GeneratorWorker::UpdateIdle()

@@ -4,6 +4,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "logistics/views/lines/GeneratorPath.h"
 
+#include <cstring>
+
 namespace qb {
 
 // One member of a line's crew. The crew view decides what it does; this shows it, with its animation, its effects and
@@ -60,31 +62,31 @@ private:
     // two part, so those steps are taken from here rather than worked out again.
     class KeptWalk {
     public:
-        struct Step {
+        // Where a step sets off from, with the frame's time. Steps are compared bit by bit.
+        struct Start {
             GeneratorPath::Anchor anchor;
-            Quat from;
+            Quat heading;
             float delta;
+        };
+        struct Step {
+            Start start;
             Vec3 position;
             Quat rotation;
-
-            bool SetsOffAs(const Step& other) const;
         };
 
         // Starts the next walk along `path`.
         void Begin(const GeneratorPath::Path& along);
-        // Works out the next step with `make`, unless the last walk took that step from the same place, heading and
-        // frame time.
-        template <class Make>
-        const Step& Take(const GeneratorPath::Path& along, const Step& next, Make make)
+        // The step that the last walk took from the same start, as the next step of this one.
+        const Step* Follow(const GeneratorPath::Path& along, const Start& start)
         {
-            if (&along != path)
-                Begin(along);
-            if (cursor < steps.size() && steps[cursor].SetsOffAs(next))
-                return steps[cursor++];
-            // From here on, this walk goes its own way.
-            steps.resize(cursor++);
-            return steps.emplace_back(make(next));
+            static_assert(sizeof(Start) == sizeof(GeneratorPath::Anchor) + sizeof(Quat) + sizeof(float));
+            if (&along != path || cursor >= steps.size() ||
+                std::memcmp(&steps[cursor].start, &start, sizeof(Start)) != 0)
+                return nullptr;
+            return &steps[cursor++];
         }
+        // Where the two walks part, this one goes on its own way.
+        void Add(const GeneratorPath::Path& along, const Step& step);
 
     private:
         const GeneratorPath::Path* path = nullptr;
