@@ -31,6 +31,7 @@ struct Animators {
 Animator::Animator(std::shared_ptr<const AnimationGraph> sharedGraph)
     : graph(std::move(sharedGraph)), state(&graph->States().at(0))
 {
+    SetNextEvent(0);
     Declare(graph->TransitionsFromAny());
     for (const AnimationState& each : graph->States()) {
         Declare(each.transitions);
@@ -94,7 +95,7 @@ void Animator::Enter(const AnimationState& next, bool fade)
     state = &next;
     time = 0;
     passes = 0;
-    nextEvent = 0;
+    SetNextEvent(0);
     mayLeave = true;
 }
 
@@ -116,6 +117,12 @@ bool Animator::Take(const std::vector<Transition>& transitions, bool mayRestart)
     return false;
 }
 
+void Animator::SetNextEvent(std::size_t index)
+{
+    nextEvent = index;
+    nextStop = index < state->events.size() ? state->events[index].time : state->length;
+}
+
 // Answers whether there is more to play.
 bool Animator::PassClipEnd()
 {
@@ -124,7 +131,7 @@ bool Animator::PassClipEnd()
     if (!state->loops)
         return false;
     time = 0;
-    nextEvent = 0;
+    SetNextEvent(0);
     ++passes;
     return true;
 }
@@ -138,7 +145,7 @@ void Animator::Move(double left)
             continue;
 
         const AnimationEvent* event = nextEvent < state->events.size() ? &state->events[nextEvent] : nullptr;
-        const double stop = NextStop();
+        const double stop = nextStop;
         const bool reached = time + left + tolerance >= stop;
         const double step = reached ? stop - time : left;
         time = reached ? stop : time + step;
@@ -150,7 +157,7 @@ void Animator::Move(double left)
             moves = 0;
 
         if (event) {
-            ++nextEvent;
+            SetNextEvent(nextEvent + 1);
             events.Raise(*event);
         } else if (!PassClipEnd()) {
             fadeLeft -= left;

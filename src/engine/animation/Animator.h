@@ -49,7 +49,7 @@ public:
     {
         const double left = seconds * std::max(speed, 0.f);
         // Most steps reach neither an event nor the clip's end, with nothing to leave for: they only let time pass.
-        if (!mayLeave && IsRunning() && !(time + left + tolerance >= NextStop())) {
+        if (!mayLeave && IsRunning() && !(time + left + tolerance >= nextStop)) {
             time = time + left;
             fadeLeft -= left;
             return;
@@ -74,8 +74,8 @@ private:
         int value = 0;
     };
 
-    // The next event, or the clip's end.
-    double NextStop() const { return nextEvent < state->events.size() ? state->events[nextEvent].time : state->length; }
+    // Also finds when the clip next has something to do.
+    void SetNextEvent(std::size_t index);
     void Move(double left);
     void Declare(const std::vector<Transition>& transitions);
     Parameter* FindParameter(std::string_view name);
@@ -89,6 +89,8 @@ private:
     double time = 0;
     int passes = 0;
     std::size_t nextEvent = 0;
+    // The time of the next event, or the clip's end.
+    double nextStop = 0;
     // Transitions are looked at only when a parameter or the state has changed.
     bool mayLeave = true;
     Rig::Moment fadingFrom;
