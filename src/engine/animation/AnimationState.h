@@ -54,9 +54,13 @@ struct When {
     mutable std::size_t slot = 0;
 };
 
+struct AnimationState;
+
 struct Transition {
     std::string target;
     std::vector<When> conditions;
+    // The target among the states of the graph, once an animator of it has looked it up.
+    mutable const AnimationState* to = nullptr;
 };
 
 // A named clip with its events and its ways out. Times are seconds from the clip's start. A part is named by its path

@@ -8,8 +8,6 @@
 namespace qb {
 namespace {
 
-// Thirty steps of a sixtieth must reach half a second, however they are rounded.
-constexpr double tolerance = 1e-6;
 // States that hand over to each other without any time passing would never end a step.
 constexpr int mostMovesInAnInstant = 64;
 
@@ -33,6 +31,7 @@ struct Animators {
 Animator::Animator(std::shared_ptr<const AnimationGraph> sharedGraph)
     : graph(std::move(sharedGraph)), state(&graph->States().at(0))
 {
+    SetNextEvent(0);
     Declare(graph->TransitionsFromAny());
     for (const AnimationState& each : graph->States()) {
         Declare(each.transitions);
@@ -44,7 +43,7 @@ void Animator::Declare(const std::vector<Transition>& transitions)
 {
     for (const Transition& transition : transitions) {
         // A misspelt target throws here, and not in the middle of play.
-        graph->At(transition.target);
+        transition.to = &graph->At(transition.target);
         for (const When& condition : transition.conditions) {
             const Parameter* found = FindParameter(condition.parameter);
             if (!found) {
@@ -96,7 +95,7 @@ void Animator::Enter(const AnimationState& next, bool fade)
     state = &next;
     time = 0;
     passes = 0;
-    nextEvent = 0;
+    SetNextEvent(0);
     mayLeave = true;
 }
 
@@ -112,10 +111,16 @@ bool Animator::Take(const std::vector<Transition>& transitions, bool mayRestart)
         for (const When& condition : transition.conditions)
             if (condition.isTrigger)
                 parameters[condition.slot].value = 0;
-        Enter(graph->At(transition.target), true);
+        Enter(transition.to ? *transition.to : graph->At(transition.target), true);
         return true;
     }
     return false;
+}
+
+void Animator::SetNextEvent(std::size_t index)
+{
+    nextEvent = index;
+    nextStop = index < state->events.size() ? state->events[index].time : state->length;
 }
 
 // Answers whether there is more to play.
@@ -126,31 +131,21 @@ bool Animator::PassClipEnd()
     if (!state->loops)
         return false;
     time = 0;
-    nextEvent = 0;
+    SetNextEvent(0);
     ++passes;
     return true;
 }
 
 // Goes from one moment of note to the next: an event, or the clip's end. Handlers may change anything on the way.
-void Animator::Advance(double seconds)
+void Animator::Move(double left)
 {
-    double left = seconds * std::max(speed, 0.f);
-    // Most steps reach neither an event nor the clip's end, with nothing to leave for: they only let time pass.
-    if (!mayLeave && IsRunning()) {
-        const double stop = nextEvent < state->events.size() ? state->events[nextEvent].time : state->length;
-        if (!(time + left + tolerance >= stop)) {
-            time = time + left;
-            fadeLeft -= left;
-            return;
-        }
-    }
     for (int moves = 0; IsRunning() && moves < mostMovesInAnInstant; ++moves) {
         if (std::exchange(mayLeave, false) &&
             (Take(graph->TransitionsFromAny(), false) || Take(state->transitions, false)))
             continue;
 
         const AnimationEvent* event = nextEvent < state->events.size() ? &state->events[nextEvent] : nullptr;
-        const double stop = event ? event->time : state->length;
+        const double stop = nextStop;
         const bool reached = time + left + tolerance >= stop;
         const double step = reached ? stop - time : left;
         time = reached ? stop : time + step;
@@ -162,7 +157,7 @@ void Animator::Advance(double seconds)
             moves = 0;
 
         if (event) {
-            ++nextEvent;
+            SetNextEvent(nextEvent + 1);
             events.Raise(*event);
         } else if (!PassClipEnd()) {
             fadeLeft -= left;

@@ -45,7 +45,17 @@ public:
     }
 
     // Moves on by so many seconds at the present speed. The engine calls it once a frame.
-    void Advance(double seconds);
+    void Advance(double seconds)
+    {
+        const double left = seconds * std::max(speed, 0.f);
+        // Most steps reach neither an event nor the clip's end, with nothing to leave for: they only let time pass.
+        if (!mayLeave && IsRunning() && !(time + left + tolerance >= nextStop)) {
+            time = time + left;
+            fadeLeft -= left;
+            return;
+        }
+        Move(left);
+    }
     void ApplyPose();
 
     void OnEnable() override;
@@ -55,12 +65,18 @@ public:
     Event<AnimationEvent> events;
 
 private:
+    // Thirty steps of a sixtieth must reach half a second, however they are rounded.
+    static constexpr double tolerance = 1e-6;
+
     struct Parameter {
         std::string_view name;
         bool isTrigger = false;
         int value = 0;
     };
 
+    // Also finds when the clip next has something to do.
+    void SetNextEvent(std::size_t index);
+    void Move(double left);
     void Declare(const std::vector<Transition>& transitions);
     Parameter* FindParameter(std::string_view name);
     bool Take(const std::vector<Transition>& transitions, bool mayRestart);
@@ -73,6 +89,8 @@ private:
     double time = 0;
     int passes = 0;
     std::size_t nextEvent = 0;
+    // The time of the next event, or the clip's end.
+    double nextStop = 0;
     // Transitions are looked at only when a parameter or the state has changed.
     bool mayLeave = true;
     Rig::Moment fadingFrom;

@@ -140,9 +140,13 @@ void ParticleSystem::Advance(float seconds)
 {
     if (!playing)
         return;
-    for (Particle& particle : particles)
+    bool expired = false;
+    for (Particle& particle : particles) {
         particle.age += seconds;
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
+        expired |= particle.age >= particle.life;
+    }
+    if (expired)
+        std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
 
     if (emitting) {
         owed = std::min(owed + std::max(effect.rate, 0.f) * seconds, static_cast<float>(mostParticles));
@@ -162,6 +166,9 @@ void ParticleSystem::Advance(float seconds)
 
 void ParticleSystem::Emit(int count)
 {
+    // Most steps of a steady stream are due none.
+    if (count <= 0)
+        return;
     RandomStream& random = Global<Running>().random;
     for (int i = 0; i < count && Count() < mostParticles; ++i)
         particles.push_back({random.Next(), 0, Pick(random, effect.life), GetObject().Position()});

@@ -5,6 +5,8 @@
 #include "logistics/views/lines/GeneratorPile.h"
 #include "logistics/views/lines/GeneratorWorkerView.h"
 
+#include <cstring>
+#include <map>
 #include <numeric>
 
 namespace qb {
@@ -144,6 +146,53 @@ TEST_F(Crew, EachPhaseLastsItsLengthAndNotTheFramesAroundIt)
         }
     }
     EXPECT_NEAR(inFrames / inRuns, 2.5, 0.1);
+}
+
+// Walks that start as the one before go over its steps again; each step must still be the one that the path gives
+// from where the worker stood and how it faced.
+TEST_F(Crew, EachStepOfAWalkIsTheOneThatThePathGives)
+{
+    using enum GeneratorWorker::Status;
+    // How fast a walking worker turns towards where its path leads.
+    constexpr float turnRate = 10;
+    for (const auto& [id, speed] : {std::pair{1, 1.f}, {6, 1.49f}, {14, 6.f}}) {
+        Staff(id, 3, speed, plenty);
+        GameObject& line = Show(id);
+        GeneratorWorkerView& crew = CrewOf(line);
+        struct Before {
+            int path;
+            GeneratorPath::Anchor anchor;
+            Quat heading;
+        };
+        std::map<const GeneratorWorker*, Before> before;
+        int checked = 0;
+        for (int frame = 0; frame < 90 * Time::framesPerSecond; ++frame) {
+            for (const GeneratorWorker* worker : line.GetComponentsInChildren<GeneratorWorker>())
+                if (worker->CurrentStatus() == Moving)
+                    before[worker] = {worker->PathIndex, worker->PathAnchor, worker->GetObject().LocalRotation()};
+                else
+                    before.erase(worker);
+            RunFrames();
+            for (const auto& [worker, was] : before) {
+                // Only a step along the same walk, from the place of the frame before.
+                if (worker->CurrentStatus() != Moving || worker->PathIndex != was.path ||
+                    !(was.anchor < worker->PathAnchor))
+                    continue;
+                Quat wanted = was.heading;
+                const Vec3 position = crew.Pathes()[was.path].GetPoint(worker->PathAnchor, wanted);
+                const Quat rotation = Slerp(was.heading, wanted, Time::Delta() * turnRate);
+                // To the bit.
+                const Vec3 shownAt = worker->GetObject().LocalPosition();
+                const Quat shownFacing = worker->GetObject().LocalRotation();
+                ASSERT_EQ(std::memcmp(&shownAt, &position, sizeof(Vec3)), 0) << id << " " << frame;
+                ASSERT_EQ(std::memcmp(&shownFacing, &rotation, sizeof(Quat)), 0) << id << " " << frame;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 10 * Time::framesPerSecond);
+        line.Destroy();
+        RunFrames();
+    }
 }
 
 TEST_F(Crew, PilesFollowTheLine)

@@ -72,20 +72,49 @@ void GeneratorWorker::SetPackage(GameObject* value)
         AttachPackage(*value, *hand);
 }
 
+void GeneratorWorker::KeptWalk::Begin(const GeneratorPath::Path& along)
+{
+    if (path != &along)
+        steps.clear();
+    path = &along;
+    cursor = 0;
+}
+
+void GeneratorWorker::KeptWalk::Add(const GeneratorPath::Path& along, const Step& step)
+{
+    if (&along != path)
+        Begin(along);
+    steps.resize(cursor++);
+    steps.push_back(step);
+}
+
 void GeneratorWorker::StartPath(int pathIndex)
 {
     status = Status::Moving;
     PathIndex = pathIndex;
     PathAnchor = {};
+    startsWalk = true;
 }
 
 void GeneratorWorker::UpdateMovingStatus(const GeneratorPath::Path& path, GeneratorPath::Anchor anchor)
 {
     GameObject& body = GetObject();
-    const Quat present = body.LocalRotation();
-    Quat wanted = present;
-    body.SetLocalPosition(path.GetPoint(anchor, wanted));
-    body.SetLocalRotation(Slerp(present, wanted, Time::Delta() * turnRate));
+    const KeptWalk::Start start{anchor, body.LocalRotation(), Time::Delta()};
+    KeptWalk* kept = PathIndex == PathCarry ? &carryWalk : PathIndex == PathReturn ? &returnWalk : nullptr;
+    if (kept && std::exchange(startsWalk, false))
+        kept->Begin(path);
+    if (const KeptWalk::Step* step = kept ? kept->Follow(path, start) : nullptr) {
+        body.SetLocalPosition(step->position);
+        body.SetLocalRotation(step->rotation);
+        return;
+    }
+    Quat wanted = start.heading;
+    const Vec3 position = path.GetPoint(anchor, wanted);
+    const Quat rotation = Slerp(start.heading, wanted, start.delta * turnRate);
+    if (kept)
+        kept->Add(path, {start, position, rotation});
+    body.SetLocalPosition(position);
+    body.SetLocalRotation(rotation);
 }
 
 void GeneratorWorker::UpdateIdle()

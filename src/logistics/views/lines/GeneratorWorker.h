@@ -4,6 +4,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "logistics/views/lines/GeneratorPath.h"
 
+#include <cstring>
+
 namespace qb {
 
 // One member of a line's crew. The crew view decides what it does; this shows it, with its animation, its effects and
@@ -55,6 +57,43 @@ public:
     Ref<GameObject> hand;
 
 private:
+    // Where the worker stood and how it faced at each step of its last walk along one path. A walk often starts from
+    // the same place and heading as the one before, and each of its steps then comes out the same to the bit until the
+    // two part, so those steps are taken from here rather than worked out again.
+    class KeptWalk {
+    public:
+        // Where a step sets off from, with the frame's time. Steps are compared bit by bit.
+        struct Start {
+            GeneratorPath::Anchor anchor;
+            Quat heading;
+            float delta;
+        };
+        struct Step {
+            Start start;
+            Vec3 position;
+            Quat rotation;
+        };
+
+        // Starts the next walk along `path`.
+        void Begin(const GeneratorPath::Path& along);
+        // The step that the last walk took from the same start, as the next step of this one.
+        const Step* Follow(const GeneratorPath::Path& along, const Start& start)
+        {
+            static_assert(sizeof(Start) == sizeof(GeneratorPath::Anchor) + sizeof(Quat) + sizeof(float));
+            if (&along != path || cursor >= steps.size() ||
+                std::memcmp(&steps[cursor].start, &start, sizeof(Start)) != 0)
+                return nullptr;
+            return &steps[cursor++];
+        }
+        // Where the two walks part, this one goes on its own way.
+        void Add(const GeneratorPath::Path& along, const Step& step);
+
+    private:
+        const GeneratorPath::Path* path = nullptr;
+        std::vector<Step> steps;
+        std::size_t cursor = 0;
+    };
+
     void SetCarry(bool value);
 
     Status status = Status::Moving;
@@ -63,6 +102,10 @@ private:
     Vec3 effectOffset{0};
     Ref<GameObject> package;
     Ref<Animator> animator;
+    // The carrying walk, and the walk back.
+    KeptWalk carryWalk;
+    KeptWalk returnWalk;
+    bool startsWalk = false;
 };
 
 } // namespace qb

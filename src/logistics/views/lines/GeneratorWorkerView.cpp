@@ -205,21 +205,22 @@ GameObject* GeneratorWorkerView::CreatePackageForTest()
 
 // Every worker spends the whole of the frame's crew time: what one phase did not need goes to the next, so that a
 // cycle lasts as long as its phases add up to, whatever the frames.
-void GeneratorWorkerView::Update()
-{
-    deltaTime = Time::Delta() * realSpeed;
-    for (std::size_t slot = inWorkers.size(); slot-- > 0;)
-        Spend(*inWorkers[slot], &GeneratorWorkerView::StepInWorker);
-    for (std::size_t slot = outWorkers.size(); slot-- > 0;)
-        Spend(*outWorkers[slot], &GeneratorWorkerView::StepOutWorker);
-}
-
-void GeneratorWorkerView::Spend(GeneratorWorker& worker, float (GeneratorWorkerView::*step)(GeneratorWorker&, float))
+template <class Step>
+void GeneratorWorkerView::Spend(GeneratorWorker& worker, Step step)
 {
     const Ref<GeneratorWorker> alive = worker;
     float left = deltaTime;
     for (int phases = 0; left > 0 && alive && phases < mostPhasesInAStep; ++phases)
-        left = (this->*step)(worker, left);
+        left = step(worker, left);
+}
+
+void GeneratorWorkerView::Update()
+{
+    deltaTime = Time::Delta() * realSpeed;
+    for (std::size_t slot = inWorkers.size(); slot-- > 0;)
+        Spend(*inWorkers[slot], [this](GeneratorWorker& worker, float left) { return StepInWorker(worker, left); });
+    for (std::size_t slot = outWorkers.size(); slot-- > 0;)
+        Spend(*outWorkers[slot], [this](GeneratorWorker& worker, float left) { return StepOutWorker(worker, left); });
 }
 
 float GeneratorWorkerView::StepInWorker(GeneratorWorker& worker, float left)

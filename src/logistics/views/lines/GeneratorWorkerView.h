@@ -65,7 +65,8 @@ private:
 
     // Each step spends crew seconds on the worker's present phase and answers what is left of them once that phase has
     // ended; a worker who waits, or is still in the phase, takes all.
-    void Spend(GeneratorWorker& worker, float (GeneratorWorkerView::*step)(GeneratorWorker&, float));
+    template <class Step>
+    void Spend(GeneratorWorker& worker, Step step);
     float StepInWorker(GeneratorWorker& worker, float left);
     float StepOutWorker(GeneratorWorker& worker, float left);
     float WaitAtPile(GeneratorWorker& worker, float left);
