@@ -67,8 +67,10 @@ void PreferenceFile::Connect()
 void PreferenceFile::Write(Changes changes)
 {
     const std::lock_guard lock(mutex);
-    // A merge keeps what its target has, so the older changes are merged into the newer.
+    // A merge keeps what its target has, so the older changes are merged into the newer. Those that the newer ones
+    // overtake lend their room to the next change, as those that the writer has taken do.
     changes.merge(queued);
+    spare.merge(queued);
     queued = std::move(changes);
     wanted = true;
     changed.notify_all();
