@@ -39,6 +39,29 @@ TEST_F(DataAnalysisTest, WritesParametersInTheirOrder)
     EXPECT_THAT(UserStatus{.unloading_time = 0.1f}.ToJson(), testing::HasSubstr(R"("unloading_time":0.1,)"));
 }
 
+TEST_F(DataAnalysisTest, ARecordWrittenIntoTheRoomOfTheLastReadsTheSame)
+{
+    std::string room = std::string(200, 'x');
+    const auto same = [&room](const auto& record) {
+        record.ToJson(room);
+        EXPECT_EQ(room, record.ToJson());
+    };
+    same(TutorialStep{.step = 3, .sub_step = 2});
+    same(DataHUDButtonTap{});
+    same(LoadingError{});
+    same(LoadingError{.err_type = "a text longer than a short string, with \"quotes\" and \xff"});
+    same(UserStatus{.unloading_time = 0.1f});
+    same(AdViewSuccess{.from = "vip"});
+    same(UnlockGen{.prestige_id = 4, .gen_id = 9, .is_first_time = true, .scene_name = "S", .resource_id = 2});
+    const Text none;
+    for (const std::string_view names : {"a, b, c, d, e", "a, b, a, c, b"}) {
+        const auto parameters = {Parameter(1.5), Parameter(std::nanf("")), Parameter(none), Parameter(false),
+                                 Parameter(-7)};
+        Parameter::ToJson(names, parameters, room);
+        EXPECT_EQ(room, Parameter::ToJson(names, parameters)) << names;
+    }
+}
+
 TEST_F(DataAnalysisTest, CommonFieldsComeFromTheCentreBeingPlayed)
 {
     DataManager& data = DataManager::Instance();

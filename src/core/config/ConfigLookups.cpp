@@ -428,6 +428,14 @@ std::vector<LuckySpinConfig> ConfigManager::GetLuckySpinConfigsByGroup(int group
     return Where(Shared().luckySpinConfigs, [&](auto& row) { return row.group_id == groupId; });
 }
 
+bool ConfigManager::HasLuckySpinGroup(int groupId)
+{
+    for (const auto& entry : Shared().luckySpinConfigs)
+        if (RowOf(entry).group_id == groupId)
+            return true;
+    return false;
+}
+
 std::optional<std::vector<LuckySpinConfig>> ConfigManager::GetLuckySpinConfig(int id)
 {
     const LuckySpinConfig* row = Shared().luckySpinConfigs.Find(id);

@@ -182,6 +182,7 @@ public:
     static AdVanPackageConfig GetAdVanPackageConfig();
     static const std::vector<AdVipConfig>* GetAdVipConfigs(int genId); // or null
     static std::vector<LuckySpinConfig> GetLuckySpinConfigsByGroup(int groupId);
+    static bool HasLuckySpinGroup(int groupId);
     // A missing row is reported, and gives nothing.
     static std::optional<std::vector<LuckySpinConfig>> GetLuckySpinConfig(int id);
 

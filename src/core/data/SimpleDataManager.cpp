@@ -9,6 +9,7 @@
 #include "core/foundation/SystemTime.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonMapper.h"
+#include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/net/Http.h"
 #include "engine/reactive/Timer.h"
@@ -54,6 +55,7 @@ struct State {
     HttpHeaders batchHeaders;
     std::vector<std::string> spareTexts;
     std::string replyText;
+    JsonReader replyReader;
     // Owns the flush timer, the batches under way and the actions that only log.
     Scope sinceReset;
 
@@ -177,22 +179,63 @@ void ReportLoginFailure(std::string_view report, const StepError& error)
     Log::Warning("{}", Describe(error));
 }
 
-QueueResult ReadBatchReply(const std::string& reply)
+// The answers to a batch's actions, which stay in the reply reader's room until the next reply.
+struct ReplyItems {
+    Json::Array* items = nullptr;
+};
+
+// Only checks the kind, as a list of Json would; the items are found again where they can be moved out.
+void Read(const Json& json, ReplyItems&)
 {
-    std::optional<QueueResult> result;
+    if (!json.IsNull())
+        json.AsArray();
+}
+
+// A QueueResult whose items are left where they were read, read with the same fields in the same order.
+struct BatchReply {
+    bool success = false;
+    int code = 0;
+    std::string message;
+    ReplyItems data;
+    int64_t ts = 0; // server milliseconds
+    JSON_FIELDS(success, code, message, data, ts)
+};
+
+BatchReply ReadBatchReply(const std::string& reply)
+{
+    State& state = Global<State>();
+    std::optional<BatchReply> result;
     try {
-        std::string& text = Global<State>().replyText;
+        std::string& text = state.replyText;
         text.clear();
         if (!reply.empty())
             Crypto::DecryptStringFromBytes_Aes_FromBase64(reply, Settings::Get().aesSecret, text);
-        if (!text.empty())
-            result = FromJson<std::optional<QueueResult>>(text);
+        if (!text.empty()) {
+            Json& json = state.replyReader.Read(text);
+            if (!json.IsNull()) {
+                mapping::Read(json, result.emplace());
+                if (Json* data = json.Find("data"); data && data->IsArray())
+                    result->data.items = &data->AsArray();
+            }
+        }
     } catch (const std::exception& error) {
         throw StepError(error.what());
     }
     if (!result || (!result->success && result->code != ServerCode::sessionExpired))
         throw StepError("RequestServerError");
     return std::move(*result);
+}
+
+// An action's answer leaves its data to the action and the rest in the reader's room.
+void Answer(const QueueItem& item, Json& element)
+{
+    if (!element["success"].BoolOr(false)) {
+        item.reply.Fail(StepError("CallBackFailed"));
+    } else if (Json* data = element.Find("data")) {
+        item.reply.Resolve(std::move(*data));
+    } else {
+        item.reply.Resolve(Json());
+    }
 }
 
 void FailAll(const std::vector<QueueItem>& batch, const StepError& error)
@@ -225,7 +268,7 @@ Routine PostBatch(std::vector<QueueItem> batch, std::string session, HttpRequest
     }
     state.isBusy = false;
 
-    QueueResult result;
+    BatchReply result;
     try {
         result = ReadBatchReply(reply);
     } catch (const StepError& error) {
@@ -236,9 +279,10 @@ Routine PostBatch(std::vector<QueueItem> batch, std::string session, HttpRequest
     if (result.success) {
         if (result.ts < latestServerTs)
             SystemTime::RefreshTime(result.ts + std::floor(Time::RealSinceStartup() - sentAt) * 1000);
-        for (size_t k = 0; k < std::min(batch.size(), result.data.size()); ++k)
-            batch[k].reply.Resolve(std::move(result.data[k]));
-        if (result.data.size() < batch.size())
+        const size_t answered = result.data.items ? result.data.items->size() : 0;
+        for (size_t k = 0; k < std::min(batch.size(), answered); ++k)
+            Answer(batch[k], (*result.data.items)[k]);
+        if (answered < batch.size())
             FailAll(batch, StepError("NotFoundCallBack"));
     } else if (session == state.loginData.session) {
         ExpireSession(batch);
@@ -397,10 +441,8 @@ Step<Json> SimpleDataManager::RequestServer(std::string action, std::string data
         data = Json::Parse(Json(std::move(data)).Dump()).AsString();
     Global<State>().RequestQueue.push_back({{std::move(action), std::move(data)}, SDKManager::SDK_Ywid(), reply});
 
-    const Json element = co_await reply;
-    if (!element["success"].BoolOr(false))
-        throw StepError("CallBackFailed");
-    co_return element["data"];
+    // The batch answers with the action's data, or fails it when the action did not succeed.
+    co_return co_await reply;
 }
 
 void SimpleDataManager::SaveToServer()

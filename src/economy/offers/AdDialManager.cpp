@@ -137,8 +137,7 @@ LuckySpinConfig AdDialManager::GetRareReward(int groupId, int rare)
 
 bool AdDialManager::CanShowIcon()
 {
-    return IsTimesLeft() && IsGenAccess() && IsCurMainScene() &&
-           !ConfigManager::GetLuckySpinConfigsByGroup(CurrentGroup()).empty();
+    return IsTimesLeft() && IsGenAccess() && IsCurMainScene() && ConfigManager::HasLuckySpinGroup(CurrentGroup());
 }
 
 bool AdDialManager::IsGenAccess()

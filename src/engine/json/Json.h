@@ -101,6 +101,8 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    friend class JsonReader;
+
     JsonError Expected(std::string_view kind) const;
 
     std::variant<std::nullptr_t, bool, int64_t, double, std::string, Array, Object> value;

@@ -67,8 +67,10 @@ void PreferenceFile::Connect()
 void PreferenceFile::Write(Changes changes)
 {
     const std::lock_guard lock(mutex);
-    // A merge keeps what its target has, so the older changes are merged into the newer.
+    // A merge keeps what its target has, so the older changes are merged into the newer. Those that the newer ones
+    // overtake lend their room to the next change, as those that the writer has taken do.
     changes.merge(queued);
+    KeepSpare(queued);
     queued = std::move(changes);
     wanted = true;
     changed.notify_all();
@@ -80,6 +82,17 @@ PreferenceFile::Changes::node_type PreferenceFile::TakeSpareChange(std::string_v
     if (const auto same = spare.find(key); same != spare.end())
         return spare.extract(same);
     return spare.empty() ? Changes::node_type() : spare.extract(spare.begin());
+}
+
+void PreferenceFile::KeepSpare(Changes& changes)
+{
+    constexpr std::size_t mostForAKey = 2;
+    for (auto change = changes.begin(); change != changes.end();) {
+        const auto next = std::next(change);
+        if (spare.count(change->first) < mostForAKey)
+            spare.insert(changes.extract(change));
+        change = next;
+    }
 }
 
 bool PreferenceFile::Flush(std::chrono::milliseconds patience)
@@ -128,7 +141,7 @@ void PreferenceFile::WriteUntilStopped(std::stop_token stop)
         Changes taken = std::exchange(queued, {});
         for (const auto& [key, value] : taken)
             everything[key] = unwritten[key] = value;
-        spare.merge(taken);
+        KeepSpare(taken);
         wanted = false;
         writing = true;
         lock.unlock();

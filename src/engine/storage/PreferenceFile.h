@@ -65,7 +65,9 @@ private:
     std::mutex mutex;
     std::condition_variable_any changed;
     Changes queued;
-    Changes spare; // one for each key, at most
+    // Two for each key at most: one that a frame fills while the other waits for the writer.
+    std::multimap<std::string, std::optional<std::string>, std::less<>> spare;
+    void KeepSpare(Changes& changes);
     bool wanted = false;
     bool writing = false;
     bool failing = false;

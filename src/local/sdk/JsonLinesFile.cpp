@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/storage/Files.h"
 
 namespace qb::local {
@@ -13,7 +14,16 @@ JsonLinesFile::JsonLinesFile(std::filesystem::path file, std::uintmax_t maxBytes
 
 void JsonLinesFile::Write(std::string_view event, const Json& data)
 {
-    const std::string line = Json(Json::Object{{"event", event}, {"data", data}}).Dump() + '\n';
+    // As Json::Dump writes the object {"event": event, "data": data}.
+    JsonWriter writer(std::move(line));
+    writer.BeginObject();
+    writer.Key("event");
+    writer.String(event);
+    writer.Key("data");
+    writer.Value(data);
+    writer.EndObject();
+    line = writer.Take();
+    line += '\n';
     if (line.size() > maxBytes / 2)
         return Log::Warning("An event \"{}\" is too large for {}", event, file.filename().string());
     try {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace qb {
@@ -26,6 +27,7 @@ private:
     std::filesystem::path file;
     std::uintmax_t maxBytes;
     bool hasWarned = false;
+    std::string line; // the room of the last line, for the next
 };
 
 } // namespace qb::local

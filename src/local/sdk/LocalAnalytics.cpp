@@ -7,19 +7,16 @@
 
 namespace qb::local {
 
-namespace {
-
 // Parameters that are not JSON are kept as a text, so that the sender never fails and the line still parses.
-Json Parameters(std::string_view paramsJson)
+const Json& LocalAnalytics::Parameters(std::string_view paramsJson)
 {
     try {
-        return Json::Parse(paramsJson);
+        return reader.Read(paramsJson);
     } catch (const JsonError&) {
-        return paramsJson;
+        text = paramsJson;
+        return text;
     }
 }
-
-} // namespace
 
 void LocalAnalytics::TraceData(std::string_view eventName, std::string_view paramsJson, int)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/JsonReader.h"
 #include "local/sdk/JsonLinesFile.h"
 #include "services/sdk/VLAnalytics.h"
 
@@ -18,7 +19,12 @@ public:
     Graphics GetGraphics() override;
 
 private:
+    const Json& Parameters(std::string_view paramsJson);
+
     JsonLinesFile file;
+    // The room of the last parameters, for the next.
+    JsonReader reader;
+    Json text;
 };
 
 } // namespace qb::local

@@ -17,8 +17,8 @@ constexpr int channels = VLDataChannelType::FACEBOOK | VLDataChannelType::THINKI
 class HoldBack {
 public:
     struct Content {
-        std::string eventName;
-        std::string paramsJson;
+        std::string_view eventName;
+        std::string_view paramsJson;
     };
 
     HoldBack()
@@ -37,8 +37,13 @@ public:
 private:
     void Add(const Content& event)
     {
-        waiting.push_back(event);
-        if (!isHolding || waiting.size() == groupSize)
+        if (!isHolding) {
+            Release();
+            DataAnalysis::TraceEvent(event.eventName, event.paramsJson);
+            return;
+        }
+        waiting.push_back({std::string(event.eventName), std::string(event.paramsJson)});
+        if (waiting.size() == groupSize)
             Release();
     }
 
@@ -46,11 +51,15 @@ private:
 
     void Release()
     {
-        for (const Content& event : std::exchange(waiting, {}))
+        for (const Waiting& event : std::exchange(waiting, {}))
             DataAnalysis::TraceEvent(event.eventName, event.paramsJson);
     }
 
-    std::vector<Content> waiting;
+    struct Waiting {
+        std::string eventName;
+        std::string paramsJson;
+    };
+    std::vector<Waiting> waiting;
     bool isHolding = true;
     Scope scope;
 };
@@ -82,9 +91,15 @@ Subject<>& DataAnalysis::SdkInitialized()
     return Global<HoldBack>().sdkInitialized;
 }
 
-void DataAnalysis::Submit(std::string_view eventName, std::string paramsJson)
+void DataAnalysis::Submit(std::string_view eventName, std::string_view paramsJson)
 {
-    Global<HoldBack>().eventSubject.Emit({std::string(eventName), std::move(paramsJson)});
+    Global<HoldBack>().eventSubject.Emit({eventName, paramsJson});
+}
+
+std::string& DataAnalysis::KeptText()
+{
+    static std::string text;
+    return text;
 }
 
 } // namespace qb

@@ -20,7 +20,15 @@ public:
     template <std::derived_from<analytics::ParameterBase> Record>
     static void TraceEvent(const Record& parameter)
     {
-        Submit(Record::eventName, parameter.ToJson());
+        // Written into the room of the last record, unless a record is traced while another is handed on.
+        std::string& kept = KeptText();
+        if (kept.empty()) {
+            parameter.ToJson(kept);
+            Submit(Record::eventName, kept);
+            kept.clear();
+        } else {
+            Submit(Record::eventName, parameter.ToJson());
+        }
     }
 
     // Hands one event to the SDK at once.
@@ -45,7 +53,8 @@ public:
     static Subject<>& SdkInitialized();
 
 private:
-    static void Submit(std::string_view eventName, std::string paramsJson);
+    static void Submit(std::string_view eventName, std::string_view paramsJson);
+    static std::string& KeptText();
 };
 
 } // namespace qb

@@ -47,6 +47,8 @@ public:
 
     // One JSON object; `names` is the comma-separated list of the parameters' keys.
     static std::string ToJson(std::string_view names, std::initializer_list<Parameter> parameters);
+    // The same, into the room of `text`.
+    static void ToJson(std::string_view names, std::initializer_list<Parameter> parameters, std::string& text);
 
 private:
     Value value;
@@ -63,5 +65,9 @@ Parameter::Value CurrentValue(CommonField field);
     std::string ToJson() const                                                                                         \
     {                                                                                                                  \
         return Parameter::ToJson(#__VA_ARGS__, {__VA_ARGS__});                                                         \
+    }                                                                                                                  \
+    void ToJson(std::string& text) const                                                                               \
+    {                                                                                                                  \
+        Parameter::ToJson(#__VA_ARGS__, {__VA_ARGS__}, text);                                                          \
     }                                                                                                                  \
     static constexpr std::string_view eventName = #Name

@@ -17,11 +17,23 @@ void AdTip::OnCreate()
     MakeCurrent();
     for (GameObject* tip : GetObject().Children()) {
         tip->SetActive(false);
-        AdTipItems[tip->name].object = tip;
+        AdTipItem& item = AdTipItems[tip->name];
+        item.object = tip;
+        // One handler for good, so that a tip shown again only changes what its button does. The action is held
+        // aside while it runs, since it may show its tip again with another.
+        const GameObject* holder = tip->Find("Btn");
+        if (auto* button = holder ? holder->GetComponent<Button>() : nullptr) {
+            button->onClick.Subscribe(*this, [&item] {
+                if (!item.onClick)
+                    return;
+                std::function<void()> running = std::move(item.onClick);
+                running();
+                if (!item.onClick)
+                    item.onClick = std::move(running);
+            });
+        }
     }
-    GetObject().At(adTips::vanPackage).Get<Button>("Btn").onClick.Subscribe(*this, [] {
-        Panels::Open(PanelType::AdVanPackagePanel);
-    });
+    AdTipItems.at(std::string(adTips::vanPackage)).onClick = [] { Panels::Open(PanelType::AdVanPackagePanel); };
     MainUI::HideWhileOnlyCurrency(*this);
 }
 
@@ -30,10 +42,8 @@ void AdTip::Show(std::string_view key, float duration, std::function<void()> onC
     AdTipItem& item = AdTipItems.at(std::string(key));
     GameObject& tip = *item.object;
     auto& button = tip.Get<Button>("Btn");
-    if (onClick) {
-        button.onClick.RemoveAll();
-        button.onClick.Subscribe(*this, std::move(onClick));
-    }
+    if (onClick)
+        item.onClick = std::move(onClick);
     button.interactable = true;
     tip.SetAsLastSibling();
     tip.SetActive(true);

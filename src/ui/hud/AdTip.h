@@ -25,6 +25,7 @@ private:
         Ref<GameObject> object;
         Tween slide;
         Tween drain;
+        std::function<void()> onClick; // what its button does
     };
 
     void OnCreate() override;

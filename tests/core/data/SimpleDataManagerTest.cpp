@@ -125,6 +125,29 @@ TEST_F(SimpleDataManagerTest, AFaultyElementFailsOnlyItsOwnAction)
     EXPECT_EQ(SystemTime::GetTime(), 1'900'000'000);
 }
 
+TEST_F(SimpleDataManagerTest, AReplyOfTheWrongShapeFailsTheBatchAsTheProtocolReadsIt)
+{
+    Login();
+    for (const std::string_view text :
+         {R"({"success":"yes"})", R"({"success":true,"code":1.5})", R"({"success":true,"message":7})",
+          R"({"success":true,"data":{}})", R"({"success":true,"data":[],"ts":"now"})", R"([1])", R"("text")",
+          R"({"success":true,"data":[1,]})", R"({"success":true,"data":[{"success":true}]} x)"}) {
+        std::string expected;
+        try {
+            FromJson<std::optional<QueueResult>>(text);
+        } catch (const JsonError& error) {
+            expected = error.what();
+        }
+        ASSERT_FALSE(expected.empty()) << text;
+        forcedReply = Enciphered(text);
+        outcomes.clear();
+        Request();
+        Request();
+        Flush();
+        EXPECT_THAT(outcomes, ElementsAre(expected, expected)) << text;
+    }
+}
+
 TEST_F(SimpleDataManagerTest, NoFaultyReplyPassesForANewPlayerOrBlocksTheQueue)
 {
     Login();

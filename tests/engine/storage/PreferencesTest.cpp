@@ -2,6 +2,7 @@
 
 #include "engine/storage/Database.h"
 #include "engine/storage/Files.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 #include <sys/resource.h>
@@ -139,6 +140,26 @@ TEST_F(PreferencesTest, ClosingWaitsForAHeldFileAndLogsWhatItCouldNotStore)
             ASSERT_TRUE(Save());
         }
     }
+}
+
+TEST_F(PreferencesTest, AKeyStoredAgainAndAgainWhileTheWriterIsHeldTakesNoTripToTheHeap)
+{
+    SetString("gold", "1.000e30");
+    ASSERT_TRUE(Save());
+    Database outside(file, "");
+    outside.Execute("BEGIN EXCLUSIVE");
+    for (int second = 0; second < 20; ++second) {
+        const std::string gold = fmt::format("{}.000e30", second % 10);
+        const std::optional<std::int64_t> before = test::CountAllocations();
+        SetString("gold", gold);
+        if (before && second >= 2) {
+            EXPECT_EQ(*test::CountAllocations() - *before, 0) << "second " << second;
+        }
+    }
+    outside.Execute("COMMIT");
+    ASSERT_TRUE(Save());
+    RestartEngine();
+    EXPECT_EQ(GetString("gold"), "9.000e30");
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside)

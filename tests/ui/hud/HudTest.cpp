@@ -84,6 +84,17 @@ TEST_F(HudTest, ATipShownWhileItHidesStaysWithItsNewActionAndBar)
     Play("gone AdDiamond/Btn 1");
 }
 
+TEST_F(HudTest, ATipsActionMayShowItsTipAgainWithAnother)
+{
+    std::vector<int> taps;
+    View().ShowAdTip(adTips::diamond, 0, [&] {
+        taps.push_back(1);
+        View().ShowAdTip(adTips::diamond, 0, [&] { taps.push_back(2); });
+    });
+    Play("wait 0.5\ntap AdDiamond/Btn\nwait 0.5\ntap AdDiamond/Btn\nwait 0.5\ntap AdDiamond/Btn");
+    EXPECT_EQ(taps, (std::vector{1, 2, 2}));
+}
+
 TEST_F(HudTest, AnEndedBoostCannotHideTheBadgeThatTookItsPlace)
 {
     const AdTimerBadge first = View().ShowAdTimer(AdTimerType::AdConveyor, 60, -1);
