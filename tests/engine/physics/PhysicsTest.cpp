@@ -149,6 +149,116 @@ TEST_F(PhysicsTest, TheQuickTestTurnsAwayOnlyRaysThatMissTheBox)
     EXPECT_GT(farTurnedAway, farRays * 0.9) << farTurnedAway << " of " << farRays;
 }
 
+// Where a ray enters a box, worked out from the object as it stands now, with nothing kept from before.
+std::optional<float> EntersAfresh(const BoxCollider& box, const Ray& ray)
+{
+    const Mat4& localToWorld = box.GetObject().WorldMatrix();
+    const glm::mat3 axes(localToWorld);
+    if (glm::determinant(axes) == 0)
+        return std::nullopt;
+    const glm::mat3 toLocal = glm::inverse(axes);
+    const Vec3 origin = toLocal * (ray.origin - Vec3(localToWorld[3])) - box.Centre();
+    const Vec3 direction = toLocal * ray.direction;
+    const Vec3 half = glm::abs(box.Size()) * 0.5f;
+    float enters = -std::numeric_limits<float>::infinity();
+    float leaves = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 3; ++i) {
+        if (direction[i] != 0) {
+            const float reach = std::copysign(half[i], direction[i]);
+            enters = std::max(enters, (-reach - origin[i]) / direction[i]);
+            leaves = std::min(leaves, (reach - origin[i]) / direction[i]);
+        } else if (std::abs(origin[i]) > half[i]) {
+            return std::nullopt;
+        }
+    }
+    return enters > 0 && enters <= leaves ? std::optional(enters) : std::nullopt;
+}
+
+// Boxes hung from one another and moved, turned, scaled, hung elsewhere, hidden and reshaped at random, with rays
+// aimed at them from outside and from within: every ray finds the very hits, to the bit, that the boxes give as they
+// now stand, whatever was kept from before.
+TEST_F(PhysicsTest, RaysSeeBoxesAsTheyNowStandThroughEveryKindOfChange)
+{
+    std::mt19937 random(7);
+    const auto uniform = [&](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    const auto anyTurn = [&] {
+        return glm::angleAxis(uniform(0, 6.3f), Normalized({uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)}));
+    };
+    constexpr std::size_t roots = 4;
+    std::vector<GameObject*> objects;
+    std::vector<BoxCollider*> boxes;
+    for (std::size_t i = 0; i < roots; ++i)
+        objects.push_back(&Instantiate(Node("yard" + std::to_string(i))));
+    for (int i = 0; i < 16; ++i) {
+        GameObject& crate = Instantiate(Node("crate" + std::to_string(i)).With<BoxCollider>(), objects[random() % 4]);
+        crate.SetLocalPosition({uniform(-5, 5), uniform(-5, 5), uniform(-5, 5)});
+        objects.push_back(&crate);
+        boxes.push_back(&crate.Get<BoxCollider>());
+    }
+    int hits = 0;
+    for (int round = 0; round < 3000; ++round) {
+        GameObject& object = *objects[random() % objects.size()];
+        auto* box = object.GetComponent<BoxCollider>();
+        switch (random() % 9) {
+        case 0:
+            object.SetLocalPosition({uniform(-8, 8), uniform(-8, 8), uniform(-8, 8)});
+            break;
+        case 1:
+            object.SetLocalRotation(anyTurn());
+            break;
+        case 2:
+            object.SetLocalScale({uniform(0.2f, 3), uniform(0.2f, 3), uniform(0.2f, 3)});
+            break;
+        case 3:
+            object.SetLocalPosition(Vec3(0));
+            object.SetLocalRotation({1, 0, 0, 0});
+            object.SetLocalScale(Vec3(1));
+            break;
+        case 4:
+            if (box)
+                object.SetParent(objects[random() % roots], random() % 2 ? Keep::World : Keep::Local);
+            break;
+        case 5:
+            if (box)
+                box->SetSize({uniform(0.1f, 6), uniform(0.1f, 6), uniform(0.1f, 6)});
+            break;
+        case 6:
+            if (box)
+                box->SetCentre({uniform(-3, 3), uniform(-3, 3), uniform(-3, 3)});
+            break;
+        case 7:
+            object.SetPosition({uniform(-8, 8), uniform(-8, 8), uniform(-8, 8)});
+            break;
+        default:
+            object.SetActive(random() % 4 != 0);
+            break;
+        }
+        if (round % 7 == 0)
+            RunFrames();
+        for (int shot = 0; shot < 6; ++shot) {
+            const BoxCollider& aim = *boxes[random() % boxes.size()];
+            const Vec3 within(uniform(-0.6f, 0.6f), uniform(-0.6f, 0.6f), uniform(-0.6f, 0.6f));
+            const Vec3 target = aim.GetObject().TransformPoint(aim.Centre() + aim.Size() * within);
+            const Vec3 heading = Normalized({uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)});
+            const Ray ray(target - heading * (shot % 3 == 0 ? 0 : uniform(0, 12)), heading);
+            const float maxDistance = shot % 2 ? uniform(0, 20) : std::numeric_limits<float>::infinity();
+            std::vector<std::pair<float, const GameObject*>> expected, found;
+            for (const BoxCollider* each : boxes)
+                if (const auto hit = EntersAfresh(*each, ray); each->IsRunning() && hit && *hit <= maxDistance)
+                    expected.emplace_back(*hit, &each->GetObject());
+            for (const RaycastHit& hit : Physics::RaycastAll(ray, {.maxDistance = maxDistance}))
+                found.emplace_back(hit.distance, hit.object);
+            std::ranges::sort(expected);
+            std::ranges::sort(found);
+            ASSERT_EQ(found, expected) << "round " << round << ", shot " << shot;
+            hits += static_cast<int>(expected.size());
+        }
+    }
+    EXPECT_GT(hits, 3000);
+}
+
 TEST_F(PhysicsTest, TheGroundIsEndlessAndHitFromAboveOnly)
 {
     Instantiate(Node("ground").At({0, 2, 0}).With<GroundCollider>());
