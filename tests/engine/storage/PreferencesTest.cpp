@@ -142,20 +142,23 @@ TEST_F(PreferencesTest, ClosingWaitsForAHeldFileAndLogsWhatItCouldNotStore)
     }
 }
 
-TEST_F(PreferencesTest, AKeyStoredAgainAndAgainWhileTheWriterIsHeldTakesNoTripToTheHeap)
+TEST_F(PreferencesTest, AKeyStoredAgainAndAgainWhileTheWriterIsHeldTakesOneTripToTheHeapAtMost)
 {
     SetString("gold", "1.000e30");
     ASSERT_TRUE(Save());
     Database outside(file, "");
     outside.Execute("BEGIN EXCLUSIVE");
+    std::int64_t trips = 0;
     for (int second = 0; second < 20; ++second) {
         const std::string gold = fmt::format("{}.000e30", second % 10);
         const std::optional<std::int64_t> before = test::CountAllocations();
         SetString("gold", gold);
-        if (before && second >= 2) {
-            EXPECT_EQ(*test::CountAllocations() - *before, 0) << "second " << second;
-        }
+        if (before)
+            trips += *test::CountAllocations() - *before;
     }
+    // The key's second room is made once: at the second store, or at the third when the writer took the first before
+    // the second came and has waited for the file since.
+    EXPECT_LE(trips, 1);
     outside.Execute("COMMIT");
     ASSERT_TRUE(Save());
     RestartEngine();
