@@ -104,6 +104,7 @@ int Progress(int id, const TaskConfig& quest)
 
 void TaskManager::InitData()
 {
+    hasTip.reserve(ConfigManager::GetTaskCount());
     UpdateTask();
     CheckTaskStatus();
 }
@@ -142,9 +143,9 @@ void TaskManager::HandleTask()
     const size_t announced = hasTip.size();
     ActiveIds active;
     for (const int id : active.Ids()) {
-        if (hasTip.contains(id) || !CheckTaskComplete(id))
+        if (std::ranges::find(hasTip, id) != hasTip.end() || !CheckTaskComplete(id))
             continue;
-        hasTip.insert(id);
+        hasTip.push_back(id);
         DataAnalysis::TraceEvent(analytics::QuestComplete{.rank_id = ConfigManager::GetTaskRankid(id), .id = id});
     }
     OnTaskEvent.Emit();

@@ -3,7 +3,6 @@
 #include "engine/core/Global.h"
 #include "engine/reactive/Reactive.h"
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -45,8 +44,8 @@ private:
     friend Singleton;
     TaskManager() = default;
 
-    // The quests that have been announced as complete since the game started.
-    std::set<int> hasTip;
+    // The quests that have been announced as complete since the game started, with room for every quest.
+    std::vector<int> hasTip;
 };
 
 } // namespace qb

@@ -3,6 +3,7 @@
 #include "local/sdk/AccountRegister.h"
 #include "local/server/ServerSecret.h"
 #include "services/SDKManager.h"
+#include "support/Allocations.h"
 #include "support/SdkTest.h"
 
 namespace qb::local {
@@ -23,6 +24,21 @@ TEST_F(LocalSdkTest, AnEventFileStaysBoundedAndKeepsItsNewestLinesWhole)
     ASSERT_GT(events.size(), 15);
     for (std::size_t index = 0; index < events.size(); ++index)
         EXPECT_EQ(events[index], fmt::format("n {}", 200 - events.size() + index));
+}
+
+TEST_F(LocalSdkTest, AnEventFileMakesItsFolderAndThenFilesEachLineWithoutATripToTheHeap)
+{
+    if (!test::CountAllocations())
+        GTEST_SKIP() << "the sanitizers count no allocations";
+    JsonLinesFile file(folder.Path() / "a rather long folder name" / "events");
+    const Json data = Json::Object{{"count", 1000}};
+    file.Write("n", data);
+    for (int line = 0; line < 3; ++line) {
+        const std::int64_t before = *test::CountAllocations();
+        file.Write("n", data);
+        EXPECT_EQ(*test::CountAllocations() - before, 0) << line;
+    }
+    EXPECT_EQ(Events("a rather long folder name/events"), std::vector<std::string>(4, R"(n {"count":1000})"));
 }
 
 TEST_F(LocalSdkTest, FilesThatCannotBeWrittenStopNothing)

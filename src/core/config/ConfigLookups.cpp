@@ -315,6 +315,11 @@ int ConfigManager::GetTaskRankid(int id)
     return row ? row->rank_id : 0;
 }
 
+int ConfigManager::GetTaskCount()
+{
+    return std::ssize(Shared().TaskConfigs);
+}
+
 int ConfigManager::GetNextTaskId(int taskRank)
 {
     int bestId = 0;

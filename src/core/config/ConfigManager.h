@@ -155,6 +155,7 @@ public:
     static int GetTaskRankid(int id); // or 0
     // The quest of the lowest rank above this one, or 0.
     static int GetNextTaskId(int taskRank);
+    static int GetTaskCount();
 
     static TutorialConfig GetTutorialConfig();
     static bool HasTutorialDescs(int step);

@@ -65,10 +65,7 @@ void AdSpeedUpManager::ShowIcon(int index)
     isShowing[index] = true;
     timeStartIconShow[index] = GameTime::TimeSeconds();
     const int seconds = TermsOf(index).tipTime;
-    void (AdSpeedUpManager::*const actions[])() = {&AdSpeedUpManager::ShowAd0, &AdSpeedUpManager::ShowAd1,
-                                                   &AdSpeedUpManager::ShowAd2};
-    HudView::Get().ShowAdTip(adTips::transport[index], static_cast<float>(seconds),
-                             [this, action = actions[index]] { (this->*action)(); });
+    HudView::Get().ShowAdTip(adTips::transport[index], static_cast<float>(seconds), [this, index] { ShowAd(index); });
     DataAnalysis::TraceEvent(analytics::AdSpeedIconShow{.iconIndex = index});
     timerShowIcon[index].Clear();
     Timer::After(timerShowIcon[index], seconds, [this, index] { NextStep(index, false); });

@@ -30,11 +30,20 @@ File Open(const fs::path& path, const char* mode)
     return file;
 }
 
-void Write(const fs::path& path, const char* mode, std::string_view bytes)
+// The folders are made only when the file cannot be opened without them, so that a write to a folder that is
+// there, as each appended line is, asks nothing of the heap.
+File OpenMakingFolders(const fs::path& path, const char* mode)
 {
+    if (File file{std::fopen(path.c_str(), mode), std::fclose})
+        return file;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path());
-    File file = Open(path, mode);
+    return Open(path, mode);
+}
+
+void Write(const fs::path& path, const char* mode, std::string_view bytes)
+{
+    File file = OpenMakingFolders(path, mode);
     const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
     if (!written || std::fclose(file.release()) != 0)
         Fail("cannot write", path);

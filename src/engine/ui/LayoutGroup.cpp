@@ -66,10 +66,12 @@ void LayoutGroup::Arrange(const Rect& rect)
     PlaceAll(CollectItems(), {rect.x + padding.left, rect.y + padding.bottom, inner.x, inner.y});
 }
 
-// In a stack a hidden child has its slot too, so that it can be moved from there before it is shown.
+// In a stack a hidden child has its slot too, so that it can be moved from there before it is shown. The room kept
+// is for every child, so that a child that is shown later finds it there.
 LayoutGroup::Items LayoutGroup::CollectItems() const
 {
     collected.clear();
+    collected.reserve(GetObject().Children().size());
     for (const GameObject* child : GetObject().Children())
         if (auto* rect = child->GetComponent<RectTransform>();
             rect && (IsSequence() ? rect->IsInFlow() : !rect->floats))

@@ -61,7 +61,10 @@ void EventSceneTip::ShowStatus(EventSceneStatus status)
     event.SetActive(!InEvent() && (status == Regist || status == Open));
     if (event.IsActiveSelf()) {
         event.Get<Image>("Btn").grey = status == Regist;
-        event.Get<Image>("Btn/Icon").SetSprite(SceneSprite(AutomaticTarget::Btn_EventScene_Entrance));
+        // Formatted on the stack, as is the name's key: the status changes as the game runs.
+        fmt::memory_buffer icon;
+        AppendSceneSprite(icon, AutomaticTarget::Btn_EventScene_Entrance);
+        event.Get<Image>("Btn/Icon").SetSprite(std::string_view(icon.data(), icon.size()));
         OnLocalize();
     }
     if (status == End)
@@ -70,8 +73,11 @@ void EventSceneTip::ShowStatus(EventSceneStatus status)
 
 void EventSceneTip::OnLocalize()
 {
-    if (const int theme = EventSceneManager::ResourceId(); theme > 0)
-        GetObject().Get<Text>("Event/Btn/Name").SetKey(fmt::format("event_scene_{}_name", theme));
+    if (const int theme = EventSceneManager::ResourceId(); theme > 0) {
+        fmt::memory_buffer key;
+        fmt::format_to(fmt::appender(key), "event_scene_{}_name", theme);
+        GetObject().Get<Text>("Event/Btn/Name").SetKey(std::string_view(key.data(), key.size()));
+    }
     ShowTime();
 }
 

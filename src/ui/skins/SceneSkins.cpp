@@ -37,22 +37,27 @@ constexpr std::array spriteNames{"Common/bg",
                                  "Common/bg-light-up"};
 static_assert(spriteNames.size() == static_cast<std::size_t>(AutomaticTarget::Bg_Up) + 1);
 
-// The way into an event wears that event's art, though it stands in the main scene.
-std::string ArtFolder(AutomaticTarget target)
-{
-    if (target == AutomaticTarget::Btn_EventScene_Entrance)
-        return fmt::format("/Event{}", DataManager::Instance().mainUserData->event_resourceId);
-    return SceneManager::Instance().resourceId;
-}
-
 } // namespace
 
 std::string SceneSprite(AutomaticTarget target)
 {
+    fmt::memory_buffer path;
+    AppendSceneSprite(path, target);
+    return fmt::to_string(path);
+}
+
+void AppendSceneSprite(fmt::memory_buffer& out, AutomaticTarget target)
+{
     const auto index = static_cast<std::size_t>(target);
     if (index >= spriteNames.size())
-        return {};
-    return fmt::format("Quellbrook{}/Images/{}", ArtFolder(target), spriteNames[index]);
+        return;
+    // The way into an event wears that event's art, though it stands in the main scene.
+    if (target == AutomaticTarget::Btn_EventScene_Entrance)
+        fmt::format_to(fmt::appender(out), "Quellbrook/Event{}/Images/{}",
+                       DataManager::Instance().mainUserData->event_resourceId, spriteNames[index]);
+    else
+        fmt::format_to(fmt::appender(out), "Quellbrook{}/Images/{}", SceneManager::Instance().resourceId,
+                       spriteNames[index]);
 }
 
 void UIAutomaticDisplay::OnCreate()

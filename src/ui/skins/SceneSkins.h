@@ -3,6 +3,8 @@
 #include "core/data/SceneType.h"
 #include "engine/scene/Component.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 // Small components by which a template dresses itself for the scene that is being played.
@@ -38,6 +40,8 @@ enum class AutomaticTarget {
 
 // The path of the current scene's sprite; empty for a value that names none.
 std::string SceneSprite(AutomaticTarget target);
+// The same path, added to the end of `out`.
+void AppendSceneSprite(fmt::memory_buffer& out, AutomaticTarget target);
 
 // Shows its object in one kind of scene only.
 class UIAutomaticDisplay final : public Copyable<UIAutomaticDisplay> {

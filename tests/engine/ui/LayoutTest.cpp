@@ -1,4 +1,5 @@
 #include "engine/locale/Localization.h"
+#include "support/Allocations.h"
 #include "support/UiTest.h"
 
 namespace qb {
@@ -64,6 +65,24 @@ TEST_F(UiLayout, AColumnFollowsItsChildrenAndKeepsTheirShift)
     list.At("C").Destroy();
     RunFrames();
     EXPECT_EQ(list.At("B").Position().y, 960 - 10 - 25);
+}
+
+// A side bar of tips that are shown one after another: the first measure keeps room for them all.
+TEST_F(UiLayout, ChildrenThatAreShownLaterAreMeasuredWithoutATripToTheHeap)
+{
+    if (!test::CountAllocations())
+        GTEST_SKIP() << "the sanitizers count no allocations";
+    GameObject& list =
+        Show(Column("List", Widget("A").Height(100), Widget("B").Height(50).Hidden(), Widget("C").Height(30).Hidden())
+                 .Gap(10));
+    auto& column = list.Get<ColumnLayout>();
+    EXPECT_EQ(column.ContentHeight(100), 100);
+    for (const auto& [shown, height] : {std::pair{"B", 160.f}, std::pair{"C", 200.f}}) {
+        list.At(shown).SetActive(true);
+        const std::int64_t before = *test::CountAllocations();
+        EXPECT_EQ(column.ContentHeight(100), height) << shown;
+        EXPECT_EQ(*test::CountAllocations() - before, 0) << shown;
+    }
 }
 
 TEST_F(UiLayout, OffsetsAndSizesOfAStretchedRectangleAgree)

@@ -7,6 +7,7 @@
 #include "logistics/views/raisers/RaiserManager.h"
 #include "logistics/views/raisers/RaiserPath.h"
 #include "logistics/views/raisers/VanRaiser.h"
+#include "support/Allocations.h"
 #include "support/GameTest.h"
 
 namespace qb {
@@ -79,6 +80,22 @@ TEST_F(RaisersTest, TheLiftVanIsLoadedLeavesAndComesBack)
     EXPECT_GT(distance(van.Position(), bay), 20);
     Play("wait 35");
     EXPECT_LT(distance(van.Position(), bay), 0.1f);
+}
+
+TEST_F(RaisersTest, TheLiftVanSetsOffOnAWholeTripWithoutATripToTheHeap)
+{
+    if (!test::CountAllocations())
+        GTEST_SKIP() << "the sanitizers count no allocations";
+    Launch("tests/saves/early.json");
+    VanRaiser& van = *Manager().GetObject().GetComponentInChildren<VanRaiser>();
+    Play("wait 1");
+    for (int trip = 0; trip < 3; ++trip) {
+        const std::int64_t before = *test::CountAllocations();
+        van.Run();
+        EXPECT_EQ(*test::CountAllocations() - before, 0) << trip;
+        Play("wait 1");
+    }
+    EXPECT_FALSE(van.IsStop());
 }
 
 } // namespace

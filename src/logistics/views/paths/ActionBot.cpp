@@ -2,9 +2,9 @@
 
 namespace qb {
 
-void ActionBot::SetActions(ActionList newActions, std::function<void(ActionBot&)> whenStopped)
+void ActionBot::SetActions(const ActionList& newActions, std::function<void(ActionBot&)> whenStopped)
 {
-    actions = std::move(newActions);
+    actions = newActions;
     onStop = std::move(whenStopped);
 }
 

@@ -17,7 +17,8 @@ class ActionBot : public Component {
 public:
     using ActionList = std::vector<std::shared_ptr<ActionBase>>;
 
-    void SetActions(ActionList newActions, std::function<void(ActionBot&)> whenStopped = {});
+    // The list is copied into the room of the last one.
+    void SetActions(const ActionList& newActions, std::function<void(ActionBot&)> whenStopped = {});
     // Runs at once, up to the first wait.
     void RunActions();
     bool IsStop() const { return stop; }

@@ -28,9 +28,9 @@ void VanRaiser::Initialize(RaiserVanManager& manager, int vanIndex)
 
 void VanRaiser::Run()
 {
-    ActionList trip = EnterActions;
+    trip.assign(EnterActions.begin(), EnterActions.end());
     trip.insert(trip.end(), LeaveActions.begin(), LeaveActions.end());
-    SetActions(std::move(trip));
+    SetActions(trip);
     RunActions();
 }
 

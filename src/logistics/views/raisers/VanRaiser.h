@@ -56,6 +56,7 @@ private:
     Ref<GameObject> package;
     Ref<RaiserVanManager> raiserManager;
     WaitForAction waitAction;
+    ActionList trip; // the room of the last whole trip, for the next
 };
 
 } // namespace qb
