@@ -75,14 +75,19 @@ TEST_F(PresortingMachineTest, ParcelsKeepToTheBeltsFromEveryDockToEveryLine)
                 PresortPackage& parcel = Send(Way(lane, line), speed);
                 GameObject& object = parcel.GetObject();
                 ++onTheirWay;
+                // The machine makes as many packages beforehand as the longest trip allows to be on their way.
+                const float longest = parcel.LongestTrip(Way(lane, line), speed);
+                auto frames = std::make_shared<int>(0);
                 Timer::EveryFrame(parcel, [=, &object, in = art::LaneCourse(lane), out = art::OutletCourse(line)] {
+                    ++*frames;
                     const Vec3 at = object.Position();
                     const bool onChute = at.y < floorPlan::beltHeight - 0.001f;
                     ASSERT_TRUE(onChute || std::min(DistanceFrom(in, at), DistanceFrom(out, at)) < 0.3f)
                         << "dock " << lane << " to line " << line << " at " << at.x << ", " << at.z;
                 });
-                parcel.nextTargetEvent.Subscribe(scope, [&, line] {
+                parcel.nextTargetEvent.Subscribe(scope, [&, line, longest, frames] {
                     EXPECT_LT(distance(object.Position(), floorPlan::Line(line) + floorPlan::inPile), 2) << line;
+                    EXPECT_LE(static_cast<float>(*frames) * Time::Delta(), longest) << lane << " to " << line;
                     --onTheirWay;
                     object.Destroy();
                 });
