@@ -222,5 +222,16 @@ TEST_F(SceneTest, ThePoolBuildsWhatItsUsersClaimBeforeTheyAskForIt)
     EXPECT_EQ(ObjectPool::Built(), built + 4);
 }
 
+// A user claims for every template that it names, present or not. A missing one must not stop the user from
+// starting, which would cost it far more than the one object that it cannot show.
+TEST_F(SceneTest, AClaimOnAMissingTemplateBuildsNothingAndLetsItsUserGoOn)
+{
+    const std::int64_t built = ObjectPool::Built();
+    EXPECT_NO_THROW(ObjectPool::Reserve(Prefab(), 3));
+    EXPECT_EQ(ObjectPool::Built(), built);
+    ObjectPool::Reserve(Prefab::Load("Test/Event1/Prefabs/Crate"), 1);
+    EXPECT_EQ(ObjectPool::Built(), built + 1);
+}
+
 } // namespace
 } // namespace qb

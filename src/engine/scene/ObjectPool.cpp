@@ -87,6 +87,9 @@ GameObject& ObjectPool::Spawn(const Prefab& prefab, GameObject* parent)
 
 void ObjectPool::Reserve(const Prefab& prefab, int count)
 {
+    // A missing template has nothing to build; the user finds out when it spawns one, as it would have without a claim.
+    if (!prefab)
+        return;
     Pool& pool = Global<Pool>();
     Shelf& shelf = pool.ShelfFor(prefab);
     shelf.claimed += count;
