@@ -1,10 +1,13 @@
 #include "logistics/views/presort/PresortingMachine.h"
 
 #include "core/config/ConfigManager.h"
+#include "core/config/ConfigTables.h"
 #include "core/data/DataManager.h"
 #include "core/ports/CameraMoves.h"
+#include "engine/core/Global.h"
 #include "engine/reactive/Timer.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectPool.h"
 #include "logistics/art/presort/BeltCourses.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
@@ -222,6 +225,23 @@ TEST_F(PresortingMachineTest, ShowsWhatIsBought)
     EXPECT_TRUE(Machine().robotPlace->Child(0).IsActiveSelf());
     MapManager::Instance().RemoveMapDisplayName(MapManager::Display_Smart);
     EXPECT_FALSE(Machine().robotPlace->Child(0).IsActiveSelf());
+}
+
+// A table that leaves a speed at nothing stops the belt; the count of what may be on its way at once is then of two
+// endless times, which must not become a number of packages.
+TEST_F(PresortingMachineTest, ABeltThatStandsMakesNothingBeforehand)
+{
+    Launch("tests/saves/late.json");
+    Play("wait 10");
+    float& factor = Global<ConfigTables>().sets.shared.miscConfig.adConveyorSpeedPercent;
+    const float kept = std::exchange(factor, 0.f);
+    const int made = Machine().PackagesContent->ChildCount();
+    const std::int64_t built = ObjectPool::Built();
+    ConveyorManager::Instance().UpdateAdSpeed(true);
+    Play("wait 10");
+    EXPECT_EQ(Machine().PackagesContent->ChildCount(), made);
+    EXPECT_EQ(ObjectPool::Built(), built);
+    factor = kept;
 }
 
 } // namespace

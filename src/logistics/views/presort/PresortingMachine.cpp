@@ -225,7 +225,8 @@ PresortPackage& PresortingMachine::MakeUnused()
 
 void PresortingMachine::ReservePackages()
 {
-    if (packageGen.empty())
+    // A belt that stands sets nothing off, and its trips never end.
+    if (packageGen.empty() || !(boxSpeed > 0))
         return;
     if (!firstMade)
         unusedPackages.emplace_back(MakeUnused());
