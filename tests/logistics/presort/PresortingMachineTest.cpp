@@ -244,5 +244,21 @@ TEST_F(PresortingMachineTest, ABeltThatStandsMakesNothingBeforehand)
     factor = kept;
 }
 
+// Once it moves again, each lane sets off a package an interval apart, as before, not one every frame.
+TEST_F(PresortingMachineTest, ABeltThatStoodStillGoesOnAtItsPace)
+{
+    Launch("tests/saves/late.json");
+    Play("wait 10");
+    float& factor = Global<ConfigTables>().sets.shared.miscConfig.adConveyorSpeedPercent;
+    const float kept = std::exchange(factor, 0.f);
+    ConveyorManager::Instance().UpdateAdSpeed(true);
+    Play("wait 1");
+    factor = kept;
+    ConveyorManager::Instance().UpdateAdSpeed(false);
+    const int made = Machine().PackagesContent->ChildCount();
+    Play("wait 30");
+    EXPECT_EQ(Machine().PackagesContent->ChildCount(), made) << "no more on their way at once than were made for it";
+}
+
 } // namespace
 } // namespace qb

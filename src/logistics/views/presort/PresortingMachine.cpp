@@ -108,9 +108,11 @@ void PresortingMachine::ShowBelts()
 
 void PresortingMachine::SetSpeed(float speed)
 {
-    // Each lane keeps its fraction of the interval.
-    for (float& timer : timeAccList)
-        timer /= speed / boxSpeed;
+    // Each lane keeps its fraction of the interval. A belt that stands has no interval; it keeps its timers for when it
+    // moves again.
+    if (speed > 0 && boxSpeed > 0)
+        for (float& timer : timeAccList)
+            timer /= speed / boxSpeed;
     boxSpeed = speed;
     for (const Ref<PresortPackage>& package : PresortPackageList)
         package->SetSpeed(speed);
