@@ -1,6 +1,9 @@
 #include "core/data/DataManager.h"
 #include "core/data/SimpleDataManager.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/storage/Preferences.h"
+#include "logistics/scene/Map.h"
+#include "logistics/views/presort/PresortingMachine.h"
 #include "support/Allocations.h"
 #include "support/GameTest.h"
 
@@ -58,6 +61,24 @@ TEST_F(SteadyLateCentre, AnUploadOfTheGoldLeavesWithoutATripToTheHeapOnceItsRoom
         // The reply comes in the next frames.
         Play("wait 0.5");
     }
+}
+
+// However the parcels fall, the crews' parcels, the presorter's packages and their art, and the vans' bars were all
+// made before they were needed: play builds none of them.
+using LateCentre = GameTest;
+
+TEST_F(LateCentre, BuildsNoParcelPackageOrBarWhileItWorks)
+{
+    Launch("tests/saves/late.json");
+    // Until the belts have filled, the lines add places on them, and each claims its packages as it comes.
+    Play("wait 60");
+    const GameObject& packages =
+        *dynamic_cast<PresortingMachine&>(*Map::Instance()->FindItem("PresortingMachine")).PackagesContent;
+    const std::int64_t built = ObjectPool::Built();
+    const int made = packages.ChildCount();
+    Play("wait 300");
+    EXPECT_EQ(ObjectPool::Built(), built);
+    EXPECT_EQ(packages.ChildCount(), made);
 }
 
 } // namespace

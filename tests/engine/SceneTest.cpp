@@ -4,6 +4,7 @@
 #include "support/EngineTest.h"
 
 #include <bit>
+#include <set>
 
 namespace qb {
 namespace {
@@ -194,6 +195,42 @@ TEST_F(SceneTest, ThePoolReusesAnObjectOnceAsItsTemplatePlacedIt)
     ObjectPool::Reset();
     ObjectPool::Release(first);
     EXPECT_TRUE(first.IsDestroyed());
+}
+
+// Two users that can each hold two at once claim four, which the pool builds at once and hands out before it builds
+// a fifth.
+TEST_F(SceneTest, ThePoolBuildsWhatItsUsersClaimBeforeTheyAskForIt)
+{
+    const Prefab prefab = Prefab::Load("Test/Event1/Prefabs/Crate");
+    ObjectPool::Release(ObjectPool::Spawn(prefab));
+    const std::int64_t built = ObjectPool::Built();
+    ObjectPool::Reserve(prefab, 2);
+    EXPECT_EQ(ObjectPool::Built(), built + 1) << "the one at rest counts towards the claim";
+    ObjectPool::Reserve(prefab, 2);
+    ASSERT_EQ(ObjectPool::Built(), built + 3);
+
+    std::set<GameObject*> out;
+    for (int i = 0; i < 4; ++i) {
+        GameObject& object = ObjectPool::Spawn(prefab);
+        EXPECT_TRUE(object.IsActiveInHierarchy());
+        EXPECT_EQ(object.LocalScale(), Vec3(2));
+        out.insert(&object);
+    }
+    EXPECT_EQ(out.size(), 4u);
+    EXPECT_EQ(ObjectPool::Built(), built + 3);
+    ObjectPool::Spawn(prefab);
+    EXPECT_EQ(ObjectPool::Built(), built + 4);
+}
+
+// A user claims for every template that it names, present or not. A missing one must not stop the user from
+// starting, which would cost it far more than the one object that it cannot show.
+TEST_F(SceneTest, AClaimOnAMissingTemplateBuildsNothingAndLetsItsUserGoOn)
+{
+    const std::int64_t built = ObjectPool::Built();
+    EXPECT_NO_THROW(ObjectPool::Reserve(Prefab(), 3));
+    EXPECT_EQ(ObjectPool::Built(), built);
+    ObjectPool::Reserve(Prefab::Load("Test/Event1/Prefabs/Crate"), 1);
+    EXPECT_EQ(ObjectPool::Built(), built + 1);
 }
 
 } // namespace

@@ -31,6 +31,8 @@ public:
     std::span<GameObject* const> Children() const { return children; }
     int ChildCount() const { return static_cast<int>(children.size()); }
     GameObject& Child(int index) const { return *children.at(index); }
+    // Room for so many children, so that taking them in needs no more.
+    void ReserveChildren(int count) { children.reserve(static_cast<std::size_t>(count)); }
     bool IsInside(const GameObject& ancestor) const;
 
     // Makes it the last child of the new parent, or with null, of the scene.

@@ -11,6 +11,8 @@ namespace {
 struct Shelf : Object {
     Prefab prefab;
     std::vector<Ref<GameObject>> resting;
+    int built = 0;
+    int claimed = 0;
 };
 
 // Marks an object as the pool's, and remembers how its template placed it.
@@ -42,10 +44,13 @@ struct Pool {
 
     Ref<GameObject> root;
     std::vector<std::unique_ptr<Shelf>> shelves;
+    std::int64_t built = 0;
 };
 
 GameObject& Make(Shelf& shelf, GameObject* parent)
 {
+    ++shelf.built;
+    ++Global<Pool>().built;
     Node node = shelf.prefab.Build();
     auto& pooled = node->AddComponent<Pooled>();
     pooled.shelf = shelf;
@@ -80,6 +85,21 @@ GameObject& ObjectPool::Spawn(const Prefab& prefab, GameObject* parent)
     return Make(shelf, parent);
 }
 
+void ObjectPool::Reserve(const Prefab& prefab, int count)
+{
+    // A missing template has nothing to build; the user finds out when it spawns one, as it would have without a claim.
+    if (!prefab)
+        return;
+    Pool& pool = Global<Pool>();
+    Shelf& shelf = pool.ShelfFor(prefab);
+    shelf.claimed += count;
+    shelf.resting.reserve(std::max(shelf.claimed, shelf.built));
+    while (shelf.built < shelf.claimed) {
+        GameObject& object = Make(shelf, &pool.Root());
+        shelf.resting.emplace_back(object);
+    }
+}
+
 void ObjectPool::Release(GameObject& object)
 {
     const auto* pooled = object.GetComponent<Pooled>();
@@ -100,6 +120,11 @@ void ObjectPool::Reset()
     for (GameObject* object : pool.Root().Children())
         object->Destroy();
     pool.shelves.clear();
+}
+
+std::int64_t ObjectPool::Built()
+{
+    return Global<Pool>().built;
 }
 
 } // namespace qb

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Prefab.h"
 
+#include <cstdint>
+
 namespace qb {
 
 // Reuses objects that come and go often. Those at rest wait, hidden, under the scene object "Pool". A reused object
@@ -9,10 +11,16 @@ namespace qb {
 class ObjectPool {
 public:
     static GameObject& Spawn(const Prefab& prefab, GameObject* parent = nullptr);
+    // Claims `count` more objects of the template for a user that knows how many it can hold at once, and builds
+    // at rest whatever the claims of all users come to beyond those already built. Play then finds them waiting
+    // instead of building one mid-frame. An empty template is not claimed.
+    static void Reserve(const Prefab& prefab, int count);
     // An object that did not come from the pool is destroyed instead. Releasing twice does no harm.
     static void Release(GameObject& object);
     // Destroys the objects at rest, as before a new view. Those still out are destroyed when they are released.
     static void Reset();
+    // How many objects the pool has built so far.
+    static std::int64_t Built();
 };
 
 } // namespace qb

@@ -136,13 +136,24 @@ int ConveyorManager::GetPackageIdByGenId(int genId) const
 
 int ConveyorManager::GetBoxId(int genId) const
 {
+    const auto range = BoxRange(genId);
+    return range ? Random::Range(range->first, range->second + 1) : 1;
+}
+
+std::pair<int, int> ConveyorManager::BoxIds(int genId) const
+{
+    return BoxRange(genId).value_or(std::pair(1, 1));
+}
+
+// The line's entry, "first-last", or nothing when it is not one.
+std::optional<std::pair<int, int>> ConveyorManager::BoxRange(int genId) const
+{
     const auto& icons = conveyorConfig.show_icon;
     const std::string_view range = genId >= 1 && genId <= std::ssize(icons) ? std::string_view(icons[genId - 1]) : "";
     const std::size_t dash = range.find('-');
     if (dash == std::string_view::npos || range.find('-', dash + 1) != std::string_view::npos)
-        return 1;
-    return Random::Range(StringUtils::StringToInt(range.substr(0, dash)),
-                         StringUtils::StringToInt(range.substr(dash + 1)) + 1);
+        return std::nullopt;
+    return std::pair(StringUtils::StringToInt(range.substr(0, dash)), StringUtils::StringToInt(range.substr(dash + 1)));
 }
 
 void ConveyorManager::UpdateAdSpeed(bool speedUp)

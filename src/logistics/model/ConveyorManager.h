@@ -5,6 +5,8 @@
 #include "engine/reactive/Event.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace qb {
@@ -38,6 +40,8 @@ public:
     // The art of a line's parcels; the box is drawn by chance.
     int GetPackageIdByGenId(int genId) const;
     int GetBoxId(int genId) const;
+    // The boxes that GetBoxId draws from, first and last.
+    std::pair<int, int> BoxIds(int genId) const;
 
     // The line's share of all cargo.
     float GetPercentByGenType(int genId) const;
@@ -86,6 +90,7 @@ public:
     Event<> resetTimeEvent;
 
 private:
+    std::optional<std::pair<int, int>> BoxRange(int genId) const;
     friend Singleton;
     ConveyorManager() = default;
 

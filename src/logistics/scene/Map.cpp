@@ -3,6 +3,7 @@
 #include "core/data/SceneManager.h"
 #include "economy/PrestigeManager.h"
 #include "engine/core/Log.h"
+#include "engine/scene/ObjectPool.h"
 #include "logistics/model/FloorPlan.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/MapItemData.h"
@@ -68,6 +69,8 @@ void Map::OnStart()
     CreateScene();
     CreateMapItems();
     CreateGenerators();
+    // A van that unloads at a dock has a bar until it is empty.
+    ObjectPool::Reserve(Prefab::Load(progressBarPath), floorPlan::dockCount);
     VanManager::Instance().Initialize(*this, *this);
     GetObject().AddComponent<BonusCoinsDrop>().InitializeBonusItem();
     if (startEvent)

@@ -12,6 +12,9 @@
 
 namespace qb {
 
+// The bar over a van that unloads.
+inline constexpr std::string_view progressBarPath = "Quellbrook/Prefabs/UI/ProgressUI";
+
 class RaiserManager;
 
 // The centre as the player sees it. On its first frame it builds the scene of the current centre with its items, lines

@@ -270,7 +270,7 @@ ProgressBar& Map::CreateProgress(Vec3 pos)
     constexpr float popSeconds = 0.3f;
     constexpr float rise = 2;
     // Every van that unloads has one, so they come from the pool.
-    GameObject& bar = ObjectPool::Spawn(Prefab::Load("Quellbrook/Prefabs/UI/ProgressUI"), uiRoot.Get());
+    GameObject& bar = ObjectPool::Spawn(Prefab::Load(progressBarPath), uiRoot.Get());
     tween::KillAllOf(bar);
     const Vec3 start = Vec3(pos.x, 0, pos.z) + ProgressOffset(DataManager::Instance().userData->prestige_index);
     bar.SetPosition(start);

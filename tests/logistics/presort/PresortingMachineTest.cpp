@@ -1,10 +1,13 @@
 #include "logistics/views/presort/PresortingMachine.h"
 
 #include "core/config/ConfigManager.h"
+#include "core/config/ConfigTables.h"
 #include "core/data/DataManager.h"
 #include "core/ports/CameraMoves.h"
+#include "engine/core/Global.h"
 #include "engine/reactive/Timer.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/ObjectPool.h"
 #include "logistics/art/presort/BeltCourses.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
@@ -75,14 +78,19 @@ TEST_F(PresortingMachineTest, ParcelsKeepToTheBeltsFromEveryDockToEveryLine)
                 PresortPackage& parcel = Send(Way(lane, line), speed);
                 GameObject& object = parcel.GetObject();
                 ++onTheirWay;
+                // The machine makes as many packages beforehand as the longest trip allows to be on their way.
+                const float longest = parcel.LongestTrip(Way(lane, line), speed);
+                auto frames = std::make_shared<int>(0);
                 Timer::EveryFrame(parcel, [=, &object, in = art::LaneCourse(lane), out = art::OutletCourse(line)] {
+                    ++*frames;
                     const Vec3 at = object.Position();
                     const bool onChute = at.y < floorPlan::beltHeight - 0.001f;
                     ASSERT_TRUE(onChute || std::min(DistanceFrom(in, at), DistanceFrom(out, at)) < 0.3f)
                         << "dock " << lane << " to line " << line << " at " << at.x << ", " << at.z;
                 });
-                parcel.nextTargetEvent.Subscribe(scope, [&, line] {
+                parcel.nextTargetEvent.Subscribe(scope, [&, line, longest, frames] {
                     EXPECT_LT(distance(object.Position(), floorPlan::Line(line) + floorPlan::inPile), 2) << line;
+                    EXPECT_LE(static_cast<float>(*frames) * Time::Delta(), longest) << lane << " to " << line;
                     --onTheirWay;
                     object.Destroy();
                 });
@@ -217,6 +225,39 @@ TEST_F(PresortingMachineTest, ShowsWhatIsBought)
     EXPECT_TRUE(Machine().robotPlace->Child(0).IsActiveSelf());
     MapManager::Instance().RemoveMapDisplayName(MapManager::Display_Smart);
     EXPECT_FALSE(Machine().robotPlace->Child(0).IsActiveSelf());
+}
+
+// A table that leaves a speed at nothing stops the belt; the count of what may be on its way at once is then of two
+// endless times, which must not become a number of packages.
+TEST_F(PresortingMachineTest, ABeltThatStandsMakesNothingBeforehand)
+{
+    Launch("tests/saves/late.json");
+    Play("wait 10");
+    float& factor = Global<ConfigTables>().sets.shared.miscConfig.adConveyorSpeedPercent;
+    const float kept = std::exchange(factor, 0.f);
+    const int made = Machine().PackagesContent->ChildCount();
+    const std::int64_t built = ObjectPool::Built();
+    ConveyorManager::Instance().UpdateAdSpeed(true);
+    Play("wait 10");
+    EXPECT_EQ(Machine().PackagesContent->ChildCount(), made);
+    EXPECT_EQ(ObjectPool::Built(), built);
+    factor = kept;
+}
+
+// Once it moves again, each lane sets off a package an interval apart, as before, not one every frame.
+TEST_F(PresortingMachineTest, ABeltThatStoodStillGoesOnAtItsPace)
+{
+    Launch("tests/saves/late.json");
+    Play("wait 10");
+    float& factor = Global<ConfigTables>().sets.shared.miscConfig.adConveyorSpeedPercent;
+    const float kept = std::exchange(factor, 0.f);
+    ConveyorManager::Instance().UpdateAdSpeed(true);
+    Play("wait 1");
+    factor = kept;
+    ConveyorManager::Instance().UpdateAdSpeed(false);
+    const int made = Machine().PackagesContent->ChildCount();
+    Play("wait 30");
+    EXPECT_EQ(Machine().PackagesContent->ChildCount(), made) << "no more on their way at once than were made for it";
 }
 
 } // namespace

@@ -39,6 +39,7 @@ Animator& GeneratorConveyor::FreeCopy()
     activeConveyors.push_back(copy);
     LoadOf(*copy).BeforeEnd.Subscribe(*this, [this, copy](int lane) { OnBeforeConveyorEnd.Raise(copy, lane); });
     LoadOf(*copy).End.Subscribe(*this, [this, copy](int lane) { OnConveyorEnd.Raise(copy, lane); });
+    OnCopyMade.Raise();
     return *copy;
 }
 
@@ -60,6 +61,14 @@ GameObject* GeneratorConveyor::GetPackage(const Animator& copy, double& count) c
     const GeneratorAnimationEvent& load = LoadOf(copy);
     count = load.PackageCount;
     return load.GetSlot();
+}
+
+std::vector<Prefab> GeneratorConveyor::SlotTemplates() const
+{
+    std::vector<Prefab> templates;
+    for (const auto& parameter : LoadOf(*conveyor).prefabParameters)
+        templates.insert(templates.end(), parameter.prefabs.begin(), parameter.prefabs.end());
+    return templates;
 }
 
 void GeneratorConveyor::SetSpeed(float value)

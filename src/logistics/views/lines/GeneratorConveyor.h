@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Prefab.h"
 
 namespace qb {
 
@@ -17,12 +18,16 @@ public:
     void ActiveOne(int index, GameObject* package, double count);
     GameObject* GetPackage(const Animator& copy, double& count) const;
     void SetSpeed(float value);
+    // What the template's events put into a copy's slot.
+    std::vector<Prefab> SlotTemplates() const;
 
     // The template, with a GeneratorAnimationEvent beside it.
     Ref<Animator> conveyor;
     // With the copy and its lane.
     Event<Ref<Animator>, int> OnBeforeConveyorEnd;
     Event<Ref<Animator>, int> OnConveyorEnd;
+    // One more copy is there, for one more package on the belt at once.
+    Event<> OnCopyMade;
 
 private:
     Animator& FreeCopy();

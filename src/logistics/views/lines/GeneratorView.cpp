@@ -35,6 +35,22 @@ Prefab FindModel(int lineId, const std::string& modelName)
     return first ? first : Prefab::Load(ScenePrefabPath("Generator/Generator1_1"));
 }
 
+enum class Missing { Report, Skip };
+
+Prefab FindPackage(int lineId, int boxId, Missing missing)
+{
+    const int package = ConveyorManager::Instance().GetPackageIdByGenId(lineId);
+    // Formatted on the stack: a package leaves a line every few frames.
+    fmt::memory_buffer buffer;
+    fmt::format_to(fmt::appender(buffer), "Quellbrook{}/Prefabs/Package/Package_{}_{}",
+                   SceneManager::Instance().resourceId, package, boxId);
+    const std::string_view path(buffer.data(), buffer.size());
+    const Prefab prefab = Prefab::Find(path);
+    if (!prefab && missing == Missing::Report)
+        Log::Error("No package: {}", path);
+    return prefab;
+}
+
 } // namespace
 
 void GeneratorView::Initialize(int lineId, GameObject& worldUi)
@@ -67,6 +83,7 @@ void GeneratorView::CreateGeneratorModel(const std::string& modelName)
     }
     workerView = Instantiate(FindModel(id, modelName), &GetObject()).Get<GeneratorWorkerView>();
     workerView->CreatePackage = [this]() -> GameObject& { return CreatePackage(); };
+    workerView->packageTemplates = PackageTemplates(id);
     workerView->SortingEnd = std::bind_front(&GeneratorView::Pay, this);
     workerView->Initialize(*generator);
 }
@@ -95,16 +112,19 @@ GameObject& GeneratorView::CreatePackage() const
 
 GameObject& GeneratorView::CreatePackage(int lineId, int boxId)
 {
-    const int package = ConveyorManager::Instance().GetPackageIdByGenId(lineId);
-    // Formatted on the stack: a package leaves a line every few frames.
-    fmt::memory_buffer buffer;
-    fmt::format_to(fmt::appender(buffer), "Quellbrook{}/Prefabs/Package/Package_{}_{}",
-                   SceneManager::Instance().resourceId, package, boxId);
-    const std::string_view path(buffer.data(), buffer.size());
-    if (const Prefab prefab = Prefab::Find(path))
+    if (const Prefab prefab = FindPackage(lineId, boxId, Missing::Report))
         return ObjectPool::Spawn(prefab);
-    Log::Error("No package: {}", path);
     return ObjectPool::Spawn(Prefab::Load(ScenePrefabPath("Package/Package_1_1")));
+}
+
+std::vector<Prefab> GeneratorView::PackageTemplates(int lineId)
+{
+    std::vector<Prefab> templates;
+    const auto [first, last] = ConveyorManager::Instance().BoxIds(lineId);
+    for (int box = first; box <= last; ++box)
+        if (const Prefab prefab = FindPackage(lineId, box, Missing::Skip))
+            templates.push_back(prefab);
+    return templates;
 }
 
 void GeneratorView::MouseUp()

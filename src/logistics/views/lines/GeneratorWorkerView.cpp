@@ -92,6 +92,10 @@ void GeneratorWorkerView::OnStart()
         generatorConveyor->OnConveyorEnd.Subscribe(
             *this, [this](Ref<Animator> copy, int lane) { OnConveyorEnd(*copy, lane); });
     }
+    // One more than the holders, for the moment in which the belt swaps a package for the one that it turns into.
+    ClaimPackages(1);
+    if (generatorConveyor)
+        generatorConveyor->OnCopyMade.Subscribe(*this, [this] { ClaimPackages(1); });
     WorkerCount.Subscribe(*this, [this](int count) { ResetWorkerCount(count); });
     Speed.Subscribe(*this, [this](float speed) { UpdateSpeed(speed); });
 }
@@ -129,8 +133,19 @@ GeneratorWorker& GeneratorWorkerView::Hire(int slot, int carryPath, int returnPa
     return worker;
 }
 
+void GeneratorWorkerView::ClaimPackages(int holders) const
+{
+    for (const Prefab& prefab : CreatePackage ? packageTemplates : inPackagePrefabs)
+        ObjectPool::Reserve(prefab, holders);
+    if (generatorConveyor)
+        for (const Prefab& prefab : generatorConveyor->SlotTemplates())
+            ObjectPool::Reserve(prefab, holders);
+}
+
 void GeneratorWorkerView::AddSlot()
 {
+    // The new in-worker's hands and the new out-worker's.
+    ClaimPackages(2);
     const int slot = static_cast<int>(inWorkers.size());
     GeneratorWorker& inWorker = Hire(slot, inCarryPath, inReturnPath);
     inWorker.SetSpeed(inWorkerSpeed);

@@ -45,6 +45,10 @@ public:
     std::vector<Prefab> inPackagePrefabs;
 
     std::function<GameObject&()> CreatePackage;
+    // Every template that CreatePackage may spawn from. Each holder of a package that the line gains, a hand or a
+    // place on the belt, claims one of each, and of what the belt turns them into, from the pool beforehand, so that
+    // the crew's work never builds a package.
+    std::vector<Prefab> packageTemplates;
     // A package that stands for so many parcels has reached this out-worker.
     std::function<void(double count, GeneratorWorker& outWorker)> SortingEnd;
 
@@ -61,6 +65,7 @@ private:
     void RemoveSlot();
     GeneratorWorker& Hire(int slot, int carryPath, int returnPath);
     GameObject* CreatePackageForTest();
+    void ClaimPackages(int holders) const;
     GeneratorPath::Path& PathOf(const GeneratorWorker& worker) const { return Pathes()[worker.PathIndex]; }
 
     // Each step spends crew seconds on the worker's present phase and answers what is left of them once that phase has

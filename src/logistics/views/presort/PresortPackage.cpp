@@ -63,22 +63,65 @@ private:
     std::size_t next = 0;
 };
 
-} // namespace
+enum class Missing { Report, Skip };
 
-GameObject& PresortPackage::CreatePackage(int genId, int boxId)
+Prefab FindPackage(int genId, int boxId, Missing missing)
 {
     const int package = ConveyorManager::Instance().GetPackageIdByGenId(genId);
     fmt::memory_buffer buffer;
     fmt::format_to(fmt::appender(buffer), "Quellbrook{}/Prefabs/Package/Package_{}{}{}",
                    SceneManager::Instance().resourceId, package, package == packageWithBeltArt ? "_5_" : "_", boxId);
     const std::string_view path(buffer.data(), buffer.size());
-    Prefab art = Prefab::Find(path);
-    if (!art) {
+    const Prefab art = Prefab::Find(path);
+    if (!art && missing == Missing::Report)
         Log::Error("No package: {}", path);
+    return art;
+}
+
+} // namespace
+
+GameObject& PresortPackage::CreatePackage(int genId, int boxId)
+{
+    Prefab art = FindPackage(genId, boxId, Missing::Report);
+    if (!art)
         art =
             Prefab::Load(fmt::format("Quellbrook{}/Prefabs/Package/Package_1_1", SceneManager::Instance().resourceId));
-    }
     return ObjectPool::Spawn(art);
+}
+
+std::vector<Prefab> PresortPackage::PackageTemplates(int genId)
+{
+    std::vector<Prefab> templates;
+    const auto [first, last] = ConveyorManager::Instance().BoxIds(genId);
+    for (int box = first; box <= last; ++box)
+        if (const Prefab art = FindPackage(genId, box, Missing::Skip))
+            templates.push_back(art);
+    return templates;
+}
+
+float PresortPackage::LongestTrip(std::span<const PresortPath> points, float factor) const
+{
+    float length = 0;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const PresortPath& from = points[i - 1];
+        const PresortPath& to = points[i];
+        float leg = distance(from.pos, to.pos);
+        if (from.roation.y != to.roation.y && !Coincide(from.pos, to.pos)) {
+            const Vec3 ahead = from.pos + Yaw(from.roation.y) * axis::right;
+            const Vec3 beyond = to.pos + Yaw(to.roation.y) * axis::right;
+            if (const auto control = getCrossPoint(from.pos, ahead, to.pos, beyond))
+                leg = std::max(leg, distance(from.pos, *control) + distance(*control, to.pos));
+        }
+        length += leg;
+    }
+    return length / (baseSpeed * factor) + static_cast<float>(points.size()) * Time::Delta();
+}
+
+void PresortPackage::MakeRoom(std::size_t points)
+{
+    pathList.reserve(points);
+    turnPath.reserve(turnSamples);
+    content->ReserveChildren(1);
 }
 
 void PresortPackage::InitPath(std::span<const PresortPath> points)

@@ -3,6 +3,7 @@
 #include "core/config/MapConfigs.h"
 #include "engine/reactive/Event.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
 
 #include <span>
 
@@ -19,6 +20,15 @@ public:
 
     // The art of one of a line's parcels, from the object pool.
     static GameObject& CreatePackage(int genId, int boxId);
+    // The templates of every box that CreatePackage may draw for the line.
+    static std::vector<Prefab> PackageTemplates(int genId);
+
+    // The longest that a trip along the points may take, in seconds at the speed factor. The package moves straight
+    // at its speed, or along a curve no longer than its legs to the crossing of the headings, and loses at most a
+    // frame at each point.
+    float LongestTrip(std::span<const PresortPath> points, float factor) const;
+    // Room for a way of so many points, for a curve and for the art, so that its trips need no more.
+    void MakeRoom(std::size_t points);
 
     // Puts the parcel on the first point, of which there must be one.
     void InitPath(std::span<const PresortPath> points);

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/scene/ObjectPool.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/model/MapManager.h"
@@ -85,6 +86,7 @@ void PresortingMachine::UpdateStatus()
     packageGen = conveyor.GetPackageGen();
     if (packageAcc >= packageGen.size())
         packageAcc = 0;
+    ReservePackages();
     if (const Ref<Map> map = Map::Instance())
         map->UpdateConveyorGate(inStockCount, initialized);
     ShowBelts();
@@ -106,9 +108,11 @@ void PresortingMachine::ShowBelts()
 
 void PresortingMachine::SetSpeed(float speed)
 {
-    // Each lane keeps its fraction of the interval.
-    for (float& timer : timeAccList)
-        timer /= speed / boxSpeed;
+    // Each lane keeps its fraction of the interval. A belt that stands has no interval; it keeps its timers for when it
+    // moves again.
+    if (speed > 0 && boxSpeed > 0)
+        for (float& timer : timeAccList)
+            timer /= speed / boxSpeed;
     boxSpeed = speed;
     for (const Ref<PresortPackage>& package : PresortPackageList)
         package->SetSpeed(speed);
@@ -193,9 +197,88 @@ PresortPackage& PresortingMachine::GetPackage()
         idle.GetObject().SetActive(true);
         return idle;
     }
+    // One that has never run is as good as new: it starts when it is first shown, as a new one would.
+    if (!unusedPackages.empty()) {
+        PresortPackage& unused = *unusedPackages.back();
+        unusedPackages.pop_back();
+        unused.GetObject().SetActive(true);
+        return unused;
+    }
+    return MakePackage();
+}
+
+PresortPackage& PresortingMachine::MakePackage()
+{
     auto& made = Instantiate(Prefab::Load(PresortPackage::templatePath), &*PackagesContent).Get<PresortPackage>();
     made.nextTargetEvent.Subscribe(*this, [this](Ref<PresortPackage> arrived) { RemovePackage(arrived); });
+    made.MakeRoom(mostPoints);
+    ++packagesMade;
+    if (!firstMade)
+        firstMade = made;
     return made;
+}
+
+PresortPackage& PresortingMachine::MakeUnused()
+{
+    PresortPackage& made = MakePackage();
+    made.ClearAni();
+    return made;
+}
+
+void PresortingMachine::ReservePackages()
+{
+    // A belt that stands sets nothing off, and its trips never end.
+    if (packageGen.empty() || !(boxSpeed > 0))
+        return;
+    if (!firstMade)
+        unusedPackages.emplace_back(MakeUnused());
+    // All come from one template, and go as fast.
+    const PresortPackage& sample = *firstMade;
+    const int most = FiredWithin(LongestTrip(sample, std::nullopt));
+    for (const auto* packages : {&PresortPackageList, &PresortPackageCacheList, &unusedPackages})
+        for (const Ref<PresortPackage>& package : *packages)
+            package->MakeRoom(mostPoints);
+    for (auto* packages : {&PresortPackageList, &PresortPackageCacheList, &unusedPackages})
+        packages->reserve(most);
+    while (packagesMade < most)
+        unusedPackages.emplace_back(MakeUnused());
+    // The lanes take the lines in turn, so of the packages set off while one is on its way, a line has at most its
+    // share of every round begun.
+    const int rounds = static_cast<int>(packageGen.size());
+    for (int genId : packageGen) {
+        const int turns = static_cast<int>(std::ranges::count(packageGen, genId));
+        const int carried = (FiredWithin(LongestTrip(sample, genId)) + rounds - 1) / rounds * turns;
+        auto claim = std::ranges::find(artClaims, genId, &ArtClaim::line);
+        if (claim == artClaims.end())
+            claim = artClaims.insert(artClaims.end(), {genId, 0});
+        if (carried <= claim->packages)
+            continue;
+        for (const Prefab& art : PresortPackage::PackageTemplates(genId))
+            ObjectPool::Reserve(art, carried - claim->packages);
+        claim->packages = carried;
+    }
+}
+
+float PresortingMachine::LongestTrip(const PresortPackage& sample, std::optional<int> line)
+{
+    float longest = 0;
+    for (int lane = 1; lane <= floorPlan::dockCount; ++lane) {
+        for (int genId : packageGen) {
+            if (line && genId != *line)
+                continue;
+            WayToLine(lane, genId, way);
+            longest = std::max(longest, sample.LongestTrip(way, boxSpeed));
+            mostPoints = std::max(mostPoints, way.size());
+        }
+    }
+    return longest;
+}
+
+int PresortingMachine::FiredWithin(float seconds) const
+{
+    // A lane fires at most once a frame, and never sooner than a frame short of its interval after the last time.
+    const float interval = std::max(boxDuration / boxSpeed - Time::Delta(), Time::Delta());
+    return floorPlan::dockCount * (static_cast<int>(seconds / interval) + 1);
 }
 
 void PresortingMachine::RemovePackage(Ref<PresortPackage> package)

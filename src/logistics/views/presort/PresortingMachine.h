@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/config/MapConfigs.h"
+#include "engine/scene/Prefab.h"
 #include "logistics/model/FloorPlan.h"
 #include "logistics/scene/MapItemView.h"
 
 #include <array>
+#include <optional>
 
 namespace qb {
 
@@ -68,13 +70,32 @@ private:
     void OnUpgrade();
     void ServeNextLine(int lane);
     PresortPackage& GetPackage();
+    PresortPackage& MakePackage();
+    // Made hidden, before it is needed.
+    PresortPackage& MakeUnused();
+    // Makes, before they are needed, as many packages as can be on their way at once, and their art.
+    void ReservePackages();
+    // Of a trip from any lane, to the line or to any; it leaves the longest way's size in mostPoints.
+    float LongestTrip(const PresortPackage& sample, std::optional<int> line);
+    // How many packages the lanes can set off at most while so many seconds pass.
+    int FiredWithin(float seconds) const;
     void RemovePackage(Ref<PresortPackage> package);
     void ObserveMapDisplay();
     void OnMapDisplay(std::string_view name, bool show);
 
     std::vector<Ref<PresortPackage>> PresortPackageList;
     std::vector<Ref<PresortPackage>> PresortPackageCacheList;
+    std::vector<Ref<PresortPackage>> unusedPackages; // made beforehand, never yet sent
     std::vector<PresortPath> way; // room for the next package's way, kept between packages
+    int packagesMade = 0;
+    Ref<PresortPackage> firstMade;
+    std::size_t mostPoints = 0; // in a way
+    // For how many packages at once each line's parcels have been claimed from the pool.
+    struct ArtClaim {
+        int line;
+        int packages;
+    };
+    std::vector<ArtClaim> artClaims;
     int inStockCount = 1;
     int outStockCount = 1;
     float boxSpeed = 1;
