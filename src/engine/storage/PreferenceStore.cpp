@@ -56,6 +56,7 @@ void PreferenceStore::Change(std::string_view key, std::optional<std::string_vie
             change = staged.insert(std::move(spare)).position;
         } else {
             change = staged.emplace(std::string(key), std::nullopt).first;
+            file.AddSpareChange(key, value ? value->size() : 0);
         }
     }
     if (!value)

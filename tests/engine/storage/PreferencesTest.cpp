@@ -142,7 +142,7 @@ TEST_F(PreferencesTest, ClosingWaitsForAHeldFileAndLogsWhatItCouldNotStore)
     }
 }
 
-TEST_F(PreferencesTest, AKeyStoredAgainAndAgainWhileTheWriterIsHeldTakesOneTripToTheHeapAtMost)
+TEST_F(PreferencesTest, AKeyStoredAgainAndAgainWhileTheWriterIsHeldTakesNoTripToTheHeap)
 {
     SetString("gold", "1.000e30");
     ASSERT_TRUE(Save());
@@ -156,9 +156,9 @@ TEST_F(PreferencesTest, AKeyStoredAgainAndAgainWhileTheWriterIsHeldTakesOneTripT
         if (before)
             trips += *test::CountAllocations() - *before;
     }
-    // The key's second room is made once: at the second store, or at the third when the writer took the first before
-    // the second came and has waited for the file since.
-    EXPECT_LE(trips, 1);
+    // The key's second room was made with its first, so it is there whether the writer took the first store before the
+    // second came or not.
+    EXPECT_EQ(trips, 0);
     outside.Execute("COMMIT");
     ASSERT_TRUE(Save());
     RestartEngine();
