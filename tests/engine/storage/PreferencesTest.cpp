@@ -165,6 +165,30 @@ TEST_F(PreferencesTest, AKeyStoredAgainAndAgainWhileTheWriterIsHeldTakesNoTripTo
     EXPECT_EQ(GetString("gold"), "9.000e30");
 }
 
+// A record grows a little at a time in play, from what was read at the start or first stored: its rooms have space
+// for that.
+TEST_F(PreferencesTest, AValueThatGrowsALittleIsStoredWithoutATripToTheHeap)
+{
+    SetString("stored", std::string(1000, 'x'));
+    SetString("read", std::string(1000, 'x'));
+    ASSERT_TRUE(Save());
+    RestartEngine();
+    SetString("stored", std::string(1000, 'y'));
+    ASSERT_TRUE(Save());
+    std::int64_t trips = 0;
+    for (int store = 1; store <= 10; ++store) {
+        const std::string record(1000 + 50 * store, 'x');
+        const std::optional<std::int64_t> before = test::CountAllocations();
+        SetString("stored", record);
+        SetString("read", record);
+        if (before)
+            trips += *test::CountAllocations() - *before;
+        ASSERT_TRUE(Save());
+    }
+    EXPECT_EQ(trips, 0);
+    EXPECT_EQ(GetString("read").size(), 1500u);
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAside)
 {
     SetString("record", std::string(50'000, 'x'));
