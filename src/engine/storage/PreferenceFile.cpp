@@ -84,6 +84,14 @@ PreferenceFile::Changes::node_type PreferenceFile::TakeSpareChange(std::string_v
     return spare.empty() ? Changes::node_type() : spare.extract(spare.begin());
 }
 
+void PreferenceFile::AddSpareChange(std::string_view key, std::size_t room)
+{
+    Changes made;
+    made.emplace(std::string(key), std::string()).first->second->reserve(room);
+    const std::lock_guard lock(mutex);
+    KeepSpare(made);
+}
+
 void PreferenceFile::KeepSpare(Changes& changes)
 {
     constexpr std::size_t mostForAKey = 2;

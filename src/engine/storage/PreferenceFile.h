@@ -36,6 +36,9 @@ public:
     // A change that has been taken up by the writer, for the next Write to fill anew: the key's own if there is one,
     // so that its value's room fits. Empty when there is none.
     Changes::node_type TakeSpareChange(std::string_view key);
+    // Makes a spare change for the key with room for a value so long, so that the key's second room, for a frame to
+    // fill while the writer still has the first, is there before it is needed rather than when the writer is slow.
+    void AddSpareChange(std::string_view key, std::size_t room);
     // Waits for the writer, and answers whether all changes are in the file. While another program holds the file, it
     // tries again for up to `patience`.
     bool Flush(std::chrono::milliseconds patience = {});

@@ -7,10 +7,31 @@
 #include <charconv>
 
 namespace qb {
+namespace {
+
+// A value's room, once it must grow, has space for it to grow as much again, as a record does a little at a time in
+// play.
+constexpr std::size_t grown = 2;
+
+void Assign(std::string& room, std::string_view value)
+{
+    if (room.capacity() < value.size())
+        room.reserve(grown * value.size());
+    room.assign(value);
+}
+
+void MakeRoom(PreferenceFile::Values& values)
+{
+    for (auto& [key, value] : values)
+        value.reserve(grown * value.size());
+}
+
+} // namespace
 
 PreferenceStore::PreferenceStore(std::string_view fileName) : file(Files::DataPath(fileName))
 {
     values = file.Open();
+    MakeRoom(values);
     startedEmpty = values.empty();
     Engine::Get().On(Phase::Storage).Subscribe(scope, [this] { ReportProblems(); });
 }
@@ -56,14 +77,16 @@ void PreferenceStore::Change(std::string_view key, std::optional<std::string_vie
             change = staged.insert(std::move(spare)).position;
         } else {
             change = staged.emplace(std::string(key), std::nullopt).first;
+            file.AddSpareChange(key, value ? grown * value->size() : 0);
         }
     }
-    if (!value)
+    if (!value) {
         change->second.reset();
-    else if (change->second)
-        change->second->assign(*value);
-    else
-        change->second.emplace(*value);
+    } else {
+        if (!change->second)
+            change->second.emplace();
+        Assign(*change->second, *value);
+    }
     CommitUnlessGrouped();
 }
 
@@ -111,6 +134,7 @@ bool PreferenceStore::Reopen()
     if (!read)
         return false;
     values = std::move(*read);
+    MakeRoom(values);
     staged.clear();
     startedEmpty = values.empty();
     return true;
@@ -124,9 +148,9 @@ void PreferenceStore::CommitUnlessGrouped()
         if (!value)
             values.erase(key);
         else if (const auto found = values.find(key); found != values.end())
-            found->second.assign(*value);
+            Assign(found->second, *value);
         else
-            values.emplace(key, *value);
+            Assign(values.emplace(key, std::string()).first->second, *value);
     }
     file.Write(std::exchange(staged, {}));
 }

@@ -142,7 +142,7 @@ TEST_F(PreferencesTest, ClosingWaitsForAHeldFileAndLogsWhatItCouldNotStore)
     }
 }
 
-TEST_F(PreferencesTest, AKeyStoredAgainAndAgainWhileTheWriterIsHeldTakesOneTripToTheHeapAtMost)
+TEST_F(PreferencesTest, AKeyStoredAgainAndAgainWhileTheWriterIsHeldTakesNoTripToTheHeap)
 {
     SetString("gold", "1.000e30");
     ASSERT_TRUE(Save());
@@ -156,13 +156,37 @@ TEST_F(PreferencesTest, AKeyStoredAgainAndAgainWhileTheWriterIsHeldTakesOneTripT
         if (before)
             trips += *test::CountAllocations() - *before;
     }
-    // The key's second room is made once: at the second store, or at the third when the writer took the first before
-    // the second came and has waited for the file since.
-    EXPECT_LE(trips, 1);
+    // The key's second room was made with its first, so it is there whether the writer took the first store before the
+    // second came or not.
+    EXPECT_EQ(trips, 0);
     outside.Execute("COMMIT");
     ASSERT_TRUE(Save());
     RestartEngine();
     EXPECT_EQ(GetString("gold"), "9.000e30");
+}
+
+// A record grows a little at a time in play, from what was read at the start or first stored: its rooms have space
+// for that.
+TEST_F(PreferencesTest, AValueThatGrowsALittleIsStoredWithoutATripToTheHeap)
+{
+    SetString("stored", std::string(1000, 'x'));
+    SetString("read", std::string(1000, 'x'));
+    ASSERT_TRUE(Save());
+    RestartEngine();
+    SetString("stored", std::string(1000, 'y'));
+    ASSERT_TRUE(Save());
+    std::int64_t trips = 0;
+    for (int store = 1; store <= 10; ++store) {
+        const std::string record(1000 + 50 * store, 'x');
+        const std::optional<std::int64_t> before = test::CountAllocations();
+        SetString("stored", record);
+        SetString("read", record);
+        if (before)
+            trips += *test::CountAllocations() - *before;
+        ASSERT_TRUE(Save());
+    }
+    EXPECT_EQ(trips, 0);
+    EXPECT_EQ(GetString("read").size(), 1500u);
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside)
