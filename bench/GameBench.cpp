@@ -97,12 +97,14 @@ void LateFrame(benchmark::State& state)
         seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         framesThatAllocate += CountAllocations() - game.server->Allocations() > before;
     }
+    // Taken before the counters below, which allocate as they are named.
+    const auto allocated = static_cast<double>(CountAllocations() - allocations);
     const auto frames = static_cast<double>(seconds.size());
     std::ranges::sort(seconds, std::greater());
     state.counters["timesRealTime"] = {frames / Time::framesPerSecond, benchmark::Counter::kIsRate};
     state.counters["slowestIn1000_ms"] = seconds[seconds.size() / 1000] * 1000;
     const auto byServer = static_cast<double>(game.server->Allocations() - serverAllocations);
-    state.counters["allocationsPerFrame"] = (static_cast<double>(CountAllocations() - allocations) - byServer) / frames;
+    state.counters["allocationsPerFrame"] = (allocated - byServer) / frames;
     state.counters["serverAllocationsPerFrame"] = byServer / frames;
     // Of a thousand frames, how many allocate at all, the server's work aside.
     state.counters["allocatingFramesIn1000"] = framesThatAllocate * 1000 / frames;
