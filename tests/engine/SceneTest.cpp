@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/ObjectPool.h"
+#include "support/Allocations.h"
 #include "support/EngineTest.h"
 
 #include <bit>
@@ -195,6 +196,36 @@ TEST_F(SceneTest, ThePoolReusesAnObjectOnceAsItsTemplatePlacedIt)
     ObjectPool::Reset();
     ObjectPool::Release(first);
     EXPECT_TRUE(first.IsDestroyed());
+}
+
+class Ticker : public Copyable<Ticker> {
+    void Update() override { ++ticks; }
+    int ticks = 0;
+};
+
+// A component that is shown long after it was made, as a pool's are, joins those that update in the room kept for it.
+TEST_F(SceneTest, AComponentThatStartsLongAfterItWasMadeTakesNoTripToTheHeap)
+{
+    if (!test::CountAllocations())
+        GTEST_SKIP() << "the sanitizers count no allocations";
+    // One that starts at once gives the queue of those to start its room.
+    std::vector<Ref<GameObject>> waiting{Instantiate(Node("first").With<Ticker>())};
+    RunFrames();
+    for (int i = 0; i < 300; ++i)
+        waiting.emplace_back(Instantiate(Node("waiting").With<Ticker>().Hidden()));
+    RunFrames();
+    std::int64_t trips = 0;
+    for (const Ref<GameObject>& object : waiting) {
+        const std::int64_t before = *test::CountAllocations();
+        object->SetActive(true);
+        RunFrames();
+        trips += *test::CountAllocations() - before;
+    }
+    EXPECT_EQ(trips, 0);
+    for (const Ref<GameObject>& object : waiting)
+        object->Destroy();
+    RunFrames();
+    EXPECT_EQ(Scene::Get().CountObjects(), 0);
 }
 
 // Two users that can each hold two at once claim four, which the pool builds at once and hands out before it builds

@@ -32,8 +32,10 @@ std::unique_ptr<Component> Component::Copy() const
 
 void Component::Create()
 {
-    if (!std::exchange(created, true))
-        Run(&Component::OnCreate);
+    if (std::exchange(created, true))
+        return;
+    Scene::Get().Made(*this);
+    Run(&Component::OnCreate);
 }
 
 void Component::SyncRunning()

@@ -233,8 +233,10 @@ void GameObject::DestroyComponents()
         if (std::exchange(component.destroyed, true))
             continue;
         component.SyncRunning();
-        if (component.created)
+        if (component.created) {
+            Scene::Get().Gone(component);
             component.Run(&Component::OnDestroy);
+        }
     }
     for (GameObject* child : std::vector(children))
         if (child->parent == this)

@@ -32,6 +32,30 @@ int Scene::CountObjects() const
     return count;
 }
 
+namespace {
+
+void KeepRoom(std::vector<Ref<Component>>& components, std::size_t most)
+{
+    if (components.capacity() < most)
+        components.reserve(std::max(most, 2 * components.capacity()));
+}
+
+} // namespace
+
+void Scene::Made(const Component& component)
+{
+    if (component.updates)
+        KeepRoom(updating, ++updaters);
+    if (component.lateUpdates)
+        KeepRoom(lateUpdating, ++lateUpdaters);
+}
+
+void Scene::Gone(const Component& component)
+{
+    updaters -= component.updates;
+    lateUpdaters -= component.lateUpdates;
+}
+
 void Scene::StartComponents()
 {
     for (std::size_t index = 0; index < toStart.size(); ++index) {
@@ -85,6 +109,11 @@ void Scene::DestroyObjects()
         object->Unlink();
         delete object;
         parent.Notify(&Component::OnChildrenChanged);
+    }
+    // The lists hold no more than those that are left, which their room was kept for.
+    if (!toDestroy.empty()) {
+        std::erase(updating, nullptr);
+        std::erase(lateUpdating, nullptr);
     }
     toDestroy.clear();
 }

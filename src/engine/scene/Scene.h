@@ -22,6 +22,10 @@ private:
     friend GameObject;
 
     void QueueStart(Component& component) { toStart.emplace_back(component); }
+    // Keeps room in the lists of those that update for every component that may join them, from the moment that it is
+    // made, so that starting one, however long after, needs none.
+    void Made(const Component& component);
+    void Gone(const Component& component);
     void QueueDestroy(GameObject& object) { toDestroy.emplace_back(object); }
 
     void StartComponents();
@@ -34,6 +38,8 @@ private:
     std::vector<Ref<Component>> toStart;
     std::vector<Ref<Component>> updating;
     std::vector<Ref<Component>> lateUpdating;
+    std::size_t updaters = 0;
+    std::size_t lateUpdaters = 0;
     std::vector<Ref<GameObject>> toDestroy;
 };
 
