@@ -170,9 +170,12 @@ void GameObject::Link(GameObject& newParent)
     MarkWorldStale();
 }
 
+// Looked for from the end, where the newest children are: a pool's objects come and go from there.
 void GameObject::Unlink()
 {
-    std::erase(std::exchange(parent, nullptr)->children, this);
+    auto& siblings = std::exchange(parent, nullptr)->children;
+    if (const auto found = std::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend())
+        siblings.erase(std::next(found).base());
 }
 
 void GameObject::Notify(void (Component::*hook)())
