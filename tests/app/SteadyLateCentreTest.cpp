@@ -1,6 +1,8 @@
 #include "core/data/DataManager.h"
 #include "core/data/SimpleDataManager.h"
+#include "economy/CardManager.h"
 #include "engine/scene/ObjectPool.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
 #include "logistics/scene/Map.h"
 #include "logistics/views/presort/PresortingMachine.h"
@@ -79,6 +81,30 @@ TEST_F(LateCentre, BuildsNoParcelPackageOrBarWhileItWorks)
     Play("wait 300");
     EXPECT_EQ(ObjectPool::Built(), built);
     EXPECT_EQ(packages.ChildCount(), made);
+}
+
+// A line's model gives way to another as its card rises, and the one that goes leaves its claims to the next: however
+// often a model is built anew, the centre holds no more packages at rest.
+TEST_F(LateCentre, AModelBuiltAnewLeavesItsPackagesToTheNext)
+{
+    Launch("tests/saves/late.json");
+    Card& card = *CardManager::Instance().GetCard(1);
+    const std::string model = card.Prefab.Get();
+    const auto rebuild = [&] {
+        card.Prefab.Set("Generator1_1");
+        card.Prefab.Set(model);
+        Play("wait 20");
+    };
+    ASSERT_NE(model, "Generator1_1");
+    // Until the belts have filled, the lines add places on them.
+    Play("wait 60");
+    rebuild();
+    const int objects = Scene::Get().CountObjects();
+    for (int time = 0; time < 10; ++time)
+        rebuild();
+    // Those that the crew held when its model went are made again, and the belts may still add a place or two: far
+    // fewer than the new claims of ten models, which are about forty each.
+    EXPECT_LE(Scene::Get().CountObjects(), objects + 40);
 }
 
 } // namespace

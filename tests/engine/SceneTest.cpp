@@ -228,6 +228,23 @@ TEST_F(SceneTest, AComponentThatStartsLongAfterItWasMadeTakesNoTripToTheHeap)
     EXPECT_EQ(Scene::Get().CountObjects(), 0);
 }
 
+// A user that goes gives its claims back, and one that comes next finds what was built for them. One of the
+// template's objects that is destroyed is built again when it is claimed.
+TEST_F(SceneTest, ThePoolTakesClaimsBackAndReplacesWhatIsDestroyed)
+{
+    const Prefab prefab = Prefab::Load("Test/Event1/Prefabs/Crate");
+    const std::int64_t built = ObjectPool::Built();
+    ObjectPool::Reserve(prefab, 2);
+    ObjectPool::Reserve(prefab, -2);
+    ObjectPool::Reserve(prefab, 2);
+    EXPECT_EQ(ObjectPool::Built(), built + 2);
+
+    ObjectPool::Spawn(prefab).Destroy();
+    RunFrames();
+    ObjectPool::Reserve(prefab, 0);
+    EXPECT_EQ(ObjectPool::Built(), built + 3);
+}
+
 // Two users that can each hold two at once claim four, which the pool builds at once and hands out before it builds
 // a fifth.
 TEST_F(SceneTest, ThePoolBuildsWhatItsUsersClaimBeforeTheyAskForIt)

@@ -7,7 +7,7 @@
 namespace qb {
 namespace {
 
-// The objects of one template that are at rest.
+// The objects of one template that are at rest, and how many of the template there are and are claimed.
 struct Shelf : Object {
     Prefab prefab;
     std::vector<Ref<GameObject>> resting;
@@ -17,6 +17,21 @@ struct Shelf : Object {
 
 // Marks an object as the pool's, and remembers how its template placed it.
 struct Pooled : Copyable<Pooled> {
+    Pooled() = default;
+    // A copy is one more of the template's, and one that is destroyed one fewer.
+    Pooled(const Pooled& original)
+        : Copyable(original), shelf(original.shelf), position(original.position), rotation(original.rotation),
+          scale(original.scale)
+    {
+        if (shelf)
+            ++shelf->built;
+    }
+    void OnDestroy() override
+    {
+        if (shelf)
+            --shelf->built;
+    }
+
     Ref<Shelf> shelf;
     Vec3 position;
     Quat rotation;
@@ -92,7 +107,7 @@ void ObjectPool::Reserve(const Prefab& prefab, int count)
         return;
     Pool& pool = Global<Pool>();
     Shelf& shelf = pool.ShelfFor(prefab);
-    shelf.claimed += count;
+    shelf.claimed = std::max(shelf.claimed + count, 0);
     shelf.resting.reserve(std::max(shelf.claimed, shelf.built));
     while (shelf.built < shelf.claimed) {
         GameObject& object = Make(shelf, &pool.Root());

@@ -133,8 +133,15 @@ GeneratorWorker& GeneratorWorkerView::Hire(int slot, int carryPath, int returnPa
     return worker;
 }
 
-void GeneratorWorkerView::ClaimPackages(int holders) const
+void GeneratorWorkerView::OnDestroy()
 {
+    // A model that gives way to another, as a card rises, leaves its packages to the next.
+    ClaimPackages(-holdersClaimed);
+}
+
+void GeneratorWorkerView::ClaimPackages(int holders)
+{
+    holdersClaimed += holders;
     for (const Prefab& prefab : CreatePackage ? packageTemplates : inPackagePrefabs)
         ObjectPool::Reserve(prefab, holders);
     if (generatorConveyor)

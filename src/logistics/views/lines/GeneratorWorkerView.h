@@ -26,6 +26,7 @@ public:
     void OnCreate() override;
     void Initialize(Generator& newLine);
     void OnStart() override;
+    void OnDestroy() override;
     void Update() override;
 
     // Tells the line how long a work cycle takes in this model, which fixes the rate that the line reckons with.
@@ -65,7 +66,7 @@ private:
     void RemoveSlot();
     GeneratorWorker& Hire(int slot, int carryPath, int returnPath);
     GameObject* CreatePackageForTest();
-    void ClaimPackages(int holders) const;
+    void ClaimPackages(int holders);
     GeneratorPath::Path& PathOf(const GeneratorWorker& worker) const { return Pathes()[worker.PathIndex]; }
 
     // Each step spends crew seconds on the worker's present phase and answers what is left of them once that phase has
@@ -97,6 +98,7 @@ private:
     std::vector<Ref<GeneratorWorker>> inWorkers;
     std::vector<Ref<GeneratorWorker>> outWorkers;
     bool tutorialLock = false;
+    int holdersClaimed = 0; // for each of the package templates
 
     float realSpeed = 1;
     float inWorkerSpeed = 1;
