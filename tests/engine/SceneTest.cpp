@@ -245,6 +245,22 @@ TEST_F(SceneTest, ThePoolTakesClaimsBackAndReplacesWhatIsDestroyed)
     EXPECT_EQ(ObjectPool::Built(), built + 3);
 }
 
+// Claims given back build nothing, even where objects of the template have been destroyed since, as those that users
+// hold are when the whole scene goes down after the pool's rest. The next claim builds them again.
+TEST_F(SceneTest, ThePoolBuildsNothingForClaimsGivenBack)
+{
+    const Prefab prefab = Prefab::Load("Test/Event1/Prefabs/Crate");
+    ObjectPool::Reserve(prefab, 3);
+    for (int i = 0; i < 2; ++i)
+        ObjectPool::Spawn(prefab).Destroy();
+    RunFrames();
+    const std::int64_t built = ObjectPool::Built();
+    ObjectPool::Reserve(prefab, -1);
+    EXPECT_EQ(ObjectPool::Built(), built);
+    ObjectPool::Reserve(prefab, 0);
+    EXPECT_EQ(ObjectPool::Built(), built + 1);
+}
+
 // Two users that can each hold two at once claim four, which the pool builds at once and hands out before it builds
 // a fifth.
 TEST_F(SceneTest, ThePoolBuildsWhatItsUsersClaimBeforeTheyAskForIt)

@@ -108,6 +108,9 @@ void ObjectPool::Reserve(const Prefab& prefab, int count)
     Pool& pool = Global<Pool>();
     Shelf& shelf = pool.ShelfFor(prefab);
     shelf.claimed = std::max(shelf.claimed + count, 0);
+    // Claims given back need nothing built, even where some of the template's objects have been destroyed since.
+    if (count < 0)
+        return;
     shelf.resting.reserve(std::max(shelf.claimed, shelf.built));
     while (shelf.built < shelf.claimed) {
         GameObject& object = Make(shelf, &pool.Root());

@@ -14,7 +14,7 @@ public:
     // Claims `count` more objects of the template for a user that knows how many it can hold at once, and builds
     // at rest whatever the claims of all users come to beyond those already built. Play then finds them waiting
     // instead of building one mid-frame. An empty template is not claimed. A user that goes gives its claims back
-    // with a negative count; what was built for them stays at rest for the next.
+    // with a negative count, which builds nothing; what was built for them stays at rest for the next.
     static void Reserve(const Prefab& prefab, int count);
     // An object that did not come from the pool is destroyed instead. Releasing twice does no harm.
     static void Release(GameObject& object);
