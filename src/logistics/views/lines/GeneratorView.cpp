@@ -11,6 +11,7 @@
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/GeneratorManager.h"
 #include "logistics/scene/FocusPlane.h"
+#include "logistics/views/PackageArt.h"
 #include "logistics/views/lines/GeneratorWorkerView.h"
 #include "services/analytics/CentreEvents.h"
 #include "services/analytics/DataAnalysis.h"
@@ -33,22 +34,6 @@ Prefab FindModel(int lineId, const std::string& modelName)
     }
     const Prefab first = Prefab::Find(ScenePrefabPath(fmt::format("Generator/Generator{}_1", lineId)));
     return first ? first : Prefab::Load(ScenePrefabPath("Generator/Generator1_1"));
-}
-
-enum class Missing { Report, Skip };
-
-Prefab FindPackage(int lineId, int boxId, Missing missing)
-{
-    const int package = ConveyorManager::Instance().GetPackageIdByGenId(lineId);
-    // Formatted on the stack: a package leaves a line every few frames.
-    fmt::memory_buffer buffer;
-    fmt::format_to(fmt::appender(buffer), "Quellbrook{}/Prefabs/Package/Package_{}_{}",
-                   SceneManager::Instance().resourceId, package, boxId);
-    const std::string_view path(buffer.data(), buffer.size());
-    const Prefab prefab = Prefab::Find(path);
-    if (!prefab && missing == Missing::Report)
-        Log::Error("No package: {}", path);
-    return prefab;
 }
 
 } // namespace
@@ -83,7 +68,7 @@ void GeneratorView::CreateGeneratorModel(const std::string& modelName)
     }
     workerView = Instantiate(FindModel(id, modelName), &GetObject()).Get<GeneratorWorkerView>();
     workerView->CreatePackage = [this]() -> GameObject& { return CreatePackage(); };
-    workerView->packageTemplates = PackageTemplates(id);
+    workerView->packageTemplates = EveryPackageArt(id, PackageArtOn::Line);
     workerView->SortingEnd = std::bind_front(&GeneratorView::Pay, this);
     workerView->Initialize(*generator);
 }
@@ -112,19 +97,7 @@ GameObject& GeneratorView::CreatePackage() const
 
 GameObject& GeneratorView::CreatePackage(int lineId, int boxId)
 {
-    if (const Prefab prefab = FindPackage(lineId, boxId, Missing::Report))
-        return ObjectPool::Spawn(prefab);
-    return ObjectPool::Spawn(Prefab::Load(ScenePrefabPath("Package/Package_1_1")));
-}
-
-std::vector<Prefab> GeneratorView::PackageTemplates(int lineId)
-{
-    std::vector<Prefab> templates;
-    const auto [first, last] = ConveyorManager::Instance().BoxIds(lineId);
-    for (int box = first; box <= last; ++box)
-        if (const Prefab prefab = FindPackage(lineId, box, Missing::Skip))
-            templates.push_back(prefab);
-    return templates;
+    return SpawnPackageArt(lineId, boxId, PackageArtOn::Line);
 }
 
 void GeneratorView::MouseUp()

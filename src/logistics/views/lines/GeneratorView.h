@@ -21,8 +21,6 @@ public:
     // A parcel of the line's goods from the pool, in a box drawn by chance or in the one given.
     GameObject& CreatePackage() const;
     static GameObject& CreatePackage(int lineId, int boxId);
-    // The templates of every box that CreatePackage may draw for the line.
-    static std::vector<Prefab> PackageTemplates(int lineId);
 
     int Id() const { return id; }
 

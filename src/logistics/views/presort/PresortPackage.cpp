@@ -7,6 +7,7 @@
 #include "engine/scene/ObjectPool.h"
 #include "logistics/model/ConveyorManager.h"
 #include "logistics/model/VanGeometry.h"
+#include "logistics/views/PackageArt.h"
 
 #include <array>
 #include <cstring>
@@ -17,8 +18,6 @@ namespace {
 constexpr int turnSamples = 240;
 // How far off a curve's control point may lie, in distances between the curve's ends.
 constexpr float widestCurve = 10;
-// This kind of goods has templates of its own for the presorter's belts.
-constexpr int packageWithBeltArt = 5;
 
 bool Coincide(Vec3 a, Vec3 b)
 {
@@ -63,40 +62,11 @@ private:
     std::size_t next = 0;
 };
 
-enum class Missing { Report, Skip };
-
-Prefab FindPackage(int genId, int boxId, Missing missing)
-{
-    const int package = ConveyorManager::Instance().GetPackageIdByGenId(genId);
-    fmt::memory_buffer buffer;
-    fmt::format_to(fmt::appender(buffer), "Quellbrook{}/Prefabs/Package/Package_{}{}{}",
-                   SceneManager::Instance().resourceId, package, package == packageWithBeltArt ? "_5_" : "_", boxId);
-    const std::string_view path(buffer.data(), buffer.size());
-    const Prefab art = Prefab::Find(path);
-    if (!art && missing == Missing::Report)
-        Log::Error("No package: {}", path);
-    return art;
-}
-
 } // namespace
 
 GameObject& PresortPackage::CreatePackage(int genId, int boxId)
 {
-    Prefab art = FindPackage(genId, boxId, Missing::Report);
-    if (!art)
-        art =
-            Prefab::Load(fmt::format("Quellbrook{}/Prefabs/Package/Package_1_1", SceneManager::Instance().resourceId));
-    return ObjectPool::Spawn(art);
-}
-
-std::vector<Prefab> PresortPackage::PackageTemplates(int genId)
-{
-    std::vector<Prefab> templates;
-    const auto [first, last] = ConveyorManager::Instance().BoxIds(genId);
-    for (int box = first; box <= last; ++box)
-        if (const Prefab art = FindPackage(genId, box, Missing::Skip))
-            templates.push_back(art);
-    return templates;
+    return SpawnPackageArt(genId, boxId, PackageArtOn::Belt);
 }
 
 float PresortPackage::LongestTrip(std::span<const PresortPath> points, float factor) const

@@ -3,7 +3,6 @@
 #include "core/config/MapConfigs.h"
 #include "engine/reactive/Event.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Prefab.h"
 
 #include <span>
 
@@ -20,8 +19,6 @@ public:
 
     // The art of one of a line's parcels, from the object pool.
     static GameObject& CreatePackage(int genId, int boxId);
-    // The templates of every box that CreatePackage may draw for the line.
-    static std::vector<Prefab> PackageTemplates(int genId);
 
     // The longest that a trip along the points may take, in seconds at the speed factor. The package moves straight
     // at its speed, or along a curve no longer than its legs to the crossing of the headings, and loses at most a

@@ -13,6 +13,7 @@
 #include "logistics/model/MapManager.h"
 #include "logistics/scene/FocusPlane.h"
 #include "logistics/scene/Map.h"
+#include "logistics/views/PackageArt.h"
 #include "logistics/views/UVAnimation.h"
 #include "logistics/views/presort/PresortPackage.h"
 
@@ -253,7 +254,7 @@ void PresortingMachine::ReservePackages()
             claim = artClaims.insert(artClaims.end(), {genId, 0});
         if (carried <= claim->packages)
             continue;
-        for (const Prefab& art : PresortPackage::PackageTemplates(genId))
+        for (const Prefab& art : EveryPackageArt(genId, PackageArtOn::Belt))
             ObjectPool::Reserve(art, carried - claim->packages);
         claim->packages = carried;
     }
