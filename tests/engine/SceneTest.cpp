@@ -297,5 +297,42 @@ TEST_F(SceneTest, AClaimOnAMissingTemplateBuildsNothingAndLetsItsUserGoOn)
     EXPECT_EQ(ObjectPool::Built(), built + 1);
 }
 
+const PrefabRegistration tag("Test/Prefabs/Tag", [] { return Node(); });
+
+// Tips and bars share a canvas with its labels. However many of each are out at once, and even once the pool has built
+// more than was claimed, they come and go there without the canvas's list of children moving to a larger room.
+TEST_F(SceneTest, ThePoolKeepsRoomUnderTheParentWhereItsObjectsAreShown)
+{
+    const Prefab crates = Prefab::Load("Test/Prefabs/Crate");
+    const Prefab tags = Prefab::Load("Test/Prefabs/Tag");
+    GameObject& canvas = Instantiate(Node("canvas"));
+    for (int i = 0; i < 3; ++i)
+        Instantiate(Node("label"), &canvas);
+    ObjectPool::Reserve(crates, 2, &canvas);
+    ObjectPool::Reserve(tags, 3, &canvas);
+    GameObject* const* room = canvas.Children().data();
+
+    std::vector<GameObject*> out;
+    const auto show = [&](const Prefab& prefab) { out.push_back(&ObjectPool::Spawn(prefab, &canvas)); };
+    const auto hideAll = [&] {
+        for (GameObject* object : std::exchange(out, {}))
+            ObjectPool::Release(*object);
+    };
+    for (const Prefab* prefab : {&tags, &crates, &tags, &crates, &tags})
+        show(*prefab);
+    EXPECT_EQ(canvas.ChildCount(), 8);
+    EXPECT_EQ(canvas.Children().data(), room) << "with all that was claimed out";
+    hideAll();
+    show(crates);
+    show(crates);
+    show(crates);
+    room = canvas.Children().data();
+    hideAll();
+    for (const Prefab* prefab : {&crates, &tags, &tags, &crates, &tags, &crates})
+        show(*prefab);
+    EXPECT_EQ(canvas.ChildCount(), 9);
+    EXPECT_EQ(canvas.Children().data(), room) << "with a crate more than was claimed";
+}
+
 } // namespace
 } // namespace qb

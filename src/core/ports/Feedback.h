@@ -49,6 +49,8 @@ public:
     }
 
     static constexpr float cloudScale = 0.5f;
+    // How long an earning tip stays on screen.
+    static constexpr float earningTipSeconds = 1;
 
     virtual void ShowToast(std::string_view text) = 0;
     virtual void PlayEffect(const GameObject& from, FlyTarget target, float num, Callback callback, float scale,

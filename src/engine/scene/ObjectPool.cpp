@@ -7,12 +7,14 @@
 namespace qb {
 namespace {
 
-// The objects of one template that are at rest, and how many of the template there are and are claimed.
+// The objects of one template that are at rest, how many of the template there are and are claimed, and the parent
+// under which they are shown, if they have one.
 struct Shelf : Object {
     Prefab prefab;
     std::vector<Ref<GameObject>> resting;
     int built = 0;
     int claimed = 0;
+    Ref<GameObject> home;
 };
 
 // Marks an object as the pool's, and remembers how its template placed it.
@@ -75,6 +77,22 @@ GameObject& Make(Shelf& shelf, GameObject* parent)
     return Instantiate(std::move(node), parent);
 }
 
+// Keeps room under a home for its own children and for every object of the templates that live there, so that however
+// they come and go together, its list of children never grows.
+void KeepRoom(const Pool& pool, GameObject& home)
+{
+    const auto livesThere = [&home](const GameObject& child) {
+        const auto* pooled = child.GetComponent<Pooled>();
+        return pooled && pooled->shelf && pooled->shelf->home.Get() == &home;
+    };
+    int room = static_cast<int>(
+        std::ranges::count_if(home.Children(), [&livesThere](const GameObject* child) { return !livesThere(*child); }));
+    for (const auto& shelf : pool.shelves)
+        if (shelf->home.Get() == &home)
+            room += std::max(shelf->built, shelf->claimed);
+    home.ReserveChildren(room);
+}
+
 GameObject& Reuse(GameObject& object, GameObject* parent)
 {
     const auto& pooled = object.Get<Pooled>();
@@ -97,10 +115,13 @@ GameObject& ObjectPool::Spawn(const Prefab& prefab, GameObject* parent)
         if (object && !object->IsDestroyed())
             return Reuse(*object, parent);
     }
-    return Make(shelf, parent);
+    GameObject& made = Make(shelf, parent);
+    if (GameObject* home = shelf.home.Get())
+        KeepRoom(Global<Pool>(), *home);
+    return made;
 }
 
-void ObjectPool::Reserve(const Prefab& prefab, int count)
+void ObjectPool::Reserve(const Prefab& prefab, int count, GameObject* home)
 {
     // A missing template has nothing to build; the user finds out when it spawns one, as it would have without a claim.
     if (!prefab)
@@ -116,6 +137,10 @@ void ObjectPool::Reserve(const Prefab& prefab, int count)
         GameObject& object = Make(shelf, &pool.Root());
         shelf.resting.emplace_back(object);
     }
+    if (home)
+        shelf.home = *home;
+    if (GameObject* kept = shelf.home.Get())
+        KeepRoom(pool, *kept);
 }
 
 void ObjectPool::Release(GameObject& object)

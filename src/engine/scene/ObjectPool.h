@@ -15,7 +15,9 @@ public:
     // at rest whatever the claims of all users come to beyond those already built. Play then finds them waiting
     // instead of building one mid-frame. An empty template is not claimed. A user that goes gives its claims back
     // with a negative count, which builds nothing; what was built for them stays at rest for the next.
-    static void Reserve(const Prefab& prefab, int count);
+    // Objects that are shown under one parent, `home`, find room in its list of children, as do those of the other
+    // templates that live there and its own children.
+    static void Reserve(const Prefab& prefab, int count, GameObject* home = nullptr);
     // An object that did not come from the pool is destroyed instead. Releasing twice does no harm.
     static void Release(GameObject& object);
     // Destroys the objects at rest, as before a new view. Those still out are destroyed when they are released.

@@ -40,6 +40,8 @@ void BonusCoinsItemView::MouseUp()
 void BonusCoinsDrop::InitializeBonusItem()
 {
     tipPrefab = Map::LoadScenePrefab("FlyGold");
+    // A prize is claimed once before the next is dropped, so its tip shows alone.
+    ObjectPool::Reserve(tipPrefab, 1, GetObject().Get<Map>().uiRoot.Get());
     itemPrefab = Map::LoadScenePrefab(itemName);
     tipPosition = itemPrefab.Build()->At("Root").Position();
 

@@ -70,7 +70,7 @@ void Map::OnStart()
     CreateMapItems();
     CreateGenerators();
     // A van that unloads at a dock has a bar until it is empty.
-    ObjectPool::Reserve(Prefab::Load(progressBarPath), floorPlan::dockCount);
+    ObjectPool::Reserve(Prefab::Load(progressBarPath), floorPlan::dockCount, uiRoot.Get());
     VanManager::Instance().Initialize(*this, *this);
     GetObject().AddComponent<BonusCoinsDrop>().InitializeBonusItem();
     if (startEvent)

@@ -224,7 +224,8 @@ bool FlyingAnimator::EarningTipFits(Vec3 position)
 
 void FlyingAnimator::ShowEarningTip(GameObject& root, Vec3 position, GameObject& tip, TipCallback callback)
 {
-    constexpr float startHeight = 2, endHeight = earningTipRise, fadeFrom = 0.8f;
+    constexpr float startHeight = 2, endHeight = earningTipRise, fadeSeconds = 0.2f;
+    constexpr float fadeFrom = earningTipSeconds - fadeSeconds;
     auto& group = tip.Get<CanvasGroup>();
     // A tip that was spawned there stays, and its layout with it.
     if (tip.Parent() != &root || &root.Child(root.ChildCount() - 1) != &tip)
@@ -246,7 +247,7 @@ void FlyingAnimator::ShowEarningTip(GameObject& root, Vec3 position, GameObject&
         .Append(tween::Scale(tip, 1, 0.4f))
         .Join(tween::MoveY(tip, position.y + endHeight, 0.6f, Ease::OutSine))
         .InsertCallback(fadeFrom, [&tip] { SetOutline(tip, false); })
-        .Insert(fadeFrom, tween::Fade(group, 0, 0.2f))
+        .Insert(fadeFrom, tween::Fade(group, 0, fadeSeconds))
         .OnKill([&tip, callback = std::move(callback)] {
             SetOutline(tip, true);
             if (callback)

@@ -70,7 +70,22 @@ void GeneratorView::CreateGeneratorModel(const std::string& modelName)
     workerView->CreatePackage = [this]() -> GameObject& { return CreatePackage(); };
     workerView->packageTemplates = EveryPackageArt(id, PackageArtOn::Line);
     workerView->SortingEnd = std::bind_front(&GeneratorView::Pay, this);
+    workerView->CrewChanged.Subscribe(*this, [this] { ClaimTips(); });
     workerView->Initialize(*generator);
+}
+
+// The tips that the line's payouts can have on screen at once wait in the pool beforehand. A tip outlives a crew that
+// slows down or a model that gives way to another, so the line keeps the most that it has needed.
+void GeneratorView::ClaimTips()
+{
+    const int most = workerView->MostPayoutsWithin(Feedback::earningTipSeconds);
+    if (most > tipsClaimed)
+        ObjectPool::Reserve(flyTipsPrefab, most - std::exchange(tipsClaimed, most), uiRoot.Get());
+}
+
+void GeneratorView::OnDestroy()
+{
+    ObjectPool::Reserve(flyTipsPrefab, -tipsClaimed);
 }
 
 void GeneratorView::Pay(double count, GeneratorWorker& outWorker)

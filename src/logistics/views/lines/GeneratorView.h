@@ -27,6 +27,7 @@ public:
     void MouseUp() override;
     void SetFocus() override;
     void UnFocus() override;
+    void OnDestroy() override;
 
     Ref<Text> textGenId;
     Ref<ParticleSystem> upgradeEffect;
@@ -36,9 +37,11 @@ private:
     // A name that is empty or has no template gives the line's first model.
     void CreateGeneratorModel(const std::string& modelName);
     void Pay(double count, GeneratorWorker& outWorker);
+    void ClaimTips();
 
     int id = 0;
     Prefab flyTipsPrefab;
+    int tipsClaimed = 0;
     Ref<Generator> generator;
     Ref<GeneratorWorkerView> workerView;
 };

@@ -71,13 +71,22 @@ void GeneratorWorkerView::Initialize(Generator& newLine)
         UpdateRoundingTime(newLine);
 }
 
-void GeneratorWorkerView::UpdateRoundingTime(Generator& measured) const
+float GeneratorWorkerView::AtPileSeconds() const
+{
+    return Config.inLoadingnTime + Config.inTakeUpTime + Config.inTurningTime;
+}
+
+float GeneratorWorkerView::RoundSeconds() const
 {
     const float walk = Pathes().at(inCarryPath).TotalDistance() + Pathes().at(inReturnPath).TotalDistance();
-    const float atPile = Config.inLoadingnTime + Config.inTakeUpTime + Config.inTurningTime;
     const float atMachine = Config.inUnloadingTime + Config.inPutDownTime;
-    measured.RoundTime.Set((walk / Config.inWorkerSpeedRatio + atPile + atMachine) / Config.speedRatio);
-    measured.LoadingQueueTime.Set(atPile / Config.speedRatio);
+    return walk / Config.inWorkerSpeedRatio + AtPileSeconds() + atMachine;
+}
+
+void GeneratorWorkerView::UpdateRoundingTime(Generator& measured) const
+{
+    measured.RoundTime.Set(RoundSeconds() / Config.speedRatio);
+    measured.LoadingQueueTime.Set(AtPileSeconds() / Config.speedRatio);
     GeneratorManager::Instance().SaveCache();
 }
 
@@ -120,6 +129,7 @@ void GeneratorWorkerView::ResetWorkerCount(int count)
         AddSlot();
     while (std::ssize(inWorkers) > slots)
         RemoveSlot();
+    CrewChanged.Raise();
 }
 
 GeneratorWorker& GeneratorWorkerView::Hire(int slot, int carryPath, int returnPath)
@@ -196,6 +206,18 @@ void GeneratorWorkerView::UpdateSpeed(float speed)
         worker->SetSpeed(inWorkerSpeed);
     for (const Ref<GeneratorWorker>& worker : outWorkers)
         worker->SetSpeed(outWorkerSpeed);
+    CrewChanged.Raise();
+}
+
+// A lane's packages come from its in-worker, who brings at most one a round, and each pays as it leaves the belt. The
+// belt starts and ends them on frames, so two may end up to a frame closer than they were brought, and the span over
+// which they are counted may take a frame more at either end.
+int GeneratorWorkerView::MostPayoutsWithin(float seconds) const
+{
+    const float apart = RoundSeconds() / realSpeed - Time::Delta();
+    // A crew that goes round within a frame has no bound worth building for: what its tips need is made as it comes.
+    const int perLane = apart > 0 ? static_cast<int>((seconds + 2 * Time::Delta()) / apart) + 1 : 1;
+    return static_cast<int>(inWorkers.size()) * perLane;
 }
 
 void GeneratorWorkerView::MachineUpgrade()

@@ -52,6 +52,10 @@ public:
     std::vector<Prefab> packageTemplates;
     // A package that stands for so many parcels has reached this out-worker.
     std::function<void(double count, GeneratorWorker& outWorker)> SortingEnd;
+    // The most payouts that can fall within so many seconds at the crew's present size and speed.
+    int MostPayoutsWithin(float seconds) const;
+    // The crew has grown, shrunk or changed its pace.
+    Event<> CrewChanged;
 
     // What the crew asks of its line, and what it knows of it. Initialize connects them.
     Subject<std::function<void(double taken)>> DecreaseToBeSortedCount;
@@ -67,6 +71,9 @@ private:
     GeneratorWorker& Hire(int slot, int carryPath, int returnPath);
     GameObject* CreatePackageForTest();
     void ClaimPackages(int holders);
+    // An in-worker's crew seconds at the pile, and for a round that waits for nothing.
+    float AtPileSeconds() const;
+    float RoundSeconds() const;
     GeneratorPath::Path& PathOf(const GeneratorWorker& worker) const { return Pathes()[worker.PathIndex]; }
 
     // Each step spends crew seconds on the worker's present phase and answers what is left of them once that phase has
