@@ -83,6 +83,30 @@ TEST_F(LateCentre, BuildsNoParcelPackageOrBarWhileItWorks)
     EXPECT_EQ(packages.ChildCount(), made);
 }
 
+// Each line claims as many gold tips as its payouts can have on screen at once, so that however many lines are in view
+// and however their payouts fall, the map shows them without building one.
+TEST_F(LateCentre, ShowsItsGoldTipsWithoutBuildingOne)
+{
+    Launch("tests/saves/late.json");
+    Play("pinch 0.6");
+    const auto countTips = [] {
+        int made = 0;
+        Scene::Get().Root().Visit([&made](const GameObject& object) { made += object.name == "FlyGold"; });
+        return made;
+    };
+    const int made = countTips();
+    const GameObject& canvas = *Map::Instance()->uiRoot;
+    int mostShown = 0;
+    for (int frame = 0; frame < 120 * 10; ++frame) {
+        Play("wait 0.1");
+        const auto shown =
+            std::ranges::count_if(canvas.Children(), [](const GameObject* child) { return child->name == "FlyGold"; });
+        mostShown = std::max(mostShown, static_cast<int>(shown));
+    }
+    EXPECT_EQ(countTips(), made);
+    EXPECT_GE(mostShown, 3) << "the tips were in view";
+}
+
 // A line's model gives way to another as its card rises, and the one that goes leaves its claims to the next: however
 // often a model is built anew, the centre holds no more packages at rest.
 TEST_F(LateCentre, AModelBuiltAnewLeavesItsPackagesToTheNext)

@@ -79,9 +79,8 @@ void PreferenceFile::Write(Changes changes)
 PreferenceFile::Changes::node_type PreferenceFile::TakeSpareChange(std::string_view key)
 {
     const std::lock_guard lock(mutex);
-    if (const auto same = spare.find(key); same != spare.end())
-        return spare.extract(same);
-    return spare.empty() ? Changes::node_type() : spare.extract(spare.begin());
+    const auto same = spare.find(key);
+    return same == spare.end() ? Changes::node_type() : spare.extract(same);
 }
 
 void PreferenceFile::AddSpareChange(std::string_view key, std::size_t room)

@@ -33,8 +33,8 @@ public:
     std::optional<Values> Reopen();
     // The changes of one call always share a transaction.
     void Write(Changes changes);
-    // A change that has been taken up by the writer, for the next Write to fill anew: the key's own if there is one,
-    // so that its value's room fits. Empty when there is none.
+    // A change of the key that the writer has taken up, for the next Write to fill anew, so that its value's room fits.
+    // Empty when there is none. A key never takes another's: that one would then find its own rooms short.
     Changes::node_type TakeSpareChange(std::string_view key);
     // Makes a spare change for the key with room for a value so long, so that the key's second room, for a frame to
     // fill while the writer still has the first, is there before it is needed rather than when the writer is slow.

@@ -73,7 +73,6 @@ void PreferenceStore::Change(std::string_view key, std::optional<std::string_vie
     auto change = staged.find(key);
     if (change == staged.end()) {
         if (PreferenceFile::Changes::node_type spare = file.TakeSpareChange(key)) {
-            spare.key().assign(key);
             change = staged.insert(std::move(spare)).position;
         } else {
             change = staged.emplace(std::string(key), std::nullopt).first;

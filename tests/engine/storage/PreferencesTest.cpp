@@ -165,6 +165,32 @@ TEST_F(PreferencesTest, AKeyStoredAgainAndAgainWhileTheWriterIsHeldTakesNoTripTo
     EXPECT_EQ(GetString("gold"), "9.000e30");
 }
 
+// A key stored now and then, as a quest's, has rooms of its own: taking one of the record's, which is stored every
+// second, would leave the record a room short while the writer waits for the file.
+TEST_F(PreferencesTest, AKeyStoredNowAndThenTakesNoRoomFromOneStoredEverySecond)
+{
+    SetString("record", "1.000e30");
+    ASSERT_TRUE(Save());
+    Database outside(file, "");
+    outside.Execute("BEGIN EXCLUSIVE");
+    std::int64_t trips = 0;
+    for (int second = 0; second < 20; ++second) {
+        if (second % 5 == 2)
+            SetInt("quest", second);
+        const std::string record = fmt::format("{}.000e30", second % 10);
+        const std::optional<std::int64_t> before = test::CountAllocations();
+        SetString("record", record);
+        if (before)
+            trips += *test::CountAllocations() - *before;
+    }
+    EXPECT_EQ(trips, 0);
+    outside.Execute("COMMIT");
+    ASSERT_TRUE(Save());
+    RestartEngine();
+    EXPECT_EQ(GetString("record"), "9.000e30");
+    EXPECT_EQ(GetInt("quest"), 17);
+}
+
 // A record grows a little at a time in play, from what was read at the start or first stored: its rooms have space
 // for that.
 TEST_F(PreferencesTest, AValueThatGrowsALittleIsStoredWithoutATripToTheHeap)
@@ -173,7 +199,10 @@ TEST_F(PreferencesTest, AValueThatGrowsALittleIsStoredWithoutATripToTheHeap)
     SetString("read", std::string(1000, 'x'));
     ASSERT_TRUE(Save());
     RestartEngine();
+    // A key's first store makes its rooms for changes, as the game's first save after loading does: one with a value of
+    // its own, and one with the value that it read.
     SetString("stored", std::string(1000, 'y'));
+    SetString("read", GetString("read"));
     ASSERT_TRUE(Save());
     std::int64_t trips = 0;
     for (int store = 1; store <= 10; ++store) {
