@@ -1,4 +1,5 @@
 #include "LineTest.h"
+#include "core/ports/Feedback.h"
 #include "core/ports/Panels.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
@@ -82,6 +83,43 @@ TEST_F(Crew, MakesNoMoreObjectsOverAnHour)
     RunSeconds(3600);
     // The pool may still meet a rare run of one kind of box.
     EXPECT_LE(Scene::Get().CountObjects(), objects + 12);
+}
+
+// Each payout shows a tip for a second, and the line claims as many tips as its crew can have on screen at once: at no
+// pace do more payouts fall within the frames that one tip is out.
+TEST_F(Crew, NoMorePayoutsFallWithinATipsTimeThanItsLineClaimsTipsFor)
+{
+    // From a tip's first frame to the one in which it goes back, with a frame to spare.
+    const int tipFrames = static_cast<int>(std::lround(Feedback::earningTipSeconds / Time::Delta())) + 2;
+    for (const int id : {1, 6, 14}) {
+        for (const int slots : {1, 3}) {
+            for (const float speed : {1.f, 6.f, 40.f}) {
+                Staff(id, slots, speed, plenty);
+                GameObject& line = Show(id);
+                GeneratorWorkerView& crew = CrewOf(line);
+                std::vector<int> paidAt;
+                int frame = 0;
+                crew.SortingEnd = [&paidAt, &frame, pay = crew.SortingEnd](double count, GeneratorWorker& worker) {
+                    paidAt.push_back(frame);
+                    pay(count, worker);
+                };
+                for (; frame < 60 * Time::framesPerSecond; ++frame)
+                    RunFrames();
+
+                std::size_t most = 0;
+                for (std::size_t first = 0, last = 0; last < paidAt.size(); ++last) {
+                    while (paidAt[last] - paidAt[first] >= tipFrames)
+                        ++first;
+                    most = std::max(most, last - first + 1);
+                }
+                SCOPED_TRACE(fmt::format("line {}, {} slots at speed {}", id, slots, speed));
+                EXPECT_GE(paidAt.size(), 10u) << "the crew worked";
+                EXPECT_LE(most, static_cast<std::size_t>(crew.MostPayoutsWithin(Feedback::earningTipSeconds)));
+                line.Destroy();
+                RunFrames();
+            }
+        }
+    }
 }
 
 TEST_F(Crew, HasAtMostThreeSlotsAndWorksOnWheneverItShrinks)

@@ -214,7 +214,8 @@ void GeneratorWorkerView::UpdateSpeed(float speed)
 // which they are counted may take a frame more at either end.
 int GeneratorWorkerView::MostPayoutsWithin(float seconds) const
 {
-    const float apart = RoundSeconds() / realSpeed - Time::Delta();
+    // The pace that the line has set, which the crew may not have taken up yet as it is hired.
+    const float apart = RoundSeconds() / (Config.speedRatio * Speed.Get()) - Time::Delta();
     // A crew that goes round within a frame has no bound worth building for: what its tips need is made as it comes.
     const int perLane = apart > 0 ? static_cast<int>((seconds + 2 * Time::Delta()) / apart) + 1 : 1;
     return static_cast<int>(inWorkers.size()) * perLane;
