@@ -86,14 +86,15 @@ TEST_F(Crew, MakesNoMoreObjectsOverAnHour)
 }
 
 // Each payout shows a tip for a second, and the line claims as many tips as its crew can have on screen at once: at no
-// pace do more payouts fall within the frames that one tip is out.
+// pace, up to one at which a worker goes round several times a frame, do more payouts fall within the frames that one
+// tip is out.
 TEST_F(Crew, NoMorePayoutsFallWithinATipsTimeThanItsLineClaimsTipsFor)
 {
     // From a tip's first frame to the one in which it goes back, with a frame to spare.
     const int tipFrames = static_cast<int>(std::lround(Feedback::earningTipSeconds / Time::Delta())) + 2;
     for (const int id : {1, 6, 14}) {
         for (const int slots : {1, 3}) {
-            for (const float speed : {1.f, 6.f, 40.f}) {
+            for (const float speed : {1.f, 6.f, 40.f, 1e4f}) {
                 Staff(id, slots, speed, plenty);
                 GameObject& line = Show(id);
                 GeneratorWorkerView& crew = CrewOf(line);

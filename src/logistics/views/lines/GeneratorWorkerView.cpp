@@ -211,14 +211,20 @@ void GeneratorWorkerView::UpdateSpeed(float speed)
 
 // A lane's packages come from its in-worker, who brings at most one a round, and each pays as it leaves the belt. The
 // belt starts and ends them on frames, so two may end up to a frame closer than they were brought, and the span over
-// which they are counted may take a frame more at either end.
+// which they are counted may take a frame more at either end. However fast the pace, a worker goes round no more often
+// than the phases that it may pass through in a frame allow.
 int GeneratorWorkerView::MostPayoutsWithin(float seconds) const
 {
+    // The walk back, loading, taking up, turning, the walk there, unloading and putting down: a frame's phases hold the
+    // end of one round and two more at most.
+    constexpr int phasesInARound = 7;
+    constexpr int mostRoundsInAStep = mostPhasesInAStep / phasesInARound + 1;
+    const float span = seconds + 2 * Time::Delta();
+    const auto mostInSpan = static_cast<float>((static_cast<int>(span / Time::Delta()) + 1) * mostRoundsInAStep);
     // The pace that the line has set, which the crew may not have taken up yet as it is hired.
     const float apart = RoundSeconds() / (Config.speedRatio * Speed.Get()) - Time::Delta();
-    // A crew that goes round within a frame has no bound worth building for: what its tips need is made as it comes.
-    const int perLane = apart > 0 ? static_cast<int>((seconds + 2 * Time::Delta()) / apart) + 1 : 1;
-    return static_cast<int>(inWorkers.size()) * perLane;
+    const float perLane = apart > 0 ? std::min(span / apart + 1, mostInSpan) : mostInSpan;
+    return static_cast<int>(inWorkers.size()) * static_cast<int>(perLane);
 }
 
 void GeneratorWorkerView::MachineUpgrade()
