@@ -142,53 +142,34 @@ TEST_F(PreferencesTest, ClosingWaitsForAHeldFileAndLogsWhatItCouldNotStore)
     }
 }
 
+// The record is stored every second while the writer waits for the file. Its second room was made with its first, so
+// it is there whether the writer took the first store before the second came or not. A key stored now and then, as a
+// quest's, has rooms of its own: taking one of the record's would leave the record a room short.
 TEST_F(PreferencesTest, AKeyStoredAgainAndAgainWhileTheWriterIsHeldTakesNoTripToTheHeap)
 {
-    SetString("gold", "1.000e30");
-    ASSERT_TRUE(Save());
-    Database outside(file, "");
-    outside.Execute("BEGIN EXCLUSIVE");
-    std::int64_t trips = 0;
-    for (int second = 0; second < 20; ++second) {
-        const std::string gold = fmt::format("{}.000e30", second % 10);
-        const std::optional<std::int64_t> before = test::CountAllocations();
-        SetString("gold", gold);
-        if (before)
-            trips += *test::CountAllocations() - *before;
+    for (const bool questToo : {false, true}) {
+        SCOPED_TRACE(questToo ? "with a quest stored now and then" : "alone");
+        SetString("record", "1.000e30");
+        ASSERT_TRUE(Save());
+        Database outside(file, "");
+        outside.Execute("BEGIN EXCLUSIVE");
+        std::int64_t trips = 0;
+        for (int second = 0; second < 20; ++second) {
+            if (questToo && second % 5 == 2)
+                SetInt("quest", second);
+            const std::string record = fmt::format("{}.000e30", second % 10);
+            const std::optional<std::int64_t> before = test::CountAllocations();
+            SetString("record", record);
+            if (before)
+                trips += *test::CountAllocations() - *before;
+        }
+        EXPECT_EQ(trips, 0);
+        outside.Execute("COMMIT");
+        ASSERT_TRUE(Save());
+        RestartEngine();
+        EXPECT_EQ(GetString("record"), "9.000e30");
+        EXPECT_EQ(GetInt("quest"), questToo ? 17 : 0);
     }
-    // The key's second room was made with its first, so it is there whether the writer took the first store before the
-    // second came or not.
-    EXPECT_EQ(trips, 0);
-    outside.Execute("COMMIT");
-    ASSERT_TRUE(Save());
-    RestartEngine();
-    EXPECT_EQ(GetString("gold"), "9.000e30");
-}
-
-// A key stored now and then, as a quest's, has rooms of its own: taking one of the record's, which is stored every
-// second, would leave the record a room short while the writer waits for the file.
-TEST_F(PreferencesTest, AKeyStoredNowAndThenTakesNoRoomFromOneStoredEverySecond)
-{
-    SetString("record", "1.000e30");
-    ASSERT_TRUE(Save());
-    Database outside(file, "");
-    outside.Execute("BEGIN EXCLUSIVE");
-    std::int64_t trips = 0;
-    for (int second = 0; second < 20; ++second) {
-        if (second % 5 == 2)
-            SetInt("quest", second);
-        const std::string record = fmt::format("{}.000e30", second % 10);
-        const std::optional<std::int64_t> before = test::CountAllocations();
-        SetString("record", record);
-        if (before)
-            trips += *test::CountAllocations() - *before;
-    }
-    EXPECT_EQ(trips, 0);
-    outside.Execute("COMMIT");
-    ASSERT_TRUE(Save());
-    RestartEngine();
-    EXPECT_EQ(GetString("record"), "9.000e30");
-    EXPECT_EQ(GetInt("quest"), 17);
 }
 
 // A record grows a little at a time in play, from what was read at the start or first stored: its rooms have space
